@@ -1,0 +1,56 @@
+#include "birthday.h"
+
+#include <array>
+#include <cassert>
+#include <chrono>
+
+std::uint32_t MillisecondenSindsMiddernacht() {
+    using namespace std::chrono;
+    // The system clock counts from midnight UTC, so a whole number of days takes away the date.
+    const auto sinceEpoch = duration_cast<milliseconds>(system_clock::now().time_since_epoch());
+    return static_cast<std::uint32_t>((sinceEpoch - floor<days>(sinceEpoch)).count());
+}
+
+Toevalsbron::Toevalsbron(Klok klok)
+    : klok_(std::move(klok)) {}
+
+namespace {
+
+struct Maand {
+    std::int32_t laatsteDag;
+    std::string_view achtervoegsel;
+};
+
+constexpr std::array<Maand, 12> kMaanden{{{31, " jan"},
+                                          {59, " feb"},
+                                          {90, " maa"},
+                                          {120, " apr"},
+                                          {151, " mei"},
+                                          {181, " jun"},
+                                          {212, " jul"},
+                                          {243, " aug"},
+                                          {273, " sep"},
+                                          {304, " okt"},
+                                          {334, " nov"},
+                                          {365, " dec"}}};
+
+} // namespace
+
+std::string DagTekst(std::int32_t dag) {
+    std::size_t maand = 0;
+    while (maand < kMaanden.size() - 1 && kMaanden[maand].laatsteDag < dag)
+        ++maand;
+    const std::int64_t vorigeLaatste = maand == 0 ? 0 : kMaanden[maand - 1].laatsteDag;
+    return std::to_string(dag - vorigeLaatste).append(kMaanden[maand].achtervoegsel);
+}
+
+std::string_view DagLabel(std::int32_t dag) {
+    static const std::array<std::string, 366> labels = [] {
+        std::array<std::string, 366> result;
+        for (std::int32_t d = 1; d <= 365; ++d)
+            result[static_cast<std::size_t>(d)] = DagTekst(d);
+        return result;
+    }();
+    assert(dag >= 1 && dag <= 365);
+    return labels[static_cast<std::size_t>(dag)];
+}

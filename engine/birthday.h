@@ -1,0 +1,44 @@
+// Birthdays: the random source that draws day numbers, and the short Dutch date labels.
+//
+// A day number runs from 1 (1 January) to 365 (31 December); February always has 28 days.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+// Milliseconds since midnight UTC, read from the system clock.
+std::uint32_t MillisecondenSindsMiddernacht();
+
+class Toevalsbron {
+public:
+    // The clock that seeds the source; tests hand in one that returns a fixed time.
+    using Klok = std::function<std::uint32_t()>;
+
+    explicit Toevalsbron(Klok klok = MillisecondenSindsMiddernacht);
+
+    // Reads the clock once: runs started in the same millisecond of the day draw alike.
+    void Zaai() { zaad_ = klok_(); }
+    void ZetZaad(std::uint32_t zaad) { zaad_ = zaad; }
+    std::uint32_t Zaad() const { return zaad_; }
+
+    // A day number from 1 to 365, uniform: a linear congruential step, then the high half of
+    // seed * 365.
+    std::int32_t TrekDag() {
+        zaad_ = zaad_ * 134775813u + 1u;
+        return static_cast<std::int32_t>((static_cast<std::uint64_t>(zaad_) * 365u) >> 32) + 1;
+    }
+
+private:
+    Klok klok_;
+    std::uint32_t zaad_ = 0;
+};
+
+// "5 jan", "28 feb", "31 dec". Days past 334 count in December and days before 1 in January, as
+// the month table has no bounds of its own.
+std::string DagTekst(std::int32_t dag);
+
+// The same label for a day from 1 to 365, from a table made once: the draw asks for one per
+// person and must not build strings.
+std::string_view DagLabel(std::int32_t dag);

@@ -1,0 +1,112 @@
+#include "birthday.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct LabelCase {
+    const char* name;
+    int day;
+    const char* label;
+};
+
+class DayLabels : public testing::TestWithParam<LabelCase> {};
+
+TEST_P(DayLabels, NameDayAndMonth) {
+    EXPECT_EQ(DagTekst(GetParam().day), GetParam().label);
+}
+
+INSTANTIATE_TEST_SUITE_P(Birthday, DayLabels,
+                         testing::Values(LabelCase{"first_day", 1, "1 jan"},
+                                         LabelCase{"end_of_january", 31, "31 jan"},
+                                         LabelCase{"start_of_february", 32, "1 feb"},
+                                         LabelCase{"end_of_february", 59, "28 feb"},
+                                         LabelCase{"start_of_march", 60, "1 maa"},
+                                         LabelCase{"in_may", 140, "20 mei"},
+                                         LabelCase{"end_of_october", 304, "31 okt"},
+                                         LabelCase{"end_of_november", 334, "30 nov"},
+                                         LabelCase{"start_of_december", 335, "1 dec"},
+                                         LabelCase{"last_day", 365, "31 dec"},
+                                         LabelCase{"past_the_year_counts_on", 366, "32 dec"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Birthday, EveryDayOfTheYearHasItsOwnLabel) {
+    // Walk the calendar month by month, independently of the month table.
+    const std::array<std::pair<int, const char*>, 12> months{{{31, "jan"},
+                                                              {28, "feb"},
+                                                              {31, "maa"},
+                                                              {30, "apr"},
+                                                              {31, "mei"},
+                                                              {30, "jun"},
+                                                              {31, "jul"},
+                                                              {31, "aug"},
+                                                              {30, "sep"},
+                                                              {31, "okt"},
+                                                              {30, "nov"},
+                                                              {31, "dec"}}};
+    int day = 0;
+    std::set<std::string> seen;
+    for (const auto& [length, name] : months) {
+        for (int dayOfMonth = 1; dayOfMonth <= length; ++dayOfMonth) {
+            ++day;
+            const std::string expected = std::to_string(dayOfMonth) + " " + name;
+            EXPECT_EQ(DagTekst(day), expected);
+            EXPECT_EQ(DagLabel(day), expected);
+            seen.insert(expected);
+        }
+    }
+    EXPECT_EQ(day, 365);
+    EXPECT_EQ(seen.size(), 365u);
+    EXPECT_EQ(seen.count("29 feb"), 0u);
+}
+
+TEST(Birthday, DrawFollowsTheCongruentialSequence) {
+    Toevalsbron source([] { return 0u; });
+    source.Zaai();
+    // Worked out by hand: seed' = seed * 134775813 + 1 (mod 2^32), day = (seed' * 365) >> 32, + 1.
+    const std::vector<std::pair<int, std::uint32_t>> expected{
+        {1, 1u}, {12, 134775814u}, {315, 3698175007u}, {74, 870078620u}, {100, 1172187917u}};
+    for (const auto& [day, seed] : expected) {
+        EXPECT_EQ(source.TrekDag(), day);
+        EXPECT_EQ(source.Zaad(), seed);
+    }
+}
+
+TEST(Birthday, TheClockIsReadOnlyWhenSeeding) {
+    int reads = 0;
+    Toevalsbron source([&reads] {
+        ++reads;
+        return 45'296'789u; // 12:34:56.789 UTC
+    });
+    EXPECT_EQ(reads, 0);
+    source.Zaai();
+    EXPECT_EQ(source.Zaad(), 45'296'789u);
+    for (int i = 0; i < 100; ++i)
+        source.TrekDag();
+    EXPECT_EQ(reads, 1);
+}
+
+TEST(Birthday, RunsSeededInTheSameMillisecondDrawAlike) {
+    Toevalsbron first([] { return 1234u; });
+    Toevalsbron second([] { return 1234u; });
+    first.Zaai();
+    second.Zaai();
+    for (int i = 0; i < 1000; ++i) {
+        const int day = first.TrekDag();
+        ASSERT_EQ(day, second.TrekDag());
+        ASSERT_GE(day, 1);
+        ASSERT_LE(day, 365);
+    }
+}
+
+TEST(Birthday, SystemClockGivesMillisecondsOfTheDay) {
+    EXPECT_LT(MillisecondenSindsMiddernacht(), 86'400'000u);
+}
+
+} // namespace
