@@ -1,0 +1,31 @@
+// What both windows and the entry point share about the application: its title and id, its fonts,
+// its icon, and the Dutch texts of Qt's own dialogs and menus.
+#pragma once
+
+#include <QFont>
+#include <QIcon>
+#include <QString>
+
+class QApplication;
+
+namespace application {
+
+// The caption of the program's message boxes.
+inline const QString kTitle = QStringLiteral("Verjaardagsprobleem");
+// Names the desktop entry, the icon and the metainfo file.
+inline const QString kId = QStringLiteral("nl.verjaardagsprobleem.Verjaardagsprobleem");
+
+// Names, font fallbacks, icon and Qt's Dutch translations. Call once, before the first window.
+void Prepare(QApplication& app);
+
+// The icon of the program and both its windows.
+QIcon Icon();
+
+// A font of the given family at a pixel height; families the machine lacks fall back to the
+// nearest sans-serif.
+QFont Font(const QString& family, int pixels);
+
+// The font, set narrower where needed (down to three quarters) so that text fits the width.
+QFont NarrowedToFit(QFont font, const QString& text, int width);
+
+} // namespace application

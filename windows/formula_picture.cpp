@@ -1,0 +1,128 @@
+#include "formula_picture.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+namespace {
+
+const QColor kBackground(212, 208, 200);
+const QColor kInk(16, 16, 16);
+
+// A piece of formula: text in one of four faces, raised or lowered for scripts.
+struct Piece {
+    enum Face { Upright, Italic, ScriptUpright, ScriptItalic };
+    enum Shift { Baseline, Superscript, Subscript };
+    QString text;
+    Face face = Upright;
+    Shift shift = Baseline;
+};
+
+class FormulaPainter {
+public:
+    explicit FormulaPainter(QPainter& painter)
+        : painter_(painter) {
+        faces_[Piece::Upright] = Font(13, false);
+        faces_[Piece::Italic] = Font(13, true);
+        faces_[Piece::ScriptUpright] = Font(9, false);
+        faces_[Piece::ScriptItalic] = Font(9, true);
+    }
+
+    // Width of a run of pieces; a script placed right after another script shares its column
+    // (V with n above and 365 below).
+    qreal width(const QList<Piece>& run) const { return layout(run, 0, 0, false); }
+
+    qreal draw(const QList<Piece>& run, qreal x, qreal baseline) {
+        return layout(run, x, baseline, true);
+    }
+
+    // A horizontal fraction centred on the maths axis above the baseline; returns its width.
+    qreal fraction(const QList<Piece>& numerator, const QList<Piece>& denominator, qreal x,
+                   qreal baseline) {
+        const qreal barWidth = std::max(width(numerator), width(denominator)) + 4;
+        const qreal axis = baseline - 4.5;
+        const QFontMetricsF metrics(faces_[Piece::Upright]);
+        painter_.setPen(QPen(kInk, 1.0));
+        painter_.drawLine(QPointF(x, axis), QPointF(x + barWidth, axis));
+        draw(numerator, x + (barWidth - width(numerator)) / 2, axis - metrics.descent() - 3);
+        draw(denominator, x + (barWidth - width(denominator)) / 2, axis + metrics.ascent() + 1);
+        return barWidth;
+    }
+
+private:
+    static QFont Font(int pixels, bool italic) {
+        QFont font(QStringLiteral("Arial"));
+        font.setStyleHint(QFont::SansSerif);
+        font.setPixelSize(pixels);
+        font.setItalic(italic);
+        return font;
+    }
+
+    qreal layout(const QList<Piece>& run, qreal x, qreal baseline, bool paint) const {
+        const qreal start = x;
+        qreal scriptColumn = x;
+        qreal scriptEnd = x;
+        Piece::Shift previous = Piece::Baseline;
+        for (const Piece& piece : run) {
+            const QFont& font = faces_[piece.face];
+            const qreal advance = QFontMetricsF(font).horizontalAdvance(piece.text);
+            const bool stacked = piece.shift != Piece::Baseline && previous != Piece::Baseline &&
+                                 piece.shift != previous;
+            if (!stacked)
+                scriptColumn = x;
+            const qreal at = stacked ? scriptColumn : x;
+            if (paint) {
+                const qreal lift = piece.shift == Piece::Superscript ? -6.5
+                                   : piece.shift == Piece::Subscript ? 3.5
+                                                                     : 0.0;
+                painter_.setFont(font);
+                painter_.setPen(kInk);
+                painter_.drawText(QPointF(at, baseline + lift), piece.text);
+            }
+            scriptEnd = stacked ? std::max(scriptEnd, at + advance) : at + advance;
+            x = scriptEnd;
+            previous = piece.shift;
+        }
+        return x - start;
+    }
+
+    QPainter& painter_;
+    QFont faces_[4];
+};
+
+} // namespace
+
+FormulaPicture::FormulaPicture(QWidget* parent)
+    : QWidget(parent) {
+    setAccessibleName(tr("Formule"));
+    setAccessibleDescription(QStringLiteral(
+        "P(n) = 1 \u2212 V(n, 365) / 365 tot de macht n, met V(n, 365) = 365! / (365 \u2212 n)!"));
+}
+
+void FormulaPicture::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.fillRect(QRect(QPoint(0, 0), kPictureSize), kBackground);
+
+    using P = Piece;
+    const QList<Piece> variations{{"V", P::Italic},
+                                  {"n", P::ScriptItalic, P::Superscript},
+                                  {"365", P::ScriptUpright, P::Subscript}};
+    FormulaPainter formula(painter);
+
+    // P(n) = 1 - V / 365^n
+    qreal x = 4;
+    const qreal firstLine = 40;
+    x += formula.draw({{"P", P::Italic}, {"("}, {"n", P::Italic}, {") = 1 \u2212 "}}, x, firstLine);
+    formula.fraction(variations, {{"365"}, {"n", P::ScriptItalic, P::Superscript}}, x + 1,
+                     firstLine);
+
+    formula.draw({{"met"}}, 4, 78);
+
+    // V = 365! / (365 - n)!
+    const qreal lastLine = 118;
+    x = 4;
+    x += formula.draw(variations, x, lastLine);
+    x += formula.draw({{" = "}}, x, lastLine);
+    formula.fraction({{"365!"}}, {{"(365 \u2212 "}, {"n", P::Italic}, {")!"}}, x, lastLine);
+}

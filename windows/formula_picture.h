@@ -1,0 +1,18 @@
+// The formula for P(n), painted as vectors so it stays sharp at every scale:
+//   P(n) = 1 - V(n,365) / 365^n   met   V(n,365) = 365! / (365 - n)!
+// with V written with superscript n and subscript 365, and the variables in italics.
+#pragma once
+
+#include <QWidget>
+
+class FormulaPicture : public QWidget {
+    Q_OBJECT
+public:
+    explicit FormulaPicture(QWidget* parent = nullptr);
+
+    // The painted area within the widget; the rest shows the window's background.
+    static constexpr QSize kPictureSize{134, 138};
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
