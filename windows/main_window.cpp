@@ -169,7 +169,6 @@ void TForm1::BuildControls() {
     QWidget::setTabOrder(gr_, buAantGr_);
     QWidget::setTabOrder(buAantGr_, grKans_);
     QWidget::setTabOrder(grKans_, geluidAan_);
-    QWidget::setTabOrder(geluidAan_, geluidUit_);
 
     resize(kClientSize.width(), kClientSize.height() + mainMenu1->sizeHint().height());
     move(kWindowPosition);

@@ -68,6 +68,8 @@ TextGrid::TextGrid(QAbstractItemModel* model, int columnWidth, int rowHeight, QC
     setWordWrap(false);
     setTextElideMode(Qt::ElideNone);
     setCornerButtonEnabled(false);
+    // Tab moves on to the next control, as in every other part of the window.
+    setTabKeyNavigation(false);
 }
 
 QString TextGrid::selectedText() const {

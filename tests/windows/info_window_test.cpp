@@ -1,0 +1,122 @@
+#include "application.h"
+#include "info_window.h"
+
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+class InfoWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { application::Prepare(*qApp); }
+    void init();
+    void cleanup();
+
+    void showsTheExplanation();
+    void textFitsWithoutScrolling();
+    void closingOnlyHides_data();
+    void closingOnlyHides();
+    void typedMarkupStaysText();
+
+private:
+    QPlainTextEdit* memo() const { return form->findChild<QPlainTextEdit*>("Memo1"); }
+    void showAndWait() {
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    std::unique_ptr<TForm2> form;
+};
+
+void InfoWindowTest::init() {
+    form = std::make_unique<TForm2>();
+}
+
+void InfoWindowTest::cleanup() {
+    form.reset();
+}
+
+void InfoWindowTest::showsTheExplanation() {
+    QCOMPARE(form->windowTitle(), QStringLiteral("Info verjaardagsprobleem"));
+    QVERIFY(!form->isVisible());
+    QVERIFY(!form->testAttribute(Qt::WA_QuitOnClose));
+    QCOMPARE(memo()->geometry(), QRect(0, 8, 617, 465));
+    auto* button = form->findChild<QPushButton*>("Button1");
+    QCOMPARE(button->text(), QStringLiteral("Sluiten"));
+    QCOMPARE(button->geometry(), QRect(280, 496, 75, 25));
+    const QList<QAction*> commands = form->menuBar()->actions();
+    QCOMPARE(commands.size(), 1);
+    QCOMPARE(commands[0]->objectName(), QStringLiteral("S1"));
+    QCOMPARE(commands[0]->text().remove(u'&'), QStringLiteral("Sluiten"));
+
+    const QString text = memo()->toPlainText();
+    QVERIFY(text.endsWith(QStringLiteral(".\n\n\n")));
+    const QStringList paragraphs = text.chopped(3).split(QStringLiteral("\n\n"));
+    QCOMPARE(paragraphs.size(), 8);
+    for (const QString& paragraph : paragraphs)
+        QVERIFY2(!paragraph.isEmpty() && !paragraph.contains(u'\n'), qPrintable(paragraph));
+    QVERIFY(paragraphs[1].contains(QStringLiteral("11 en 60")));
+    QVERIFY(paragraphs[2].contains(QStringLiteral("\"Aantal groepen\"")));
+    for (const char* marker : {"1-1", "2-2", "2-3-3"})
+        QVERIFY(paragraphs[3].contains(QLatin1String(marker)));
+    QVERIFY(paragraphs[4].contains(QStringLiteral("\"Aantal gunstige groepen\"")));
+    QVERIFY(paragraphs[7].contains(QStringLiteral("\"Nieuw aantal personen\"")));
+}
+
+void InfoWindowTest::textFitsWithoutScrolling() {
+    showAndWait();
+    QCOMPARE(memo()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(memo()->horizontalScrollBar()->maximum(), 0);
+    // The end of the text, trailing empty lines included, lies within the visible area.
+    memo()->moveCursor(QTextCursor::End);
+    QCOMPARE(memo()->verticalScrollBar()->value(), 0);
+    QVERIFY(memo()->cursorRect().bottom() <= memo()->viewport()->height());
+}
+
+void InfoWindowTest::closingOnlyHides_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addRow("menu command") << "S1";
+    QTest::addRow("button") << "Button1";
+    QTest::addRow("close box") << "close";
+}
+
+void InfoWindowTest::closingOnlyHides() {
+    QFETCH(QString, how);
+    showAndWait();
+    form->move(700, 40);
+    memo()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(memo(), QStringLiteral("eigen notitie"));
+    const QString text = memo()->toPlainText();
+    const QRect geometry = form->geometry();
+
+    QPointer<TForm2> alive(form.get());
+    if (how == QLatin1String("S1"))
+        form->menuBar()->actions().at(0)->trigger();
+    else if (how == QLatin1String("Button1"))
+        QTest::mouseClick(form->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    else
+        QVERIFY(form->close());
+    QVERIFY(alive);
+    QVERIFY(!form->isVisible());
+
+    showAndWait();
+    QCOMPARE(form->geometry(), geometry);
+    QCOMPARE(memo()->toPlainText(), text);
+    QVERIFY(text.contains(QStringLiteral("eigen notitie")));
+}
+
+void InfoWindowTest::typedMarkupStaysText() {
+    showAndWait();
+    memo()->selectAll();
+    QTest::keyClicks(memo(), QStringLiteral("<b>vet</b> &amp;"));
+    QCOMPARE(memo()->toPlainText(), QStringLiteral("<b>vet</b> &amp;"));
+}
+
+QTEST_MAIN(InfoWindowTest)
+#include "info_window_test.moc"
