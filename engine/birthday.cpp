@@ -1,7 +1,6 @@
 #include "birthday.h"
 
 #include <array>
-#include <cassert>
 #include <chrono>
 
 std::uint32_t MillisecondenSindsMiddernacht() {
@@ -42,15 +41,4 @@ std::string DagTekst(std::int32_t dag) {
         ++maand;
     const std::int64_t vorigeLaatste = maand == 0 ? 0 : kMaanden[maand - 1].laatsteDag;
     return std::to_string(dag - vorigeLaatste).append(kMaanden[maand].achtervoegsel);
-}
-
-std::string_view DagLabel(std::int32_t dag) {
-    static const std::array<std::string, 366> labels = [] {
-        std::array<std::string, 366> result;
-        for (std::int32_t d = 1; d <= 365; ++d)
-            result[static_cast<std::size_t>(d)] = DagTekst(d);
-        return result;
-    }();
-    assert(dag >= 1 && dag <= 365);
-    return labels[static_cast<std::size_t>(dag)];
 }

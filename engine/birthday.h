@@ -38,7 +38,3 @@ private:
 // "5 jan", "28 feb", "31 dec". Days past 334 count in December and days before 1 in January, as
 // the month table has no bounds of its own.
 std::string DagTekst(std::int32_t dag);
-
-// The same label for a day from 1 to 365, from a table made once: the draw asks for one per
-// person and must not build strings.
-std::string_view DagLabel(std::int32_t dag);

@@ -51,10 +51,12 @@ std::optional<std::int32_t> LeesGetal(std::string_view tekst) {
 
 void SchrijfGetal(TextTable& tabel, int kolom, int rij, std::int64_t getal,
                   std::string_view achtervoegsel = {}) {
-    char tekst[TextTable::kCellCapacity];
-    char* eind = std::to_chars(tekst, tekst + sizeof tekst, getal).ptr;
+    CellText tekst;
+    char* begin = tekst.chars.data();
+    char* eind = std::to_chars(begin, begin + CellText::kCapacity, getal).ptr;
     eind = std::copy(achtervoegsel.begin(), achtervoegsel.end(), eind);
-    tabel.setCell(kolom, rij, std::string_view(tekst, static_cast<std::size_t>(eind - tekst)));
+    tekst.length = static_cast<std::uint8_t>(eind - begin);
+    tabel.setCell(kolom, rij, tekst);
 }
 
 } // namespace
@@ -116,7 +118,7 @@ bool Experiment::TrekGroep() {
     for (std::int32_t p = 1; p <= aantal_; ++p) {
         const std::int32_t dag = toeval_.TrekDag();
         datums_[static_cast<std::size_t>(p)] = dag;
-        groepTabel_.setCell(DatumKolom(p), Rij(p), DagLabel(dag));
+        groepTabel_.setCell(DatumKolom(p), Rij(p), dagLabels_[static_cast<std::size_t>(dag)]);
     }
     const bool gunstig = MarkeerParen();
     if (gunstig)

@@ -4,35 +4,55 @@
 // inline: drawing a group rewrites up to 180 cells and must not allocate.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
+// The text of one cell. Small enough to copy whole, which is how prepared texts such as date
+// labels go into a table.
+struct CellText {
+    static constexpr std::size_t kCapacity = 15;
+
+    std::array<char, kCapacity> chars{};
+    std::uint8_t length = 0;
+
+    // Texts longer than kCapacity are cut.
+    static constexpr CellText From(std::string_view text) {
+        CellText cell;
+        cell.length = static_cast<std::uint8_t>(std::min(text.size(), kCapacity));
+        std::copy_n(text.data(), cell.length, cell.chars.data());
+        return cell;
+    }
+    constexpr std::string_view view() const { return {chars.data(), length}; }
+};
+
 class TextTable {
 public:
-    // Longest text a cell holds; longer texts are cut at this length.
-    static constexpr std::size_t kCellCapacity = 15;
-
     TextTable(int columns, int rows);
 
     int columns() const { return columns_; }
     int rows() const { return rows_; }
 
-    // Precondition for all three: 0 <= column < columns(), 0 <= row < rows().
-    std::string_view cell(int column, int row) const;
-    void setCell(int column, int row, std::string_view text);
+    // Precondition for all of these: 0 <= column < columns(), 0 <= row < rows().
+    std::string_view cell(int column, int row) const { return cells_[index(column, row)].view(); }
+    void setCell(int column, int row, const CellText& text) { cells_[index(column, row)] = text; }
+    void setCell(int column, int row, std::string_view text) {
+        assert(text.size() <= CellText::kCapacity);
+        setCell(column, row, CellText::From(text));
+    }
     void clearCell(int column, int row) { cells_[index(column, row)].length = 0; }
 
 private:
-    struct Cell {
-        std::array<char, kCellCapacity> text{};
-        std::uint8_t length = 0;
-    };
-
-    std::size_t index(int column, int row) const;
+    std::size_t index(int column, int row) const {
+        assert(column >= 0 && column < columns_ && row >= 0 && row < rows_);
+        return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
+               static_cast<std::size_t>(column);
+    }
 
     int columns_;
     int rows_;
-    std::vector<Cell> cells_;
+    std::vector<CellText> cells_;
 };

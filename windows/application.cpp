@@ -35,7 +35,7 @@ void Prepare(QApplication& app) {
 
 QIcon Icon() {
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
+    for (int size : {16, 24, 32, 48, 64})
         icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
     return icon;
 }
@@ -46,9 +46,12 @@ QFont Font(const QString& family, int pixels) {
     font.setPixelSize(pixels);
     // Its stand-ins run about 4% wider than MS Sans Serif, which would push each label into its
     // neighbour.
-    const QString resolved = QFontInfo(font).family();
-    if (family == QLatin1String("MS Sans Serif") && resolved != QLatin1String("MS Sans Serif") &&
-        resolved != QLatin1String("Microsoft Sans Serif"))
+    static const bool msSansSerifReplaced = [] {
+        const QString resolved = QFontInfo(QFont(QStringLiteral("MS Sans Serif"))).family();
+        return resolved != QLatin1String("MS Sans Serif") &&
+               resolved != QLatin1String("Microsoft Sans Serif");
+    }();
+    if (family == QLatin1String("MS Sans Serif") && msSansSerifReplaced)
         font.setStretch(96);
     return font;
 }

@@ -177,6 +177,8 @@ void TForm1::BuildControls() {
 void TForm1::FormCreate() {
     experiment_.Initialiseer();
     geluidUit_->setChecked(true);
+    // The probability table is filled here and never changes after.
+    kansModel_->refresh();
     ShowExperiment();
 }
 
@@ -212,7 +214,6 @@ void TForm1::NieuweGroep1Click() {
 
 void TForm1::ShowExperiment() {
     groepModel_->refresh();
-    kansModel_->refresh();
 
     const Weergave& weergave = experiment_.weergave();
     buAantGr_->setText(FromEngine(weergave.KnopTekst));

@@ -57,7 +57,6 @@ TEST(Birthday, EveryDayOfTheYearHasItsOwnLabel) {
             ++day;
             const std::string expected = std::to_string(dayOfMonth) + " " + name;
             EXPECT_EQ(DagTekst(day), expected);
-            EXPECT_EQ(DagLabel(day), expected);
             seen.insert(expected);
         }
     }

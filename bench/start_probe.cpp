@@ -1,0 +1,67 @@
+// Starts either the program's windows or a bare QMainWindow of the same size, and reports when
+// the window is first painted, with the resident memory at that moment. bench/startup.py starts
+// it many times and compares the two.
+#include "application.h"
+#include "info_window.h"
+#include "main_window.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+long ResidentKilobytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+class FirstPaint : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !reported_) {
+            reported_ = true;
+            // Report after this paint has finished.
+            QTimer::singleShot(0, [] {
+                std::printf("painted %ld\n", ResidentKilobytes());
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool reported_ = false;
+};
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const bool bare = argc > 1 && std::strcmp(argv[1], "--bare") == 0;
+    QApplication app(argc, argv);
+    FirstPaint firstPaint;
+    if (bare) {
+        QMainWindow window;
+        window.resize(727, 578);
+        window.installEventFilter(&firstPaint);
+        window.show();
+        return QApplication::exec();
+    }
+    application::Prepare(app);
+    TForm1 form1;
+    TForm2 form2;
+    form1.setInfoWindow(&form2);
+    form1.installEventFilter(&firstPaint);
+    form1.show();
+    return QApplication::exec();
+}
