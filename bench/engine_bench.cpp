@@ -7,7 +7,8 @@
 
 namespace {
 
-void TrekGroepBench(benchmark::State& state) {
+void TrekGroepBench(benchmark::State& state)
+{
     Experiment experiment(",", [] { return 20261215u; });
     experiment.Initialiseer();
     experiment.ZetAantal(std::to_string(state.range(0)));
@@ -16,7 +17,8 @@ void TrekGroepBench(benchmark::State& state) {
 }
 BENCHMARK(TrekGroepBench)->Arg(25)->Arg(60);
 
-void BerekenKansBench(benchmark::State& state) {
+void BerekenKansBench(benchmark::State& state)
+{
     std::int32_t n = 60;
     for (auto _ : state) {
         benchmark::DoNotOptimize(n);
@@ -25,7 +27,8 @@ void BerekenKansBench(benchmark::State& state) {
 }
 BENCHMARK(BerekenKansBench);
 
-void VulKansTabelBench(benchmark::State& state) {
+void VulKansTabelBench(benchmark::State& state)
+{
     for (auto _ : state)
         benchmark::DoNotOptimize(VulKansTabel(","));
 }

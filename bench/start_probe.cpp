@@ -15,7 +15,8 @@
 
 namespace {
 
-long ResidentKilobytes() {
+long ResidentKilobytes()
+{
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
@@ -27,7 +28,8 @@ long ResidentKilobytes() {
 
 class FirstPaint : public QObject {
 public:
-    bool eventFilter(QObject* watched, QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
         if (event->type() == QEvent::Paint && !reported_) {
             reported_ = true;
             // Report after this paint has finished.
@@ -46,7 +48,8 @@ private:
 
 } // namespace
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
     const bool bare = argc > 1 && std::strcmp(argv[1], "--bare") == 0;
     QApplication app(argc, argv);
     FirstPaint firstPaint;

@@ -12,7 +12,8 @@
 
 namespace {
 
-void DrawClick(benchmark::State& state) {
+void DrawClick(benchmark::State& state)
+{
     TForm1 form([] { return 20261215u; });
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
@@ -31,7 +32,8 @@ BENCHMARK(DrawClick)->Arg(25)->Arg(60)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     QApplication app(argc, argv);
     application::Prepare(app);
     benchmark::Initialize(&argc, argv);

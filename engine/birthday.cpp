@@ -3,7 +3,8 @@
 #include <array>
 #include <chrono>
 
-std::uint32_t MillisecondenSindsMiddernacht() {
+std::uint32_t MillisecondenSindsMiddernacht()
+{
     using namespace std::chrono;
     // The system clock counts from midnight UTC, so a whole number of days takes away the date.
     const auto sinceEpoch = duration_cast<milliseconds>(system_clock::now().time_since_epoch());
@@ -11,7 +12,9 @@ std::uint32_t MillisecondenSindsMiddernacht() {
 }
 
 Toevalsbron::Toevalsbron(Klok klok)
-    : klok_(std::move(klok)) {}
+    : klok_(std::move(klok))
+{
+}
 
 namespace {
 
@@ -35,7 +38,8 @@ constexpr std::array<Maand, 12> kMaanden{{{31, " jan"},
 
 } // namespace
 
-std::string DagTekst(std::int32_t dag) {
+std::string DagTekst(std::int32_t dag)
+{
     std::size_t maand = 0;
     while (maand < kMaanden.size() - 1 && kMaanden[maand].laatsteDag < dag)
         ++maand;

@@ -25,7 +25,8 @@ public:
 
     // A day number from 1 to 365, uniform: a linear congruential step, then the high half of
     // seed * 365.
-    std::int32_t TrekDag() {
+    std::int32_t TrekDag()
+    {
         zaad_ = zaad_ * 134775813u + 1u;
         return static_cast<std::int32_t>((static_cast<std::uint64_t>(zaad_) * 365u) >> 32) + 1;
     }

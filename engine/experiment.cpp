@@ -13,7 +13,8 @@ constexpr std::string_view kKnopVoorvoegsel = "Aantal groepen = ";
 
 // Optionally signed decimal digits, blanks allowed around them; nothing else, and nothing that
 // does not fit 32 bits.
-std::optional<std::int32_t> LeesGetal(std::string_view tekst) {
+std::optional<std::int32_t> LeesGetal(std::string_view tekst)
+{
     const auto eerste = tekst.find_first_not_of(' ');
     if (eerste == std::string_view::npos)
         return std::nullopt;
@@ -42,7 +43,8 @@ std::optional<std::int32_t> LeesGetal(std::string_view tekst) {
     return static_cast<std::int32_t>(waarde);
 }
 
-[[noreturn]] void Weiger(AantalFout::Soort soort, std::string_view tekst, std::string_view reden) {
+[[noreturn]] void Weiger(AantalFout::Soort soort, std::string_view tekst, std::string_view reden)
+{
     std::string bericht;
     bericht.reserve(tekst.size() + reden.size() + 2);
     bericht.append(1, '\'').append(tekst).append(1, '\'').append(reden);
@@ -50,7 +52,8 @@ std::optional<std::int32_t> LeesGetal(std::string_view tekst) {
 }
 
 void SchrijfGetal(TextTable& tabel, int kolom, int rij, std::int64_t getal,
-                  std::string_view achtervoegsel = {}) {
+                  std::string_view achtervoegsel = {})
+{
     CellText tekst;
     char* begin = tekst.chars.data();
     char* eind = std::to_chars(begin, begin + CellText::kCapacity, getal).ptr;
@@ -65,9 +68,14 @@ Experiment::Experiment(std::string decimaalteken, Toevalsbron::Klok klok)
     : decimaalteken_(std::move(decimaalteken))
     , toeval_(std::move(klok))
     , groepTabel_(kKolommen, kRijen)
-    , kansTabel_(kanstabel::kKolommen, kanstabel::kRijen) {}
+    , kansTabel_(kanstabel::kKolommen, kanstabel::kRijen)
+{
+    for (std::int32_t dag = 1; dag <= 365; ++dag)
+        dagLabels_[static_cast<std::size_t>(dag)] = CellText::From(DagTekst(dag));
+}
 
-void Experiment::Initialiseer() {
+void Experiment::Initialiseer()
+{
     toeval_.Zaai();
     aantal_ = kStartAantal;
     groepTabel_.setCell(1, 0, "datum");
@@ -81,7 +89,8 @@ void Experiment::Initialiseer() {
     ZetKnopTekst();
 }
 
-void Experiment::ZetAantal(std::string_view tekst) {
+void Experiment::ZetAantal(std::string_view tekst)
+{
     if (!tekst.empty()) {
         const std::optional<std::int32_t> getal = LeesGetal(tekst);
         if (!getal)
@@ -102,7 +111,8 @@ void Experiment::ZetAantal(std::string_view tekst) {
     procGunstig_ = 0.0;
 }
 
-bool Experiment::TrekGroep() {
+bool Experiment::TrekGroep()
+{
     weergave_.Vergrendeld = true;
     ++aantGroepen_;
     if (laatsteKans_.aantal != aantal_) {
@@ -131,7 +141,8 @@ bool Experiment::TrekGroep() {
     return gunstig;
 }
 
-void Experiment::NieuwAantal() {
+void Experiment::NieuwAantal()
+{
     weergave_.Vergrendeld = false;
     LeegDatumsEnMarkeringen();
     aantGroepen_ = 0;
@@ -144,7 +155,8 @@ void Experiment::NieuwAantal() {
     weergave_.KansTekst = ProcTekst(0.0, decimaalteken_);
 }
 
-void Experiment::LeegDatumsEnMarkeringen() {
+void Experiment::LeegDatumsEnMarkeringen()
+{
     for (int r = 1; r < kRijen; ++r) {
         groepTabel_.clearCell(1, r);
         groepTabel_.clearCell(2, r);
@@ -153,7 +165,8 @@ void Experiment::LeegDatumsEnMarkeringen() {
     }
 }
 
-void Experiment::ZetKnopTekst() {
+void Experiment::ZetKnopTekst()
+{
     char getal[16];
     const char* eind = std::to_chars(getal, getal + sizeof getal, aantGroepen_).ptr;
     weergave_.KnopTekst.assign(kKnopVoorvoegsel)
@@ -163,7 +176,8 @@ void Experiment::ZetKnopTekst() {
 // Numbers every pair of persons with the same birthday, in the order of the smaller person and
 // then the larger one, and writes the number followed by "***" next to both. A person in several
 // pairs keeps the number of the last one: three on one day show 2***, 3***, 3***.
-bool Experiment::MarkeerParen() {
+bool Experiment::MarkeerParen()
+{
     // Comparing all pairs costs 1770 comparisons at 60 persons. Linking each person to the next
     // one with the same day visits the same pairs in the same order, and only the real ones.
     std::array<std::uint8_t, kMaxPersonen + 1> volgende{};

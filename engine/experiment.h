@@ -18,7 +18,9 @@ public:
     enum class Soort { GeenGetal, BuitenBereik };
     AantalFout(Soort soort, const std::string& bericht)
         : std::runtime_error(bericht)
-        , soort_(soort) {}
+        , soort_(soort)
+    {
+    }
     Soort soort() const { return soort_; }
 
 private:
@@ -27,7 +29,8 @@ private:
 
 // The share of favourable groups in percent; groepen > 0. The product is taken in 64 bits, where
 // 32 bits would overflow after some 21 million favourable groups.
-inline double GunstigPercentage(std::int32_t gunstig, std::int32_t groepen) {
+inline double GunstigPercentage(std::int32_t gunstig, std::int32_t groepen)
+{
     return static_cast<double>(std::int64_t{gunstig} * 100) / groepen;
 }
 

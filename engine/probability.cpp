@@ -5,7 +5,8 @@
 #include <cmath>
 #include <cstdint>
 
-double BerekenKans(std::int32_t n) {
+double BerekenKans(std::int32_t n)
+{
     // Outside 2..365 the product below is empty (n <= 0), just 365/365 (n = 1) or contains the
     // factor 0 (n > 365); answering directly gives the same results without a loop of billions.
     if (n <= 1)
@@ -27,7 +28,8 @@ namespace {
 // x rounded to a whole number of tenths, halves away from zero, decided on the exact value of x.
 // x * 10 is rounded by the multiplication, so it can only give a first guess: fma() measures the
 // exact distance of x * 10 from a candidate with a single rounding, which keeps its sign.
-std::uint64_t RoundedTenths(double magnitude) {
+std::uint64_t RoundedTenths(double magnitude)
+{
     double tenths = std::floor(magnitude * 10.0);
     if (std::fma(magnitude, 10.0, -tenths) < 0.0)
         tenths -= 1.0;
@@ -39,14 +41,16 @@ std::uint64_t RoundedTenths(double magnitude) {
 }
 
 // Keeps four significant digits of a magnitude of 1000 or more: 12345.6 becomes 12350.
-double FourSignificantDigits(double magnitude) {
+double FourSignificantDigits(double magnitude)
+{
     const double scale = std::pow(10.0, std::floor(std::log10(magnitude)) - 3.0);
     return std::round(magnitude / scale) * scale;
 }
 
 } // namespace
 
-std::string ProcTekst(double x, std::string_view decimaalteken) {
+std::string ProcTekst(double x, std::string_view decimaalteken)
+{
     assert(std::isfinite(x) && std::fabs(x) < 1e15);
     double magnitude = std::fabs(x);
     if (magnitude >= 1000.0)
@@ -67,7 +71,8 @@ std::string ProcTekst(double x, std::string_view decimaalteken) {
     return text;
 }
 
-TextTable VulKansTabel(std::string_view decimaalteken) {
+TextTable VulKansTabel(std::string_view decimaalteken)
+{
     using namespace kanstabel;
     TextTable tabel(kKolommen, kRijen);
     tabel.setCell(0, 0, "aantal");

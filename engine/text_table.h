@@ -20,7 +20,8 @@ struct CellText {
     std::uint8_t length = 0;
 
     // Texts longer than kCapacity are cut.
-    static constexpr CellText From(std::string_view text) {
+    static constexpr CellText From(std::string_view text)
+    {
         CellText cell;
         cell.length = static_cast<std::uint8_t>(std::min(text.size(), kCapacity));
         std::copy_n(text.data(), cell.length, cell.chars.data());
@@ -39,14 +40,16 @@ public:
     // Precondition for all of these: 0 <= column < columns(), 0 <= row < rows().
     std::string_view cell(int column, int row) const { return cells_[index(column, row)].view(); }
     void setCell(int column, int row, const CellText& text) { cells_[index(column, row)] = text; }
-    void setCell(int column, int row, std::string_view text) {
+    void setCell(int column, int row, std::string_view text)
+    {
         assert(text.size() <= CellText::kCapacity);
         setCell(column, row, CellText::From(text));
     }
     void clearCell(int column, int row) { cells_[index(column, row)].length = 0; }
 
 private:
-    std::size_t index(int column, int row) const {
+    std::size_t index(int column, int row) const
+    {
         assert(column >= 0 && column < columns_ && row >= 0 && row < rows_);
         return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
                static_cast<std::size_t>(column);

@@ -10,7 +10,8 @@
 
 namespace application {
 
-void Prepare(QApplication& app) {
+void Prepare(QApplication& app)
+{
     QApplication::setApplicationName(kTitle);
     QGuiApplication::setDesktopFileName(kId);
     QApplication::setWindowIcon(Icon());
@@ -33,14 +34,16 @@ void Prepare(QApplication& app) {
         QCoreApplication::installTranslator(qtTexts);
 }
 
-QIcon Icon() {
+QIcon Icon()
+{
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64})
         icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
     return icon;
 }
 
-QFont Font(const QString& family, int pixels) {
+QFont Font(const QString& family, int pixels)
+{
     QFont font(family);
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixels);
@@ -56,7 +59,8 @@ QFont Font(const QString& family, int pixels) {
     return font;
 }
 
-QFont NarrowedToFit(QFont font, const QString& text, int width) {
+QFont NarrowedToFit(QFont font, const QString& text, int width)
+{
     constexpr int kNarrowest = 75;
     while (font.stretch() > kNarrowest && QFontMetrics(font).horizontalAdvance(text) > width)
         font.setStretch(font.stretch() - 3);

@@ -20,7 +20,8 @@ struct Piece {
 class FormulaPainter {
 public:
     explicit FormulaPainter(QPainter& painter)
-        : painter_(painter) {
+        : painter_(painter)
+    {
         faces_[Piece::Upright] = Font(13, false);
         faces_[Piece::Italic] = Font(13, true);
         faces_[Piece::ScriptUpright] = Font(9, false);
@@ -31,13 +32,15 @@ public:
     // (V with n above and 365 below).
     qreal width(const QList<Piece>& run) const { return layout(run, 0, 0, false); }
 
-    qreal draw(const QList<Piece>& run, qreal x, qreal baseline) {
+    qreal draw(const QList<Piece>& run, qreal x, qreal baseline)
+    {
         return layout(run, x, baseline, true);
     }
 
     // A horizontal fraction centred on the maths axis above the baseline; returns its width.
     qreal fraction(const QList<Piece>& numerator, const QList<Piece>& denominator, qreal x,
-                   qreal baseline) {
+                   qreal baseline)
+    {
         const qreal barWidth = std::max(width(numerator), width(denominator)) + 4;
         const qreal axis = baseline - 4.5;
         const QFontMetricsF metrics(faces_[Piece::Upright]);
@@ -49,7 +52,8 @@ public:
     }
 
 private:
-    static QFont Font(int pixels, bool italic) {
+    static QFont Font(int pixels, bool italic)
+    {
         QFont font(QStringLiteral("Arial"));
         font.setStyleHint(QFont::SansSerif);
         font.setPixelSize(pixels);
@@ -57,7 +61,8 @@ private:
         return font;
     }
 
-    qreal layout(const QList<Piece>& run, qreal x, qreal baseline, bool paint) const {
+    qreal layout(const QList<Piece>& run, qreal x, qreal baseline, bool paint) const
+    {
         const qreal start = x;
         qreal scriptColumn = x;
         qreal scriptEnd = x;
@@ -92,13 +97,15 @@ private:
 } // namespace
 
 FormulaPicture::FormulaPicture(QWidget* parent)
-    : QWidget(parent) {
+    : QWidget(parent)
+{
     setAccessibleName(tr("Formule"));
     setAccessibleDescription(QStringLiteral(
         "P(n) = 1 \u2212 V(n, 365) / 365 tot de macht n, met V(n, 365) = 365! / (365 \u2212 n)!"));
 }
 
-void FormulaPicture::paintEvent(QPaintEvent*) {
+void FormulaPicture::paintEvent(QPaintEvent*)
+{
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);

@@ -17,7 +17,8 @@ const QColor kBlue(0, 0, 255);
 } // namespace
 
 TForm2::TForm2(QWidget* parent)
-    : QMainWindow(parent) {
+    : QMainWindow(parent)
+{
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Info verjaardagsprobleem"));
     setFont(application::Font(QStringLiteral("MS Sans Serif"), 11));
@@ -63,15 +64,18 @@ TForm2::TForm2(QWidget* parent)
     move(kWindowPosition);
 }
 
-void TForm2::S1Click() {
+void TForm2::S1Click()
+{
     close();
 }
 
-void TForm2::Button1Click() {
+void TForm2::Button1Click()
+{
     close();
 }
 
-QString TForm2::InformationText() {
+QString TForm2::InformationText()
+{
     const QStringList paragraphs{
         tr("Bij het verjaardagsprobleem berekent men hoe groot de kans is dat minstens twee "
            "personen in een groep op dezelfde dag jarig zijn. Die kans hangt af van het totale "

@@ -26,15 +26,18 @@ const QColor kNavy(0, 0, 128);
 const QColor kSilver(192, 192, 192);
 const QColor kScrollBarGrey(200, 200, 200);
 
-std::string DecimalSeparator() {
+std::string DecimalSeparator()
+{
     return QLocale().decimalPoint().toStdString();
 }
 
-QString FromEngine(const std::string& text) {
+QString FromEngine(const std::string& text)
+{
     return QString::fromStdString(text);
 }
 
-QLabel* AddLabel(QWidget* parent, const char* name, QPoint position, const QString& text) {
+QLabel* AddLabel(QWidget* parent, const char* name, QPoint position, const QString& text)
+{
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->move(position);
@@ -44,7 +47,8 @@ QLabel* AddLabel(QWidget* parent, const char* name, QPoint position, const QStri
 
 // The result labels stand between their captions and the group grid. A wide text, such as
 // "100,0 %" in bold, is set a little narrower rather than run under the grid.
-void FitBeforeGrid(QLabel* label, const QFont& font) {
+void FitBeforeGrid(QLabel* label, const QFont& font)
+{
     constexpr int kRightEdge = 190;
     label->setFont(application::NarrowedToFit(font, label->text(), kRightEdge - label->x()));
     label->adjustSize();
@@ -55,7 +59,8 @@ void FitBeforeGrid(QLabel* label, const QFont& font) {
 TForm1::TForm1(Toevalsbron::Klok klok, QWidget* parent)
     : QMainWindow(parent)
     , experiment_(DecimalSeparator(), std::move(klok))
-    , beep_(&QApplication::beep) {
+    , beep_(&QApplication::beep)
+{
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Verjaardagsprlobleem - Quarn"));
     setFont(application::Font(QStringLiteral("MS Sans Serif"), 11));
@@ -63,7 +68,8 @@ TForm1::TForm1(Toevalsbron::Klok klok, QWidget* parent)
     FormCreate();
 }
 
-void TForm1::BuildControls() {
+void TForm1::BuildControls()
+{
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     client->setFixedSize(kClientSize);
@@ -174,7 +180,8 @@ void TForm1::BuildControls() {
     move(kWindowPosition);
 }
 
-void TForm1::FormCreate() {
+void TForm1::FormCreate()
+{
     experiment_.Initialiseer();
     geluidUit_->setChecked(true);
     // The probability table is filled here and never changes after.
@@ -182,7 +189,8 @@ void TForm1::FormCreate() {
     ShowExperiment();
 }
 
-void TForm1::EdAantalChange() {
+void TForm1::EdAantalChange()
+{
     try {
         experiment_.ZetAantal(edAantal_->text().toStdString());
     } catch (const AantalFout& fout) {
@@ -192,13 +200,15 @@ void TForm1::EdAantalChange() {
     ShowExperiment();
 }
 
-void TForm1::BuAantGrClick() {
+void TForm1::BuAantGrClick()
+{
     if (experiment_.TrekGroep() && geluidAan_->isChecked())
         beep_();
     ShowExperiment();
 }
 
-void TForm1::INFO1Click() {
+void TForm1::INFO1Click()
+{
     if (!infoWindow_)
         return;
     infoWindow_->setWindowState(infoWindow_->windowState() & ~Qt::WindowMinimized);
@@ -207,12 +217,14 @@ void TForm1::INFO1Click() {
     infoWindow_->activateWindow();
 }
 
-void TForm1::NieuweGroep1Click() {
+void TForm1::NieuweGroep1Click()
+{
     experiment_.NieuwAantal();
     ShowExperiment();
 }
 
-void TForm1::ShowExperiment() {
+void TForm1::ShowExperiment()
+{
     groepModel_->refresh();
 
     const Weergave& weergave = experiment_.weergave();
@@ -238,7 +250,8 @@ void TForm1::ShowExperiment() {
     upDown1_->setEnabled(!weergave.Vergrendeld);
 }
 
-void TForm1::ShowSizeError(const AantalFout& fout) {
+void TForm1::ShowSizeError(const AantalFout& fout)
+{
     QMessageBox box(QMessageBox::Critical, application::kTitle,
                     QString::fromStdString(fout.what()) + u'.', QMessageBox::Ok, this);
     // The user's text is shown as typed, never read as markup.

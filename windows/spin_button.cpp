@@ -19,7 +19,8 @@ SpinButton::SpinButton(QLineEdit* buddy, int minimum, int maximum, int position,
     , minimum_(minimum)
     , maximum_(maximum)
     , position_(std::clamp(position, minimum, maximum))
-    , repeat_(new QTimer(this)) {
+    , repeat_(new QTimer(this))
+{
     setFocusPolicy(Qt::TabFocus);
     buddy_->installEventFilter(this);
     // Holding an arrow down keeps stepping, as a spin button does everywhere.
@@ -29,7 +30,8 @@ SpinButton::SpinButton(QLineEdit* buddy, int minimum, int maximum, int position,
     });
 }
 
-void SpinButton::step(int direction) {
+void SpinButton::step(int direction)
+{
     // Start from the number the user typed, if there is one, so that typing 30 and pressing up
     // gives 31.
     bool isNumber = false;
@@ -40,7 +42,8 @@ void SpinButton::step(int direction) {
     writePosition(false);
 }
 
-void SpinButton::writePosition(bool evenIfUnchanged) {
+void SpinButton::writePosition(bool evenIfUnchanged)
+{
     const QString text = QString::number(position_);
     if (buddy_->text() == text) {
         if (!evenIfUnchanged)
@@ -53,7 +56,8 @@ void SpinButton::writePosition(bool evenIfUnchanged) {
     buddy_->setText(text);
 }
 
-void SpinButton::showEvent(QShowEvent* event) {
+void SpinButton::showEvent(QShowEvent* event)
+{
     QWidget::showEvent(event);
     // The first time it is on screen, the spin button hands its position to the field.
     if (!written_) {
@@ -62,7 +66,8 @@ void SpinButton::showEvent(QShowEvent* event) {
     }
 }
 
-bool SpinButton::eventFilter(QObject* watched, QEvent* event) {
+bool SpinButton::eventFilter(QObject* watched, QEvent* event)
+{
     if (watched == buddy_ && event->type() == QEvent::KeyPress && isEnabled()) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Up || key == Qt::Key_Down) {
@@ -73,7 +78,8 @@ bool SpinButton::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void SpinButton::keyPressEvent(QKeyEvent* event) {
+void SpinButton::keyPressEvent(QKeyEvent* event)
+{
     switch (event->key()) {
     case Qt::Key_Up:
         stepUp();
@@ -86,7 +92,8 @@ void SpinButton::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-void SpinButton::mousePressEvent(QMouseEvent* event) {
+void SpinButton::mousePressEvent(QMouseEvent* event)
+{
     if (event->button() != Qt::LeftButton)
         return QWidget::mousePressEvent(event);
     pressed_ = arrowAt(event->position().toPoint());
@@ -97,7 +104,8 @@ void SpinButton::mousePressEvent(QMouseEvent* event) {
     update();
 }
 
-void SpinButton::mouseReleaseEvent(QMouseEvent* event) {
+void SpinButton::mouseReleaseEvent(QMouseEvent* event)
+{
     if (event->button() == Qt::LeftButton) {
         repeat_->stop();
         pressed_ = Arrow::None;
@@ -106,7 +114,8 @@ void SpinButton::mouseReleaseEvent(QMouseEvent* event) {
     QWidget::mouseReleaseEvent(event);
 }
 
-void SpinButton::changeEvent(QEvent* event) {
+void SpinButton::changeEvent(QEvent* event)
+{
     if (event->type() == QEvent::EnabledChange && !isEnabled()) {
         repeat_->stop();
         pressed_ = Arrow::None;
@@ -114,7 +123,8 @@ void SpinButton::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
-SpinButton::Arrow SpinButton::arrowAt(QPoint point) const {
+SpinButton::Arrow SpinButton::arrowAt(QPoint point) const
+{
     if (arrowRect(Arrow::Up).contains(point))
         return Arrow::Up;
     if (arrowRect(Arrow::Down).contains(point))
@@ -122,13 +132,15 @@ SpinButton::Arrow SpinButton::arrowAt(QPoint point) const {
     return Arrow::None;
 }
 
-QRect SpinButton::arrowRect(Arrow arrow) const {
+QRect SpinButton::arrowRect(Arrow arrow) const
+{
     const int upperHeight = height() / 2;
     return arrow == Arrow::Up ? QRect(0, 0, width(), upperHeight)
                               : QRect(0, upperHeight, width(), height() - upperHeight);
 }
 
-void SpinButton::paintEvent(QPaintEvent*) {
+void SpinButton::paintEvent(QPaintEvent*)
+{
     QPainter painter(this);
     for (Arrow arrow : {Arrow::Up, Arrow::Down}) {
         QStyleOptionButton button;

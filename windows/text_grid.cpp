@@ -19,7 +19,8 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override {
+               const QModelIndex& index) const override
+    {
         QStyleOptionViewItem cell = option;
         initStyleOption(&cell, index);
         const bool selected = cell.state & QStyle::State_Selected;
@@ -48,7 +49,8 @@ public:
 
 TextGrid::TextGrid(QAbstractItemModel* model, int columnWidth, int rowHeight, QColor background,
                    QWidget* parent)
-    : QTableView(parent) {
+    : QTableView(parent)
+{
     setModel(model);
     setItemDelegate(new TightCellDelegate(this));
     QPalette colours = palette();
@@ -72,7 +74,8 @@ TextGrid::TextGrid(QAbstractItemModel* model, int columnWidth, int rowHeight, QC
     setTabKeyNavigation(false);
 }
 
-QString TextGrid::selectedText() const {
+QString TextGrid::selectedText() const
+{
     const QModelIndexList selected = selectionModel()->selectedIndexes();
     if (selected.isEmpty())
         return {};
@@ -92,7 +95,8 @@ QString TextGrid::selectedText() const {
     return lines.join(u'\n') + u'\n';
 }
 
-void TextGrid::keyPressEvent(QKeyEvent* event) {
+void TextGrid::keyPressEvent(QKeyEvent* event)
+{
     if (event->matches(QKeySequence::Copy) && selectionMode() != NoSelection) {
         QGuiApplication::clipboard()->setText(selectedText());
         event->accept();

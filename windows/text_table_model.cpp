@@ -7,17 +7,22 @@
 
 TextTableModel::TextTableModel(const TextTable& table, QObject* parent)
     : QAbstractTableModel(parent)
-    , table_(table) {}
+    , table_(table)
+{
+}
 
-int TextTableModel::rowCount(const QModelIndex& parent) const {
+int TextTableModel::rowCount(const QModelIndex& parent) const
+{
     return parent.isValid() ? 0 : table_.rows();
 }
 
-int TextTableModel::columnCount(const QModelIndex& parent) const {
+int TextTableModel::columnCount(const QModelIndex& parent) const
+{
     return parent.isValid() ? 0 : table_.columns();
 }
 
-QVariant TextTableModel::data(const QModelIndex& index, int role) const {
+QVariant TextTableModel::data(const QModelIndex& index, int role) const
+{
     if (!index.isValid())
         return {};
     switch (role) {
@@ -39,12 +44,14 @@ QVariant TextTableModel::data(const QModelIndex& index, int role) const {
     }
 }
 
-Qt::ItemFlags TextTableModel::flags(const QModelIndex& index) const {
+Qt::ItemFlags TextTableModel::flags(const QModelIndex& index) const
+{
     if (!index.isValid())
         return Qt::NoItemFlags;
     return index.row() == 0 ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 }
 
-void TextTableModel::refresh() {
+void TextTableModel::refresh()
+{
     emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::DisplayRole});
 }

@@ -18,7 +18,8 @@ struct LabelCase {
 
 class DayLabels : public testing::TestWithParam<LabelCase> {};
 
-TEST_P(DayLabels, NameDayAndMonth) {
+TEST_P(DayLabels, NameDayAndMonth)
+{
     EXPECT_EQ(DagTekst(GetParam().day), GetParam().label);
 }
 
@@ -36,7 +37,8 @@ INSTANTIATE_TEST_SUITE_P(Birthday, DayLabels,
                                          LabelCase{"past_the_year_counts_on", 366, "32 dec"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Birthday, EveryDayOfTheYearHasItsOwnLabel) {
+TEST(Birthday, EveryDayOfTheYearHasItsOwnLabel)
+{
     // Walk the calendar month by month, independently of the month table.
     const std::array<std::pair<int, const char*>, 12> months{{{31, "jan"},
                                                               {28, "feb"},
@@ -65,7 +67,8 @@ TEST(Birthday, EveryDayOfTheYearHasItsOwnLabel) {
     EXPECT_EQ(seen.count("29 feb"), 0u);
 }
 
-TEST(Birthday, DrawFollowsTheCongruentialSequence) {
+TEST(Birthday, DrawFollowsTheCongruentialSequence)
+{
     Toevalsbron source([] { return 0u; });
     source.Zaai();
     // Worked out by hand: seed' = seed * 134775813 + 1 (mod 2^32), day = (seed' * 365) >> 32, + 1.
@@ -77,7 +80,8 @@ TEST(Birthday, DrawFollowsTheCongruentialSequence) {
     }
 }
 
-TEST(Birthday, TheClockIsReadOnlyWhenSeeding) {
+TEST(Birthday, TheClockIsReadOnlyWhenSeeding)
+{
     int reads = 0;
     Toevalsbron source([&reads] {
         ++reads;
@@ -91,7 +95,8 @@ TEST(Birthday, TheClockIsReadOnlyWhenSeeding) {
     EXPECT_EQ(reads, 1);
 }
 
-TEST(Birthday, RunsSeededInTheSameMillisecondDrawAlike) {
+TEST(Birthday, RunsSeededInTheSameMillisecondDrawAlike)
+{
     Toevalsbron first([] { return 1234u; });
     Toevalsbron second([] { return 1234u; });
     first.Zaai();
@@ -104,7 +109,8 @@ TEST(Birthday, RunsSeededInTheSameMillisecondDrawAlike) {
     }
 }
 
-TEST(Birthday, SystemClockGivesMillisecondsOfTheDay) {
+TEST(Birthday, SystemClockGivesMillisecondsOfTheDay)
+{
     EXPECT_LT(MillisecondenSindsMiddernacht(), 86'400'000u);
 }
 

@@ -10,7 +10,8 @@
 namespace {
 
 // Starts as the program does: Initialiseer, then the size field's first text.
-Experiment Started(std::uint32_t seed, std::string separator = ",") {
+Experiment Started(std::uint32_t seed, std::string separator = ",")
+{
     Experiment experiment(std::move(separator), [seed] { return seed; });
     experiment.Initialiseer();
     experiment.ZetAantal("25");
@@ -36,7 +37,8 @@ struct Snapshot {
         , percentText(e.weergave().ProcentTekst)
         , chanceText(e.weergave().KansTekst)
         , locked(e.weergave().Vergrendeld)
-        , emphasis(e.weergave().Nadruk) {
+        , emphasis(e.weergave().Nadruk)
+    {
         for (int row = 0; row < e.GroepTabel().rows(); ++row)
             for (int column = 0; column < e.GroepTabel().columns(); ++column)
                 groupCells.emplace_back(e.GroepTabel().cell(column, row));
@@ -44,14 +46,16 @@ struct Snapshot {
     bool operator==(const Snapshot&) const = default;
 };
 
-std::vector<std::string> Column(const Experiment& e, int column) {
+std::vector<std::string> Column(const Experiment& e, int column)
+{
     std::vector<std::string> cells;
     for (int row = 1; row <= 30; ++row)
         cells.emplace_back(e.GroepTabel().cell(column, row));
     return cells;
 }
 
-std::vector<std::string> Numbers(int from, int to) {
+std::vector<std::string> Numbers(int from, int to)
+{
     std::vector<std::string> numbers;
     for (int n = from; n <= to; ++n)
         numbers.push_back(std::to_string(n));
@@ -59,7 +63,8 @@ std::vector<std::string> Numbers(int from, int to) {
     return numbers;
 }
 
-TEST(Experiment, StartsWithHeadersPersonsAndAZeroCounter) {
+TEST(Experiment, StartsWithHeadersPersonsAndAZeroCounter)
+{
     const Experiment e = Started(0);
     EXPECT_EQ(Column(e, 0), Numbers(1, 25));
     EXPECT_EQ(Column(e, 4), std::vector<std::string>(30));
@@ -84,7 +89,8 @@ struct SizeCase {
 
 class SizeTexts : public testing::TestWithParam<SizeCase> {};
 
-TEST_P(SizeTexts, ListThePersonsInTwoBlocks) {
+TEST_P(SizeTexts, ListThePersonsInTwoBlocks)
+{
     Experiment e = Started(0);
     for (const std::string& text : GetParam().texts)
         e.ZetAantal(text);
@@ -107,7 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
         SizeCase{"minus_zero", {"-0"}, 0, Numbers(1, 0), Numbers(1, 0)}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Experiment, ASizeTextStartsTheCountAgain) {
+TEST(Experiment, ASizeTextStartsTheCountAgain)
+{
     Experiment e = Started(0);
     e.TrekGroep();
     e.TrekGroep();
@@ -128,7 +135,8 @@ struct RefusedCase {
 
 class RefusedSizes : public testing::TestWithParam<RefusedCase> {};
 
-TEST_P(RefusedSizes, ChangeNothingAndSayWhy) {
+TEST_P(RefusedSizes, ChangeNothingAndSayWhy)
+{
     Experiment e = Started(7);
     e.ZetAantal("20");
     const Snapshot before(e);
@@ -168,7 +176,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // The markers a plain scan of all pairs gives, as person -> pair number.
-std::map<int, int> MarkersByPairScan(const Experiment& e) {
+std::map<int, int> MarkersByPairScan(const Experiment& e)
+{
     std::map<int, int> markers;
     int pair = 0;
     for (int i = 1; i < e.Aantal(); ++i)
@@ -181,7 +190,8 @@ std::map<int, int> MarkersByPairScan(const Experiment& e) {
     return markers;
 }
 
-std::map<int, int> MarkersShown(const Experiment& e) {
+std::map<int, int> MarkersShown(const Experiment& e)
+{
     std::map<int, int> markers;
     for (int p = 1; p <= 60; ++p) {
         const std::string cell(
@@ -194,14 +204,16 @@ std::map<int, int> MarkersShown(const Experiment& e) {
     return markers;
 }
 
-std::vector<std::string> Dates(const Experiment& e) {
+std::vector<std::string> Dates(const Experiment& e)
+{
     std::vector<std::string> dates;
     for (int p = 1; p <= e.Aantal(); ++p)
         dates.emplace_back(e.GroepTabel().cell(Experiment::DatumKolom(p), Experiment::Rij(p)));
     return dates;
 }
 
-TEST(Experiment, AGroupWithoutSharedDaysHasNoMarkers) {
+TEST(Experiment, AGroupWithoutSharedDaysHasNoMarkers)
+{
     Experiment e = Started(12345);
     EXPECT_FALSE(e.TrekGroep());
     // Worked out by hand from seed 12345.
@@ -229,7 +241,8 @@ struct GroupCase {
 
 class MarkedGroups : public testing::TestWithParam<GroupCase> {};
 
-TEST_P(MarkedGroups, NumberThePairsInScanOrder) {
+TEST_P(MarkedGroups, NumberThePairsInScanOrder)
+{
     Experiment e = Started(GetParam().seed);
     e.ZetAantal("20");
     EXPECT_TRUE(e.TrekGroep());
@@ -245,7 +258,8 @@ INSTANTIATE_TEST_SUITE_P(
                     GroupCase{"two_separate_pairs", 7, {{1, 1}, {7, 1}, {4, 2}, {15, 2}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Experiment, AFullGroupFillsBothBlocks) {
+TEST(Experiment, AFullGroupFillsBothBlocks)
+{
     Experiment e = Started(2024);
     e.ZetAantal("60");
     EXPECT_TRUE(e.TrekGroep());
@@ -262,7 +276,8 @@ TEST(Experiment, AFullGroupFillsBothBlocks) {
         EXPECT_EQ(e.GroepTabel().cell(3, row), "") << "spacer column, row " << row;
 }
 
-TEST(Experiment, MarkersAgreeWithAPlainScanOfAllPairs) {
+TEST(Experiment, MarkersAgreeWithAPlainScanOfAllPairs)
+{
     for (const char* size : {"2", "23", "41", "60"}) {
         Experiment e = Started(99);
         e.ZetAantal(size);
@@ -288,7 +303,8 @@ struct CountCase {
 
 class ThreeDraws : public testing::TestWithParam<CountCase> {};
 
-TEST_P(ThreeDraws, ShowTheShareOfFavourableGroups) {
+TEST_P(ThreeDraws, ShowTheShareOfFavourableGroups)
+{
     Experiment e = Started(GetParam().seed, GetParam().separator);
     e.ZetAantal("23");
     for (int draw = 0; draw < 3; ++draw)
@@ -307,7 +323,8 @@ INSTANTIATE_TEST_SUITE_P(Experiment, ThreeDraws,
                                          CountCase{"point_locale", 0, ".", 2, "66.7 %"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Experiment, SmallHandTypedSizesDrawSmallGroups) {
+TEST(Experiment, SmallHandTypedSizesDrawSmallGroups)
+{
     Experiment e = Started(5);
     e.ZetAantal("0");
     EXPECT_FALSE(e.TrekGroep());
@@ -320,7 +337,8 @@ TEST(Experiment, SmallHandTypedSizesDrawSmallGroups) {
     EXPECT_TRUE(e.GroepTabel().cell(1, 2).empty());
 }
 
-TEST(Experiment, NewSizeResetsTheCountsButKeepsPersonsAndEmphasis) {
+TEST(Experiment, NewSizeResetsTheCountsButKeepsPersonsAndEmphasis)
+{
     Experiment e = Started(3);
     e.ZetAantal("40");
     e.TrekGroep();
@@ -344,7 +362,8 @@ TEST(Experiment, NewSizeResetsTheCountsButKeepsPersonsAndEmphasis) {
     EXPECT_EQ(e.weergave().KansTekst, "89,1 %");
 }
 
-TEST(Experiment, PercentageStaysExactPastThirtyTwoBitProducts) {
+TEST(Experiment, PercentageStaysExactPastThirtyTwoBitProducts)
+{
     EXPECT_EQ(GunstigPercentage(30'000'000, 40'000'000), 75.0);
     EXPECT_EQ(GunstigPercentage(2'147'483'647, 2'147'483'647), 100.0);
     EXPECT_EQ(GunstigPercentage(1, 3), 100.0 / 3.0);

@@ -18,7 +18,8 @@ struct ChanceCase {
 
 class KnownChances : public testing::TestWithParam<ChanceCase> {};
 
-TEST_P(KnownChances, ShowAsPublished) {
+TEST_P(KnownChances, ShowAsPublished)
+{
     EXPECT_EQ(ProcTekst(100.0 * BerekenKans(GetParam().n), ","), GetParam().text);
 }
 
@@ -34,16 +35,19 @@ INSTANTIATE_TEST_SUITE_P(
                     ChanceCase{"sixty", 60, "99,4 %"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Probability, SizesWithoutAPossiblePairGiveExactlyZero) {
+TEST(Probability, SizesWithoutAPossiblePairGiveExactlyZero)
+{
     for (int n : {INT_MIN, -1, 0, 1})
         EXPECT_EQ(BerekenKans(n), 0.0) << n;
 }
 
-TEST(Probability, TwoPersonsShareADayOnceIn365) {
+TEST(Probability, TwoPersonsShareADayOnceIn365)
+{
     EXPECT_NEAR(BerekenKans(2), 1.0 / 365.0, 1e-15);
 }
 
-TEST(Probability, MoreThan365PersonsAlwaysShare) {
+TEST(Probability, MoreThan365PersonsAlwaysShare)
+{
     EXPECT_EQ(BerekenKans(365 + 1), 1.0);
     EXPECT_EQ(BerekenKans(INT_MAX), 1.0);
     EXPECT_LT(BerekenKans(100), 1.0);
@@ -58,7 +62,8 @@ struct PercentCase {
 
 class PercentTexts : public testing::TestWithParam<PercentCase> {};
 
-TEST_P(PercentTexts, RoundToOneDecimalHalvesAwayFromZero) {
+TEST_P(PercentTexts, RoundToOneDecimalHalvesAwayFromZero)
+{
     EXPECT_EQ(ProcTekst(GetParam().value, GetParam().separator), GetParam().text);
 }
 
@@ -88,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The exact decimal expansion of a double, rounded half up by hand: a reference that shares no
 // arithmetic with ProcTekst.
-std::string ReferencePercentText(double x) {
+std::string ReferencePercentText(double x)
+{
     char exact[128];
     std::snprintf(exact, sizeof exact, "%.60f", x);
     std::string digits(exact);
@@ -108,7 +114,8 @@ std::string ReferencePercentText(double x) {
     return kept.substr(0, kept.size() - 1) + "," + kept.back() + " %";
 }
 
-TEST(Probability, PercentTextMatchesTheExactDecimalValue) {
+TEST(Probability, PercentTextMatchesTheExactDecimalValue)
+{
     std::mt19937_64 random(20261215);
     std::uniform_real_distribution<double> anyPercent(0.0, 100.0);
     for (int i = 0; i < 200000; ++i) {
@@ -125,14 +132,16 @@ TEST(Probability, PercentTextMatchesTheExactDecimalValue) {
 
 // P(n) from the opposite side, in extended precision and descending order: the chance that all
 // n birthdays differ is the product of (365 - i) / 365 for i = 0 .. n - 1.
-long double IndependentChance(int n) {
+long double IndependentChance(int n)
+{
     long double allDiffer = 1.0L;
     for (int i = 0; i < n; ++i)
         allDiffer *= (365.0L - i) / 365.0L;
     return 1.0L - allDiffer;
 }
 
-std::string IndependentPercentText(int n) {
+std::string IndependentPercentText(int n)
+{
     const long double tenths = IndependentChance(n) * 1000.0L;
     // Far from a rounding edge, extended precision decides the tenth without doubt.
     const long double fraction = tenths - std::floor(tenths);
@@ -141,7 +150,8 @@ std::string IndependentPercentText(int n) {
     return std::to_string(rounded / 10) + "," + std::to_string(rounded % 10) + " %";
 }
 
-TEST(Probability, ChanceTableMatchesAnIndependentComputation) {
+TEST(Probability, ChanceTableMatchesAnIndependentComputation)
+{
     const TextTable table = VulKansTabel(",");
     ASSERT_EQ(table.columns(), 5);
     ASSERT_EQ(table.rows(), 26);
@@ -159,7 +169,8 @@ TEST(Probability, ChanceTableMatchesAnIndependentComputation) {
     }
 }
 
-TEST(Probability, ChanceTableUsesTheGivenSeparator) {
+TEST(Probability, ChanceTableUsesTheGivenSeparator)
+{
     const TextTable table = VulKansTabel(".");
     EXPECT_EQ(table.cell(1, 13), "50.7 %"); // n = 23
     EXPECT_EQ(table.cell(4, 25), "99.4 %"); // n = 60

@@ -26,7 +26,8 @@ private slots:
 
 private:
     QPlainTextEdit* memo() const { return form->findChild<QPlainTextEdit*>("Memo1"); }
-    void showAndWait() {
+    void showAndWait()
+    {
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
@@ -34,15 +35,18 @@ private:
     std::unique_ptr<TForm2> form;
 };
 
-void InfoWindowTest::init() {
+void InfoWindowTest::init()
+{
     form = std::make_unique<TForm2>();
 }
 
-void InfoWindowTest::cleanup() {
+void InfoWindowTest::cleanup()
+{
     form.reset();
 }
 
-void InfoWindowTest::showsTheExplanation() {
+void InfoWindowTest::showsTheExplanation()
+{
     QCOMPARE(form->windowTitle(), QStringLiteral("Info verjaardagsprobleem"));
     QVERIFY(!form->isVisible());
     QVERIFY(!form->testAttribute(Qt::WA_QuitOnClose));
@@ -69,7 +73,8 @@ void InfoWindowTest::showsTheExplanation() {
     QVERIFY(paragraphs[7].contains(QStringLiteral("\"Nieuw aantal personen\"")));
 }
 
-void InfoWindowTest::textFitsWithoutScrolling() {
+void InfoWindowTest::textFitsWithoutScrolling()
+{
     showAndWait();
     QCOMPARE(memo()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(memo()->horizontalScrollBar()->maximum(), 0);
@@ -79,14 +84,16 @@ void InfoWindowTest::textFitsWithoutScrolling() {
     QVERIFY(memo()->cursorRect().bottom() <= memo()->viewport()->height());
 }
 
-void InfoWindowTest::closingOnlyHides_data() {
+void InfoWindowTest::closingOnlyHides_data()
+{
     QTest::addColumn<QString>("how");
     QTest::addRow("menu command") << "S1";
     QTest::addRow("button") << "Button1";
     QTest::addRow("close box") << "close";
 }
 
-void InfoWindowTest::closingOnlyHides() {
+void InfoWindowTest::closingOnlyHides()
+{
     QFETCH(QString, how);
     showAndWait();
     form->move(700, 40);
@@ -111,7 +118,8 @@ void InfoWindowTest::closingOnlyHides() {
     QVERIFY(text.contains(QStringLiteral("eigen notitie")));
 }
 
-void InfoWindowTest::typedMarkupStaysText() {
+void InfoWindowTest::typedMarkupStaysText()
+{
     showAndWait();
     memo()->selectAll();
     QTest::keyClicks(memo(), QStringLiteral("<b>vet</b> &amp;"));

@@ -45,37 +45,43 @@ private slots:
     void closingMainWindowEndsProgram();
 
 private:
-    template <typename T> T* child(const char* name) const {
+    template <typename T> T* child(const char* name) const
+    {
         T* found = form->findChild<T*>(QString::fromLatin1(name));
         if (!found)
             qFatal("no control %s", name);
         return found;
     }
-    QString cell(const char* grid, int column, int row) const {
+    QString cell(const char* grid, int column, int row) const
+    {
         QTableView* view = child<QTableView>(grid);
         return view->model()->index(row, column).data().toString();
     }
-    QStringList personNumbers() const {
+    QStringList personNumbers() const
+    {
         QStringList numbers;
         for (int p = 1; p <= 60; ++p)
             numbers << cell("Gr", p > 30 ? 4 : 0, p > 30 ? p - 30 : p);
         return numbers;
     }
-    static QStringList numbersUpTo(int last) {
+    static QStringList numbersUpTo(int last)
+    {
         QStringList numbers;
         for (int p = 1; p <= 60; ++p)
             numbers << (p <= last ? QString::number(p) : QString());
         return numbers;
     }
     void clickDraw() { QTest::mouseClick(child<QPushButton>("BuAantGr"), Qt::LeftButton); }
-    void pasteIntoSizeField(const QString& text) {
+    void pasteIntoSizeField(const QString& text)
+    {
         QLineEdit* field = child<QLineEdit>("EdAantal");
         QGuiApplication::clipboard()->setText(text);
         field->setFocus();
         QTest::keySequence(field, QKeySequence::SelectAll);
         QTest::keySequence(field, QKeySequence::Paste);
     }
-    QAction* menuCommand(const char* name) const {
+    QAction* menuCommand(const char* name) const
+    {
         QAction* action = form->findChild<QAction*>(QString::fromLatin1(name));
         if (!action)
             qFatal("no menu command %s", name);
@@ -87,12 +93,14 @@ private:
     int beeps = 0;
 };
 
-void MainWindowTest::initTestCase() {
+void MainWindowTest::initTestCase()
+{
     application::Prepare(*qApp);
     QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
 }
 
-void MainWindowTest::init() {
+void MainWindowTest::init()
+{
     beeps = 0;
     info = std::make_unique<TForm2>();
     form = std::make_unique<TForm1>([] { return 0u; });
@@ -102,12 +110,14 @@ void MainWindowTest::init() {
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
 }
 
-void MainWindowTest::cleanup() {
+void MainWindowTest::cleanup()
+{
     form.reset();
     info.reset();
 }
 
-void MainWindowTest::startsWithPersonsOneTo25() {
+void MainWindowTest::startsWithPersonsOneTo25()
+{
     QCOMPARE(child<QLineEdit>("EdAantal")->text(), QStringLiteral("25"));
     QCOMPARE(personNumbers(), numbersUpTo(25));
     for (int row = 1; row <= 30; ++row) {
@@ -126,7 +136,8 @@ void MainWindowTest::startsWithPersonsOneTo25() {
     QCOMPARE(form->windowTitle(), QStringLiteral("Verjaardagsprlobleem - Quarn"));
 }
 
-void MainWindowTest::controlsStandWhereDesigned_data() {
+void MainWindowTest::controlsStandWhereDesigned_data()
+{
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("geometry");
     QTest::addRow("size field") << "EdAantal" << QRect(8, 40, 33, 21);
@@ -138,7 +149,8 @@ void MainWindowTest::controlsStandWhereDesigned_data() {
     QTest::addRow("formula") << "Image1" << QRect(24, 344, 140, 150);
 }
 
-void MainWindowTest::controlsStandWhereDesigned() {
+void MainWindowTest::controlsStandWhereDesigned()
+{
     QFETCH(QString, name);
     QFETCH(QRect, geometry);
     QWidget* control = form->findChild<QWidget*>(name);
@@ -147,7 +159,8 @@ void MainWindowTest::controlsStandWhereDesigned() {
     QVERIFY(control->isVisible());
 }
 
-void MainWindowTest::menuHoldsTwoCommands() {
+void MainWindowTest::menuHoldsTwoCommands()
+{
     const QList<QAction*> commands = form->menuBar()->actions();
     QCOMPARE(commands.size(), 2);
     QCOMPARE(commands[0]->objectName(), QStringLiteral("INFO1"));
@@ -158,7 +171,8 @@ void MainWindowTest::menuHoldsTwoCommands() {
         QVERIFY(!command->menu());
 }
 
-void MainWindowTest::spinButtonSteps_data() {
+void MainWindowTest::spinButtonSteps_data()
+{
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("how"); // "click" on the arrows, or "key" in the field
     QTest::addColumn<int>("steps");   // positive: up, negative: down
@@ -179,7 +193,8 @@ void MainWindowTest::spinButtonSteps_data() {
                                                   << "click" << 1 << "12";
 }
 
-void MainWindowTest::spinButtonSteps() {
+void MainWindowTest::spinButtonSteps()
+{
     QFETCH(QString, typed);
     QFETCH(QString, how);
     QFETCH(int, steps);
@@ -201,7 +216,8 @@ void MainWindowTest::spinButtonSteps() {
     QCOMPARE(personNumbers(), numbersUpTo(shown.toInt()));
 }
 
-void MainWindowTest::typedSizeAppliesAtEveryKeystroke() {
+void MainWindowTest::typedSizeAppliesAtEveryKeystroke()
+{
     QLineEdit* field = child<QLineEdit>("EdAantal");
     field->setFocus();
     QTest::keySequence(field, QKeySequence::SelectAll);
@@ -215,7 +231,8 @@ void MainWindowTest::typedSizeAppliesAtEveryKeystroke() {
     QCOMPARE(personNumbers(), numbersUpTo(40));
 }
 
-void MainWindowTest::drawShowsGroupAndLocksSize() {
+void MainWindowTest::drawShowsGroupAndLocksSize()
+{
     pasteIntoSizeField(QStringLiteral("23"));
     clickDraw();
     // Seed 0: the first group of 23 has no shared birthday, the next two have.
@@ -243,7 +260,8 @@ void MainWindowTest::drawShowsGroupAndLocksSize() {
     QVERIFY(markers >= 2);
 }
 
-void MainWindowTest::newSizeUnlocksAndKeepsEmphasis() {
+void MainWindowTest::newSizeUnlocksAndKeepsEmphasis()
+{
     clickDraw();
     form->menuBar()->actions().at(1)->trigger();
     QCOMPARE(child<QPushButton>("BuAantGr")->text(), QStringLiteral("Aantal groepen = 0"));
@@ -260,13 +278,15 @@ void MainWindowTest::newSizeUnlocksAndKeepsEmphasis() {
     QCOMPARE(personNumbers(), numbersUpTo(26));
 }
 
-void MainWindowTest::beepsOncePerFavourableGroup_data() {
+void MainWindowTest::beepsOncePerFavourableGroup_data()
+{
     QTest::addColumn<bool>("soundOn");
     QTest::addRow("aan") << true;
     QTest::addRow("uit") << false;
 }
 
-void MainWindowTest::beepsOncePerFavourableGroup() {
+void MainWindowTest::beepsOncePerFavourableGroup()
+{
     QFETCH(bool, soundOn);
     QTest::mouseClick(child<QRadioButton>(soundOn ? "GeluidAan" : "GeluidUit"), Qt::LeftButton);
     int favourable = 0;
@@ -285,7 +305,8 @@ void MainWindowTest::beepsOncePerFavourableGroup() {
     QCOMPARE(child<QPushButton>("BuAantGr")->text(), QStringLiteral("Aantal groepen = 20"));
 }
 
-void MainWindowTest::refusedSizeShowsMessageAndChangesNothing_data() {
+void MainWindowTest::refusedSizeShowsMessageAndChangesNothing_data()
+{
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
     QTest::addRow("letters") << "abc"
@@ -297,7 +318,8 @@ void MainWindowTest::refusedSizeShowsMessageAndChangesNothing_data() {
         << "'61' is geen geldig aantal personen: kies een aantal van 0 tot en met 60.";
 }
 
-void MainWindowTest::refusedSizeShowsMessageAndChangesNothing() {
+void MainWindowTest::refusedSizeShowsMessageAndChangesNothing()
+{
     QFETCH(QString, typed);
     QFETCH(QString, message);
     pasteIntoSizeField(QStringLiteral("30"));
@@ -318,7 +340,8 @@ void MainWindowTest::refusedSizeShowsMessageAndChangesNothing() {
     QCOMPARE(child<QPushButton>("BuAantGr")->text(), QStringLiteral("Aantal groepen = 1"));
 }
 
-void MainWindowTest::ctrlCCopiesSelectedChances() {
+void MainWindowTest::ctrlCCopiesSelectedChances()
+{
     auto* table = child<QTableView>("GrKans");
     const QPoint from = table->visualRect(table->model()->index(1, 0)).center();
     const QPoint to = table->visualRect(table->model()->index(2, 1)).center();
@@ -331,7 +354,8 @@ void MainWindowTest::ctrlCCopiesSelectedChances() {
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("11\t14,1 %\n12\t16,7 %\n"));
 }
 
-void MainWindowTest::groupGridSelectsNothing() {
+void MainWindowTest::groupGridSelectsNothing()
+{
     auto* grid = child<QTableView>("Gr");
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                       grid->visualRect(grid->model()->index(3, 0)).center());
@@ -339,7 +363,8 @@ void MainWindowTest::groupGridSelectsNothing() {
     QVERIFY(!(grid->model()->index(3, 0).flags() & Qt::ItemIsEditable));
 }
 
-void MainWindowTest::keyboardReachesEveryControlInOrder() {
+void MainWindowTest::keyboardReachesEveryControlInOrder()
+{
     form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     child<QLineEdit>("EdAantal")->setFocus();
@@ -357,7 +382,8 @@ void MainWindowTest::keyboardReachesEveryControlInOrder() {
     QCOMPARE(child<QPushButton>("BuAantGr")->text(), QStringLiteral("Aantal groepen = 0"));
 }
 
-void MainWindowTest::everyControlHasAnAccessibleName() {
+void MainWindowTest::everyControlHasAnAccessibleName()
+{
     for (const char* name : {"EdAantal", "UpDown1", "Gr", "BuAantGr", "GrKans", "Geluid",
                              "GeluidAan", "GeluidUit", "Labgun", "Labproc", "Labkans", "Image1"}) {
         QAccessibleInterface* accessible =
@@ -367,7 +393,8 @@ void MainWindowTest::everyControlHasAnAccessibleName() {
     }
 }
 
-void MainWindowTest::infoShowsOneWindowAndRaisesIt() {
+void MainWindowTest::infoShowsOneWindowAndRaisesIt()
+{
     QVERIFY(!info->isVisible());
     menuCommand("INFO1")->trigger();
     menuCommand("INFO1")->trigger();
@@ -381,7 +408,8 @@ void MainWindowTest::infoShowsOneWindowAndRaisesIt() {
     QCOMPARE(child<QPushButton>("BuAantGr")->text(), QStringLiteral("Aantal groepen = 1"));
 }
 
-void MainWindowTest::closingMainWindowEndsProgram() {
+void MainWindowTest::closingMainWindowEndsProgram()
+{
     menuCommand("INFO1")->trigger();
     QVERIFY(info->isVisible());
     // The program's own event loop must end when the main window closes, the information

@@ -16,7 +16,8 @@ struct MessageBoxSeen {
     QMessageBox::StandardButtons buttons;
 };
 
-inline void AnswerNextMessageBox(MessageBoxSeen& seen, int triesLeft = 200) {
+inline void AnswerNextMessageBox(MessageBoxSeen& seen, int triesLeft = 200)
+{
     QTimer::singleShot(10, [&seen, triesLeft] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box) {
