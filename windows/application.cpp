@@ -6,7 +6,9 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QScreen>
 #include <QTranslator>
+#include <QWidget>
 
 namespace application {
 
@@ -57,6 +59,19 @@ QFont Font(const QString& family, int pixels)
     if (family == QLatin1String("MS Sans Serif") && msSansSerifReplaced)
         font.setStretch(96);
     return font;
+}
+
+void PlaceOnScreen(QWidget* window, QPoint designed)
+{
+    QRect frame(designed, window->frameGeometry().size());
+    if (const QScreen* screen = window->screen()) {
+        const QRect available = screen->availableGeometry();
+        frame.moveRight(std::min(frame.right(), available.right()));
+        frame.moveBottom(std::min(frame.bottom(), available.bottom()));
+        frame.moveLeft(std::max(frame.left(), available.left()));
+        frame.moveTop(std::max(frame.top(), available.top()));
+    }
+    window->move(frame.topLeft());
 }
 
 QFont NarrowedToFit(QFont font, const QString& text, int width)

@@ -7,6 +7,7 @@
 #include <QString>
 
 class QApplication;
+class QWidget;
 
 namespace application {
 
@@ -24,6 +25,10 @@ QIcon Icon();
 // A font of the given family at a pixel height; families the machine lacks fall back to the
 // nearest sans-serif.
 QFont Font(const QString& family, int pixels);
+
+// Moves a top-level window to its designed position, or as near to it as keeps the whole window on
+// its screen, as on a small or highly scaled screen.
+void PlaceOnScreen(QWidget* window, QPoint designed);
 
 // The font, set narrower where needed (down to three quarters) so that text fits the width.
 QFont NarrowedToFit(QFont font, const QString& text, int width);

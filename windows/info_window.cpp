@@ -61,7 +61,7 @@ TForm2::TForm2(QWidget* parent)
 
     QWidget::setTabOrder(memo1_, button1_);
     resize(kClientSize.width(), kClientSize.height() + mainMenu1->sizeHint().height());
-    move(kWindowPosition);
+    application::PlaceOnScreen(this, kWindowPosition);
 }
 
 void TForm2::S1Click()

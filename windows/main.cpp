@@ -5,8 +5,36 @@
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// On X11 and Wayland systems Qt aborts with a toolkit message when there is no display; say
+// plainly what is missing instead.
+bool DisplayMissing()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    const auto unset = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value == nullptr || *value == '\0';
+    };
+    return unset("DISPLAY") && unset("WAYLAND_DISPLAY") && unset("QT_QPA_PLATFORM");
+#else
+    return false;
+#endif
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
+    if (DisplayMissing()) {
+        std::fputs("verjaardagsprobleem: geen beeldscherm gevonden (DISPLAY is niet gezet); start "
+                   "het programma vanuit een bureaubladsessie, of met xvfb-run.\n",
+                   stderr);
+        return 1;
+    }
     QApplication app(argc, argv);
     application::Prepare(app);
 

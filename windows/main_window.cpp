@@ -177,7 +177,7 @@ void TForm1::BuildControls()
     QWidget::setTabOrder(grKans_, geluidAan_);
 
     resize(kClientSize.width(), kClientSize.height() + mainMenu1->sizeHint().height());
-    move(kWindowPosition);
+    application::PlaceOnScreen(this, kWindowPosition);
 }
 
 void TForm1::FormCreate()
