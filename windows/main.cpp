@@ -2,6 +2,7 @@
 #include "application.h"
 #include "info_window.h"
 #include "main_window.h"
+#include "termination_signals.h"
 
 #include <QApplication>
 
@@ -41,6 +42,7 @@ int main(int argc, char* argv[])
     TForm1 Form1;
     TForm2 Form2;
     Form1.setInfoWindow(&Form2);
+    CloseOnTerminationSignals(&Form1);
     Form1.show();
     return QApplication::exec();
 }

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -41,6 +42,7 @@ private slots:
     void groupGridSelectsNothing();
     void keyboardReachesEveryControlInOrder();
     void everyControlHasAnAccessibleName();
+    void qtTextsAreDutch();
     void infoShowsOneWindowAndRaisesIt();
     void closingMainWindowEndsProgram();
 
@@ -391,6 +393,17 @@ void MainWindowTest::everyControlHasAnAccessibleName()
         QVERIFY2(accessible, name);
         QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(), name);
     }
+}
+
+void MainWindowTest::qtTextsAreDutch()
+{
+    // The menu a right click in the size field opens, whatever the machine's language.
+    const std::unique_ptr<QMenu> menu(child<QLineEdit>("EdAantal")->createStandardContextMenu());
+    QStringList texts;
+    for (QAction* action : menu->actions())
+        texts << action->text().remove(u'&').section(u'\t', 0, 0);
+    QVERIFY2(texts.contains(QStringLiteral("Ongedaan maken")), qPrintable(texts.join(", ")));
+    QVERIFY2(texts.contains(QStringLiteral("Plakken")), qPrintable(texts.join(", ")));
 }
 
 void MainWindowTest::infoShowsOneWindowAndRaisesIt()

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a build folder, unpacks it into a scratch folder (nothing is
+# installed on the machine) and starts the unpacked program offscreen: it must come up, stay up,
+# and end cleanly when asked to stop.
+set -euo pipefail
+build=$1
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$scratch/out" >"$scratch/cpack.log" 2>&1 ||
+    { cat "$scratch/cpack.log"; exit 1; }
+package=$(ls "$scratch"/out/*.deb)
+depends=$(dpkg-deb -f "$package" Depends)
+echo "Depends: $depends"
+case "$depends" in
+*libqt6widgets6*) ;;
+*) echo "the package does not depend on Qt Widgets"; exit 1 ;;
+esac
+
+dpkg-deb -x "$package" "$scratch/root"
+program="$scratch/root/usr/bin/verjaardagsprobleem"
+for file in usr/share/applications/nl.verjaardagsprobleem.Verjaardagsprobleem.desktop \
+            usr/share/metainfo/nl.verjaardagsprobleem.Verjaardagsprobleem.metainfo.xml \
+            usr/share/icons/hicolor/scalable/apps/nl.verjaardagsprobleem.Verjaardagsprobleem.svg \
+            usr/share/icons/hicolor/48x48/apps/nl.verjaardagsprobleem.Verjaardagsprobleem.png; do
+    [ -f "$scratch/root/$file" ] || { echo "missing from the package: $file"; exit 1; }
+done
+
+HOME="$scratch/home" QT_QPA_PLATFORM=offscreen "$program" &
+pid=$!
+sleep 2
+kill -0 "$pid" 2>/dev/null || { wait "$pid"; echo "the program did not stay up"; exit 1; }
+kill -TERM "$pid"
+status=0
+wait "$pid" || status=$?
+[ "$status" -eq 0 ] || { echo "the program ended with status $status"; exit 1; }
+# It writes nothing: no settings or other files appear in its home folder.
+[ -z "$(find "$scratch/home" -type f 2>/dev/null)" ] || { echo "files written:"; find "$scratch/home" -type f; exit 1; }
