@@ -318,6 +318,14 @@ void MainWindowTest::refusedSizeShowsMessageAndChangesNothing_data()
     QTest::addRow("above the grid")
         << "61"
         << "'61' is geen geldig aantal personen: kies een aantal van 0 tot en met 60.";
+    const QString longNumber = QStringLiteral("1234567890").repeated(1000);
+    QTest::addRow("ten thousand digits")
+        << longNumber << "'" + longNumber + "' is not a valid integer value.";
+    QTest::addRow("script markup") << "<script>alert(1)</script><img src=x>"
+                                   << "'<script>alert(1)</script><img src=x>' is not a valid "
+                                      "integer value.";
+    QTest::addRow("pasted lines") << "12\n34\r\n<b>5</b>"
+                                  << "'12\n34\r\n<b>5</b>' is not a valid integer value.";
 }
 
 void MainWindowTest::refusedSizeShowsMessageAndChangesNothing()

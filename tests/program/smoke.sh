@@ -26,13 +26,9 @@ for file in usr/share/applications/nl.verjaardagsprobleem.Verjaardagsprobleem.de
     [ -f "$scratch/root/$file" ] || { echo "missing from the package: $file"; exit 1; }
 done
 
-HOME="$scratch/home" QT_QPA_PLATFORM=offscreen "$program" &
-pid=$!
-sleep 2
-kill -0 "$pid" 2>/dev/null || { wait "$pid"; echo "the program did not stay up"; exit 1; }
-kill -TERM "$pid"
+mkdir -p "$scratch/home"
 status=0
-wait "$pid" || status=$?
+HOME="$scratch/home" QT_QPA_PLATFORM=offscreen "$(dirname "$0")/start_and_stop.sh" "$program" || status=$?
 [ "$status" -eq 0 ] || { echo "the program ended with status $status"; exit 1; }
 # It writes nothing: no settings or other files appear in its home folder.
 [ -z "$(find "$scratch/home" -type f 2>/dev/null)" ] || { echo "files written:"; find "$scratch/home" -type f; exit 1; }

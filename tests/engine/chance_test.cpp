@@ -1,0 +1,108 @@
+// The draws are sound: uniform over the year, favourable groups as often as P(n) says, and
+// counters that stay exact over a long run. Fixed seeds keep every check deterministic.
+#include "birthday.h"
+#include "experiment.h"
+#include "probability.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+TEST(Chance, DaysAreUniformOverTheYear)
+{
+    Toevalsbron source([] { return 20261215u; });
+    source.Zaai();
+    constexpr int kPerDay = 10000;
+    std::array<int, 366> counts{};
+    for (int i = 0; i < 365 * kPerDay; ++i)
+        ++counts[static_cast<std::size_t>(source.TrekDag())];
+    EXPECT_EQ(counts[0], 0);
+    double chiSquare = 0;
+    for (int day = 1; day <= 365; ++day) {
+        const double deviation = counts[static_cast<std::size_t>(day)] - kPerDay;
+        chiSquare += deviation * deviation / kPerDay;
+    }
+    // The 0.999 quantile of chi-square with 364 degrees of freedom is about 453.
+    EXPECT_LT(chiSquare, 453.0);
+}
+
+TEST(Chance, FavourableShareApproachesTheProbability)
+{
+    constexpr int kGroups = 20000;
+    for (int n = 11; n <= 60; ++n) {
+        Experiment experiment(",", [n] { return 1000u * static_cast<std::uint32_t>(n); });
+        experiment.Initialiseer();
+        experiment.ZetAantal(std::to_string(n));
+        for (int group = 0; group < kGroups; ++group)
+            experiment.TrekGroep();
+        const double p = BerekenKans(n);
+        const double share = static_cast<double>(experiment.AantGunstig()) / kGroups;
+        const double standardError = std::sqrt(p * (1 - p) / kGroups);
+        EXPECT_LT(std::fabs(share - p), 4.5 * standardError)
+            << "n = " << n << ": share " << share << ", P(n) " << p;
+    }
+}
+
+// The percentage as tenths, rounded half up from the exact ratio; -1 where the ratio lies so
+// close to a half that the rounding of its double decides.
+long long ExactTenths(long long favourable, long long groups)
+{
+    const long long twiceTenths = 2000 * favourable / groups;
+    const long long remainder = 2000 * favourable % groups;
+    if (remainder == 0 && twiceTenths % 2 == 1)
+        return -1;
+    return (twiceTenths + 1) / 2;
+}
+
+long ResidentKilobytes()
+{
+    long kilobytes = -1;
+    if (FILE* status = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, status))
+            if (std::sscanf(line, "VmRSS: %ld kB", &kilobytes) == 1)
+                break;
+        std::fclose(status);
+    }
+    return kilobytes;
+}
+
+TEST(Chance, AMillionDrawsKeepExactCountersAndFlatMemory)
+{
+    Experiment experiment(",", [] { return 4242u; });
+    experiment.Initialiseer();
+    experiment.ZetAantal("23");
+    long long favourable = 0;
+    for (int draw = 0; draw < 1000; ++draw)
+        favourable += experiment.TrekGroep();
+    const long before = ResidentKilobytes();
+
+    for (long long draw = 1001; draw <= 1'000'000; ++draw) {
+        favourable += experiment.TrekGroep();
+        if (draw % 997 != 0 && draw != 1'000'000)
+            continue;
+        ASSERT_EQ(experiment.AantGroepen(), draw);
+        ASSERT_EQ(experiment.AantGunstig(), favourable);
+        const long long tenths = ExactTenths(favourable, draw);
+        if (tenths >= 0) {
+            const std::string expected =
+                std::to_string(tenths / 10) + "," + std::to_string(tenths % 10) + " %";
+            ASSERT_EQ(experiment.weergave().ProcentTekst, expected) << "after " << draw;
+        }
+    }
+    EXPECT_EQ(experiment.weergave().KnopTekst, "Aantal groepen = 1000000");
+    EXPECT_EQ(experiment.weergave().GunstigTekst, std::to_string(favourable));
+
+    const long after = ResidentKilobytes();
+    if (before > 0 && after > 0) {
+        EXPECT_LT(after - before, 512)
+            << "resident memory grew from " << before << " to " << after << " kB";
+    }
+}
+
+} // namespace

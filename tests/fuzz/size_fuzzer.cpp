@@ -1,0 +1,52 @@
+// Feeds arbitrary text to the size operation, then draws and starts over. The experiment must
+// never crash, never hold a size outside 0..60, and never write outside the persons' rows: the
+// table checks every address in this build.
+//
+// The first byte chooses how many groups to draw; the rest is the size text.
+#include "experiment.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+namespace {
+
+void Require(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    static Experiment experiment(",", [] { return 20261215u; });
+    static const bool initialised = (experiment.Initialiseer(), true);
+    (void)initialised;
+
+    const int draws = data[0] % 4;
+    const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
+    const std::int32_t before = experiment.Aantal();
+    try {
+        experiment.ZetAantal(text);
+    } catch (const AantalFout&) {
+        Require(experiment.Aantal() == before);
+    }
+    const std::int32_t aantal = experiment.Aantal();
+    Require(aantal >= 0 && aantal <= Experiment::kMaxPersonen);
+
+    for (int i = 0; i < draws; ++i)
+        experiment.TrekGroep();
+    for (std::int32_t p = 1; p <= Experiment::kMaxPersonen; ++p) {
+        const auto& tabel = experiment.GroepTabel();
+        const bool drawn = draws > 0 && p <= aantal;
+        Require(tabel.cell(Experiment::DatumKolom(p), Experiment::Rij(p)).empty() != drawn);
+        Require(tabel.cell(Experiment::NummerKolom(p), Experiment::Rij(p)).empty() == (p > aantal));
+    }
+    Require(experiment.AantGroepen() == draws);
+    experiment.NieuwAantal();
+    return 0;
+}
