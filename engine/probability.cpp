@@ -60,8 +60,8 @@ std::string ProcTekst(double x, std::string_view decimaalteken)
     char digits[24];
     const auto end = std::to_chars(digits, digits + sizeof digits, tenths / 10).ptr;
 
+    // Short enough to stay within the string's own buffer: formatting allocates nothing.
     std::string text;
-    text.reserve(16);
     if (x < 0 && tenths != 0)
         text += '-';
     text.append(digits, end);

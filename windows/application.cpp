@@ -1,8 +1,9 @@
 #include "application.h"
 
 #include <QApplication>
-#include <QFontInfo>
+#include <QFontDatabase>
 #include <QFontMetrics>
+#include <QHash>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -12,21 +13,39 @@
 
 namespace application {
 
+namespace {
+
+// The layout was drawn in MS Sans Serif and Arial. Where they are missing, the first installed
+// metric equivalent takes their place; naming it directly also spares Qt a search for fallbacks
+// on every new font, which is much of the start-up time.
+QString AvailableFamily(const QString& family)
+{
+    static QHash<QString, QString> chosen;
+    if (const auto known = chosen.constFind(family); known != chosen.constEnd())
+        return *known;
+    QStringList candidates{family};
+    if (family == QLatin1String("MS Sans Serif"))
+        candidates << QStringLiteral("Microsoft Sans Serif");
+    candidates << QStringLiteral("Arial") << QStringLiteral("Liberation Sans")
+               << QStringLiteral("Arimo") << QStringLiteral("DejaVu Sans");
+    QString result = family;
+    for (const QString& candidate : candidates) {
+        if (QFontDatabase::hasFamily(candidate)) {
+            result = candidate;
+            break;
+        }
+    }
+    chosen.insert(family, result);
+    return result;
+}
+
+} // namespace
+
 void Prepare(QApplication& app)
 {
     QApplication::setApplicationName(kTitle);
     QGuiApplication::setDesktopFileName(kId);
     QApplication::setWindowIcon(Icon());
-
-    // The layout was drawn in MS Sans Serif and Arial; where they are missing, the metric
-    // equivalents keep every text the width it was designed for.
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Microsoft Sans Serif"),
-                                QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                                QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Arial"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                                QStringLiteral("DejaVu Sans")});
 
     // The interface is Dutch whatever the machine's language, so Qt's own texts (context menus,
     // dialog buttons) are too.
@@ -46,17 +65,14 @@ QIcon Icon()
 
 QFont Font(const QString& family, int pixels)
 {
-    QFont font(family);
+    const QString available = AvailableFamily(family);
+    QFont font(available);
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixels);
-    // Its stand-ins run about 4% wider than MS Sans Serif, which would push each label into its
+    // The stand-ins run about 4% wider than MS Sans Serif, which would push each label into its
     // neighbour.
-    static const bool msSansSerifReplaced = [] {
-        const QString resolved = QFontInfo(QFont(QStringLiteral("MS Sans Serif"))).family();
-        return resolved != QLatin1String("MS Sans Serif") &&
-               resolved != QLatin1String("Microsoft Sans Serif");
-    }();
-    if (family == QLatin1String("MS Sans Serif") && msSansSerifReplaced)
+    if (family == QLatin1String("MS Sans Serif") && available != QLatin1String("MS Sans Serif") &&
+        available != QLatin1String("Microsoft Sans Serif"))
         font.setStretch(96);
     return font;
 }

@@ -1,5 +1,7 @@
 #include "formula_picture.h"
 
+#include "application.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -54,9 +56,7 @@ public:
 private:
     static QFont Font(int pixels, bool italic)
     {
-        QFont font(QStringLiteral("Arial"));
-        font.setStyleHint(QFont::SansSerif);
-        font.setPixelSize(pixels);
+        QFont font = application::Font(QStringLiteral("Arial"), pixels);
         font.setItalic(italic);
         return font;
     }
