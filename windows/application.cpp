@@ -7,9 +7,10 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QScreen>
 #include <QTranslator>
-#include <QWidget>
 
 namespace application {
 
@@ -77,9 +78,16 @@ QFont Font(const QString& family, int pixels)
     return font;
 }
 
-void PlaceOnScreen(QWidget* window, QPoint designed)
+QWidget* SetUpClientArea(QMainWindow* window, QSize clientSize, QPoint position)
 {
-    QRect frame(designed, window->frameGeometry().size());
+    auto* client = new QWidget(window);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(clientSize);
+    window->setCentralWidget(client);
+    window->resize(clientSize.width(),
+                   clientSize.height() + window->menuBar()->sizeHint().height());
+
+    QRect frame(position, window->frameGeometry().size());
     if (const QScreen* screen = window->screen()) {
         const QRect available = screen->availableGeometry();
         frame.moveRight(std::min(frame.right(), available.right()));
@@ -88,6 +96,7 @@ void PlaceOnScreen(QWidget* window, QPoint designed)
         frame.moveTop(std::max(frame.top(), available.top()));
     }
     window->move(frame.topLeft());
+    return client;
 }
 
 QFont NarrowedToFit(QFont font, const QString& text, int width)

@@ -7,6 +7,7 @@
 #include <QString>
 
 class QApplication;
+class QMainWindow;
 class QWidget;
 
 namespace application {
@@ -26,9 +27,10 @@ QIcon Icon();
 // nearest sans-serif.
 QFont Font(const QString& family, int pixels);
 
-// Moves a top-level window to its designed position, or as near to it as keeps the whole window on
-// its screen, as on a small or highly scaled screen.
-void PlaceOnScreen(QWidget* window, QPoint designed);
+// Gives a window with its menu bar in place a client area of the designed size, in which controls
+// stand at fixed positions, and places the window at its designed position, or as near to it as
+// keeps it whole on its screen. Returns the client area.
+QWidget* SetUpClientArea(QMainWindow* window, QSize clientSize, QPoint position);
 
 // The font, set narrower where needed (down to three quarters) so that text fits the width.
 QFont NarrowedToFit(QFont font, const QString& text, int width);

@@ -29,15 +29,12 @@ TForm2::TForm2(QWidget* parent)
     // Only the main window ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    auto* client = new QWidget(this);
-    client->setObjectName(QStringLiteral("client"));
-    client->setFixedSize(kClientSize);
-    setCentralWidget(client);
-
     QMenuBar* mainMenu1 = menuBar();
     mainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     QAction* s1 = mainMenu1->addAction(tr("&Sluiten"), this, &TForm2::S1Click);
     s1->setObjectName(QStringLiteral("S1"));
+
+    QWidget* client = application::SetUpClientArea(this, kClientSize, kWindowPosition);
 
     memo1_ = new QPlainTextEdit(InformationText(), client);
     memo1_->setObjectName(QStringLiteral("Memo1"));
@@ -60,8 +57,6 @@ TForm2::TForm2(QWidget* parent)
     connect(button1_, &QPushButton::clicked, this, &TForm2::Button1Click);
 
     QWidget::setTabOrder(memo1_, button1_);
-    resize(kClientSize.width(), kClientSize.height() + mainMenu1->sizeHint().height());
-    application::PlaceOnScreen(this, kWindowPosition);
 }
 
 void TForm2::S1Click()

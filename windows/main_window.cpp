@@ -70,11 +70,6 @@ TForm1::TForm1(Toevalsbron::Klok klok, QWidget* parent)
 
 void TForm1::BuildControls()
 {
-    auto* client = new QWidget(this);
-    client->setObjectName(QStringLiteral("client"));
-    client->setFixedSize(kClientSize);
-    setCentralWidget(client);
-
     auto* mainMenu1 = menuBar();
     mainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     QAction* info1 = mainMenu1->addAction(tr("&INFO"), this, &TForm1::INFO1Click);
@@ -82,6 +77,8 @@ void TForm1::BuildControls()
     QAction* nieuweGroep1 =
         mainMenu1->addAction(tr("&Nieuw  Aantal Personen "), this, &TForm1::NieuweGroep1Click);
     nieuweGroep1->setObjectName(QStringLiteral("NieuweGroep1"));
+
+    QWidget* client = application::SetUpClientArea(this, kClientSize, kWindowPosition);
 
     AddLabel(client, "Label1", {8, 8}, tr("Aantal personen (n) in de groep :"));
     AddLabel(client, "Label2", {8, 24}, tr("(tussen 11 en 60)"));
@@ -175,9 +172,6 @@ void TForm1::BuildControls()
     QWidget::setTabOrder(gr_, buAantGr_);
     QWidget::setTabOrder(buAantGr_, grKans_);
     QWidget::setTabOrder(grKans_, geluidAan_);
-
-    resize(kClientSize.width(), kClientSize.height() + mainMenu1->sizeHint().height());
-    application::PlaceOnScreen(this, kWindowPosition);
 }
 
 void TForm1::FormCreate()
