@@ -17,11 +17,12 @@ results = {"program": ([], []), "bare": ([], [])}
 for _ in range(runs):
     for kind in ("bare", "program"):
         started = time.perf_counter()
-        out = subprocess.run([probe] + (["--bare"] if kind == "bare" else []),
-                             capture_output=True, text=True, check=True).stdout
-        line = next(l for l in out.splitlines() if l.startswith("painted"))
-        # The child quits right after its first paint; take the moment it said so.
+        child = subprocess.Popen([probe] + (["--bare"] if kind == "bare" else []),
+                                 stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        # The moment the child reports its first paint, not its exit: tearing down is not start-up.
+        line = next(l for l in child.stdout if l.startswith("painted"))
         elapsed = time.perf_counter() - started
+        child.wait()
         results[kind][0].append(elapsed * 1000)
         results[kind][1].append(int(line.split()[1]))
 

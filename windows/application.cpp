@@ -29,9 +29,11 @@ QString AvailableFamily(const QString& family)
         candidates << QStringLiteral("Microsoft Sans Serif");
     candidates << QStringLiteral("Arial") << QStringLiteral("Liberation Sans")
                << QStringLiteral("Arimo") << QStringLiteral("DejaVu Sans");
+    // The plain list of installed families: hasFamily() would ask fontconfig to resolve aliases.
+    static const QStringList installed = QFontDatabase::families();
     QString result = family;
     for (const QString& candidate : candidates) {
-        if (QFontDatabase::hasFamily(candidate)) {
+        if (installed.contains(candidate, Qt::CaseInsensitive)) {
             result = candidate;
             break;
         }
