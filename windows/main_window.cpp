@@ -50,7 +50,9 @@ QLabel* AddLabel(QWidget* parent, const char* name, QPoint position, const QStri
 void FitBeforeGrid(QLabel* label, const QFont& font)
 {
     constexpr int kRightEdge = 190;
-    label->setFont(application::NarrowedToFit(font, label->text(), kRightEdge - label->x()));
+    const QFont fitting = application::NarrowedToFit(font, label->text(), kRightEdge - label->x());
+    if (fitting != label->font())
+        label->setFont(fitting);
     label->adjustSize();
 }
 
@@ -232,11 +234,13 @@ void TForm1::ShowExperiment()
     for (QLabel* result : {labgun_, labproc_, labkans_}) {
         QFont font = resultFont_;
         font.setBold(weergave.Nadruk);
-        QPalette palette = result->palette();
-        palette.setColor(QPalette::WindowText,
-                         weergave.Nadruk ? kNavy
-                                         : QApplication::palette().color(QPalette::WindowText));
-        result->setPalette(palette);
+        const QColor ink =
+            weergave.Nadruk ? kNavy : QApplication::palette().color(QPalette::WindowText);
+        if (result->palette().color(QPalette::WindowText) != ink) {
+            QPalette palette = result->palette();
+            palette.setColor(QPalette::WindowText, ink);
+            result->setPalette(palette);
+        }
         FitBeforeGrid(result, font);
     }
 

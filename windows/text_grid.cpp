@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 
 #include <QPainter>
+#include <QProxyStyle>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -18,30 +19,57 @@ class TightCellDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
+    // Reads only the roles the model gives, rather than the dozen a full style option
+    // collects: a draw repaints some two hundred cells.
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override
     {
-        QStyleOptionViewItem cell = option;
-        initStyleOption(&cell, index);
-        const bool selected = cell.state & QStyle::State_Selected;
+        const bool selected = option.state & QStyle::State_Selected;
         const QPalette::ColorGroup group =
-            cell.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
-        if (selected)
-            painter->fillRect(cell.rect, cell.palette.brush(group, QPalette::Highlight));
-        else if (cell.backgroundBrush.style() != Qt::NoBrush)
-            painter->fillRect(cell.rect, cell.backgroundBrush);
-
-        QColor ink =
-            cell.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text);
-        const QVariant foreground = index.data(Qt::ForegroundRole);
-        if (!selected && foreground.canConvert<QColor>())
-            ink = foreground.value<QColor>();
+            option.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+        QColor ink = option.palette.color(group, QPalette::Text);
+        if (selected) {
+            painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
+            ink = option.palette.color(group, QPalette::HighlightedText);
+        } else {
+            const QVariant background = index.data(Qt::BackgroundRole);
+            if (background.isValid())
+                painter->fillRect(option.rect, background.value<QColor>());
+            const QVariant foreground = index.data(Qt::ForegroundRole);
+            if (foreground.isValid())
+                ink = foreground.value<QColor>();
+        }
         painter->save();
         painter->setPen(ink);
-        painter->setFont(cell.font);
-        painter->drawText(cell.rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                          cell.text);
+        painter->setFont(option.font);
+        // One line at a known baseline: no text layout to run for each cell.
+        const QFontMetrics& metrics = option.fontMetrics;
+        const int baseline =
+            option.rect.top() + (option.rect.height() - metrics.height()) / 2 + metrics.ascent();
+        painter->drawText(QPoint(option.rect.left() + 2, baseline),
+                          index.data(Qt::DisplayRole).toString());
         painter->restore();
+    }
+};
+
+// The style's per-cell row panel and its translucent grid lines cost more than the cells'
+// texts; the cells here paint their own backgrounds, and the lines are drawn opaque.
+class GridStyle : public QProxyStyle {
+public:
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        if (element == PE_PanelItemViewRow)
+            return;
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_Table_GridLineColor && widget)
+            return static_cast<int>(widget->palette().color(QPalette::Mid).rgb());
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 };
 
@@ -53,6 +81,9 @@ TextGrid::TextGrid(QAbstractItemModel* model, int columnWidth, int rowHeight, QC
 {
     setModel(model);
     setItemDelegate(new TightCellDelegate(this));
+    auto* style = new GridStyle;
+    style->setParent(this);
+    setStyle(style);
     QPalette colours = palette();
     colours.setColor(QPalette::Base, background);
     setPalette(colours);
