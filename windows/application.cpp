@@ -104,8 +104,16 @@ QWidget* SetUpClientArea(QMainWindow* window, QSize clientSize, QPoint position)
 QFont NarrowedToFit(QFont font, const QString& text, int width)
 {
     constexpr int kNarrowest = 75;
+    const int natural = QFontMetrics(font).horizontalAdvance(text);
+    if (natural <= width)
+        return font;
+    // Width grows in proportion to the stretch, so one measurement gives the stretch; every
+    // stretch tried would load a font engine of its own. Rounding of the glyph advances may
+    // still leave the text a pixel too wide, hence the check after.
+    const int stretch = font.stretch() > 0 ? font.stretch() : 100;
+    font.setStretch(std::max(kNarrowest, stretch * width / natural));
     while (font.stretch() > kNarrowest && QFontMetrics(font).horizontalAdvance(text) > width)
-        font.setStretch(font.stretch() - 3);
+        font.setStretch(font.stretch() - 1);
     return font;
 }
 

@@ -7,6 +7,7 @@
 
 #include <QPainter>
 #include <QProxyStyle>
+#include <QStaticText>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -42,14 +43,38 @@ public:
         painter->save();
         painter->setPen(ink);
         painter->setFont(option.font);
-        // One line at a known baseline: no text layout to run for each cell.
-        const QFontMetrics& metrics = option.fontMetrics;
-        const int baseline =
-            option.rect.top() + (option.rect.height() - metrics.height()) / 2 + metrics.ascent();
-        painter->drawText(QPoint(option.rect.left() + 2, baseline),
-                          index.data(Qt::DisplayRole).toString());
+        // A grid shows the same few hundred short texts again and again (days, numbers,
+        // markers), so each is laid out once and then drawn from its prepared glyphs.
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (!text.isEmpty()) {
+            const QStaticText& prepared = Prepared(text, option.font);
+            const int top =
+                option.rect.top() + (option.rect.height() - option.fontMetrics.height()) / 2;
+            painter->drawStaticText(QPoint(option.rect.left() + 2, top), prepared);
+        }
         painter->restore();
     }
+
+private:
+    const QStaticText& Prepared(const QString& text, const QFont& font) const
+    {
+        constexpr qsizetype kMostTexts = 4096;
+        if (font != preparedFont_ || prepared_.size() > kMostTexts) {
+            prepared_.clear();
+            preparedFont_ = font;
+        }
+        auto found = prepared_.find(text);
+        if (found == prepared_.end()) {
+            QStaticText staticText(text);
+            staticText.setTextFormat(Qt::PlainText);
+            staticText.prepare(QTransform(), font);
+            found = prepared_.insert(text, staticText);
+        }
+        return *found;
+    }
+
+    mutable QFont preparedFont_;
+    mutable QHash<QString, QStaticText> prepared_;
 };
 
 // The style's per-cell row panel and its translucent grid lines cost more than the cells'
