@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QTimer>
 
 #include <cstdio>
@@ -50,12 +51,17 @@ private:
 
 int main(int argc, char* argv[])
 {
-    const bool bare = argc > 1 && std::strcmp(argv[1], "--bare") == 0;
+    // --bare: an empty window; --bare-label: the same with one line of text, the least any
+    // window that shows text pays for fonts.
+    const bool bare = argc > 1 && std::strncmp(argv[1], "--bare", 6) == 0;
+    const bool withLabel = bare && std::strcmp(argv[1], "--bare-label") == 0;
     QApplication app(argc, argv);
     FirstPaint firstPaint;
     if (bare) {
         QMainWindow window;
         window.resize(727, 578);
+        if (withLabel)
+            (new QLabel(QStringLiteral("Aantal personen"), &window))->move(8, 8);
         window.installEventFilter(&firstPaint);
         window.show();
         return QApplication::exec();

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Start-up time and memory of the program against a bare QMainWindow of the same size.
 
-Starts bench/start_probe alternately with and without --bare, measures from process start to the
-first painted window, and prints the medians and their ratios. Run by hand from the build folder:
+Starts bench/start_probe in turn as the program, as a bare window and as a bare window with one
+label (the floor for any window that shows text), measures from process start to the first painted
+window, and prints the medians and the program's ratios to the bare window. Run by hand from the build folder:
     QT_QPA_PLATFORM=offscreen python3 ../bench/startup.py bench/start_probe
 Targets: time ratio at most 1.15, memory ratio at most 1.25.
 """
@@ -13,11 +14,12 @@ import time
 
 probe = sys.argv[1]
 runs = int(sys.argv[2]) if len(sys.argv) > 2 else 30
-results = {"program": ([], []), "bare": ([], [])}
+kinds = {"bare": ["--bare"], "label": ["--bare-label"], "program": []}
+results = {kind: ([], []) for kind in kinds}
 for _ in range(runs):
-    for kind in ("bare", "program"):
+    for kind, arguments in kinds.items():
         started = time.perf_counter()
-        child = subprocess.Popen([probe] + (["--bare"] if kind == "bare" else []),
+        child = subprocess.Popen([probe] + arguments,
                                  stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         # The moment the child reports its first paint, not its exit: tearing down is not start-up.
         line = next(l for l in child.stdout if l.startswith("painted"))
@@ -26,9 +28,11 @@ for _ in range(runs):
         results[kind][0].append(elapsed * 1000)
         results[kind][1].append(int(line.split()[1]))
 
+# The median is the figure; the fastest run shows what the machine's noise hides.
 for kind, (times, memory) in results.items():
-    print(f"{kind:8s} start {statistics.median(times):7.1f} ms   "
+    print(f"{kind:8s} start {statistics.median(times):7.1f} ms (fastest {min(times):5.1f})   "
           f"resident {statistics.median(memory) / 1024:6.1f} MiB")
-time_ratio = statistics.median(results["program"][0]) / statistics.median(results["bare"][0])
-memory_ratio = statistics.median(results["program"][1]) / statistics.median(results["bare"][1])
-print(f"ratio    start {time_ratio:.3f}   resident {memory_ratio:.3f}")
+program, bare = results["program"], results["bare"]
+print(f"ratio    start {statistics.median(program[0]) / statistics.median(bare[0]):.3f} "
+      f"(fastest {min(program[0]) / min(bare[0]):.3f})   "
+      f"resident {statistics.median(program[1]) / statistics.median(bare[1]):.3f}")
