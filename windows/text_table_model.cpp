@@ -37,8 +37,6 @@ QVariant TextTableModel::data(const QModelIndex& index, int role) const
     case Qt::ForegroundRole:
         return index.row() == 0 ? QVariant(QGuiApplication::palette().color(QPalette::ButtonText))
                                 : QVariant();
-    case Qt::TextAlignmentRole:
-        return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
     default:
         return {};
     }
