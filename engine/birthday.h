@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <string_view>
 
 // Milliseconds since midnight UTC, read from the system clock.
 std::uint32_t MillisecondenSindsMiddernacht();
