@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the experiment's hot paths. Run by hand: build with -DVP_BENCHMARKS=ON and start
 // bench/engine_bench. Target: one TrekGroep at 60 persons, texts included, within 1 microsecond.
 #include "experiment.h"

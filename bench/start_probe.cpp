@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts either the program's windows or a bare QMainWindow of the same size, and reports when
 // the window is first painted, with the resident memory at that moment. bench/startup.py starts
 // it many times and compares the two.

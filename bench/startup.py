@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Start-up time and memory of the program against a bare QMainWindow of the same size.
 
 Starts bench/start_probe in turn as the program, as a bare window and as a bare window with one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of a draw click in the main window: the click handled and the window repainted, at 60
 // persons, offscreen. Run by hand: QT_QPA_PLATFORM=offscreen bench/window_bench. Target: < 1 ms.
 #include "application.h"

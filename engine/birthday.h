@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Birthdays: the random source that draws day numbers, and the short Dutch date labels.
 //
 // A day number runs from 1 (1 January) to 365 (31 December); February always has 28 days.

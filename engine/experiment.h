@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The experiment: group size, the latest group's birthdays, the counters, and every text the
 // main window shows about them. The window runs one operation per event and then mirrors the
 // state read from here; nothing in this class knows about windows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The theoretical chance P(n) that two of n persons share a birthday, the one text form of a
 // percentage, and the fixed table of P(n) for n = 11 to 60.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fixed grid of short texts, addressed as (column, row) counted from 0.
 //
 // Every text the experiment shows in a grid is a few characters long, so a cell keeps its text

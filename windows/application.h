@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What both windows and the entry point share about the application: its title and id, its fonts,
 // its icon, and the Dutch texts of Qt's own dialogs and menus.
 #pragma once

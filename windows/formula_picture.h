@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The formula for P(n), painted as vectors so it stays sharp at every scale:
 //   P(n) = 1 - V(n,365) / 365^n   met   V(n,365) = 365! / (365 - n)!
 // with V written with superscript n and subscript 365, and the variables in italics.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The information window: the experiment explained in Dutch. Made once, hidden and shown again;
 // closing it only hides it, so its place, size and text, typed text included, stay for the run.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the program: the main window, and the information window hidden until "INFO".
 #include "application.h"
 #include "info_window.h"

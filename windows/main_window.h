@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: size field and spin button, draw button, sound option, the group grid and the
 // probability table. Each handler runs one operation of the experiment and then shows its state.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A stand-alone pair of up and down arrows attached to a line edit, as Qt has no spin button
 // without its own field. Every step writes the new position into the field as text.
 #pragma once

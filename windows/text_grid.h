@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A grid of short texts with fixed cell sizes, no headers of its own (the model's row 0 is the
 // header) and no scrolling. Ctrl+C copies the selected range as tab-separated text.
 #pragma once

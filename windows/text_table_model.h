@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Presents one of the experiment's text tables to a QTableView. Row 0 is the table's header and
 // looks and behaves as a fixed row: button-face background, never selectable.
 #pragma once

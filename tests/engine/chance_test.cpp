@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The draws are sound: uniform over the year, favourable groups as often as P(n) says, and
 // counters that stay exact over a long run. Fixed seeds keep every check deterministic.
 #include "birthday.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary text to the size operation, then draws and starts over. The experiment must
 // never crash, never hold a size outside 0..60, and never write outside the persons' rows: the
 // table checks every address in this build.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from a build folder, unpacks it into a scratch folder (nothing is
 # installed on the machine) and starts the unpacked program offscreen: it must come up, stay up,
 # and end cleanly when asked to stop.

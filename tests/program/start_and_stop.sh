@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts a command, waits until it has come up (its processor time stops growing: the event loop
 # is idle), asks it to stop with SIGTERM, and exits with the command's own status.
 set -u

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Answers the next modal message box, which a handler opens with exec(), and records what it
 // showed: a test cannot click it from its own code path while exec() runs.
 #pragma once
