@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "application.h"
 
+#include "teksten.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -47,7 +49,7 @@ QString AvailableFamily(const QString& family)
 
 void Prepare(QApplication& app)
 {
-    QApplication::setApplicationName(kTitle);
+    QApplication::setApplicationName(FixedText("Titel"));
     QGuiApplication::setDesktopFileName(kId);
     QApplication::setWindowIcon(Icon());
 
@@ -57,6 +59,13 @@ void Prepare(QApplication& app)
     if (qtTexts->load(QLocale(QLocale::Dutch, QLocale::Netherlands), QStringLiteral("qtbase"),
                       QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qtTexts);
+}
+
+QString FixedText(std::string_view name)
+{
+    const std::string_view text = teksten::Van(name);
+    Q_ASSERT_X(!text.empty(), "FixedText", "no text of that name");
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QIcon Icon()

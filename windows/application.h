@@ -7,14 +7,17 @@
 #include <QIcon>
 #include <QString>
 
+#include <string_view>
+
 class QApplication;
 class QMainWindow;
 class QWidget;
 
 namespace application {
 
-// The caption of the program's message boxes.
-inline const QString kTitle = QStringLiteral("Verjaardagsprobleem");
+// The fixed text of the named control ("Titel": the program's title), from the experiment's table
+// of texts.
+QString FixedText(std::string_view name);
 // Names the desktop entry, the icon and the metainfo file.
 inline const QString kId = QStringLiteral("nl.verjaardagsprobleem.Verjaardagsprobleem");
 

@@ -2,6 +2,7 @@
 #include "info_window.h"
 
 #include "application.h"
+#include "teksten.h"
 
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -21,7 +22,7 @@ TForm2::TForm2(QWidget* parent)
     : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Info verjaardagsprobleem"));
+    setWindowTitle(application::FixedText("Form2"));
     setFont(application::Font(QStringLiteral("MS Sans Serif"), 11));
     QPalette blueText = palette();
     blueText.setColor(QPalette::WindowText, kBlue);
@@ -32,7 +33,7 @@ TForm2::TForm2(QWidget* parent)
 
     QMenuBar* mainMenu1 = menuBar();
     mainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    QAction* s1 = mainMenu1->addAction(tr("&Sluiten"), this, &TForm2::S1Click);
+    QAction* s1 = mainMenu1->addAction(u'&' + application::FixedText("S1"), this, &TForm2::S1Click);
     s1->setObjectName(QStringLiteral("S1"));
 
     QWidget* client = application::SetUpClientArea(this, kClientSize, kWindowPosition);
@@ -52,7 +53,7 @@ TForm2::TForm2(QWidget* parent)
     // Tab moves on to the button instead of typing a tab into the text.
     memo1_->setTabChangesFocus(true);
 
-    button1_ = new QPushButton(tr("Sluiten"), client);
+    button1_ = new QPushButton(application::FixedText("Button1"), client);
     button1_->setObjectName(QStringLiteral("Button1"));
     button1_->setGeometry(280, 496, 75, 25);
     connect(button1_, &QPushButton::clicked, this, &TForm2::Button1Click);
@@ -72,29 +73,5 @@ void TForm2::Button1Click()
 
 QString TForm2::InformationText()
 {
-    const QStringList paragraphs{
-        tr("Bij het verjaardagsprobleem berekent men hoe groot de kans is dat minstens twee "
-           "personen in een groep op dezelfde dag jarig zijn. Die kans hangt af van het totale "
-           "aantal personen in de groep."),
-        tr("Geef eerst het totale aantal personen van de groep in met de pijltjes rechts van het "
-           "invoervak. Dit aantal moet tussen 11 en 60 liggen."),
-        tr("Druk daarna een aantal keren op de knop \"Aantal groepen\". Vanaf dan kan het totale "
-           "aantal personen niet meer gewijzigd worden."),
-        tr("Telkens wordt voor elke persoon van de groep willekeurig een verjaardag gekozen. Twee "
-           "personen met dezelfde verjaardag worden gemarkeerd met 1-1. Een eventueel tweede paar "
-           "wordt dan gemarkeerd met 2-2, enzovoort. Een markering zoals 2-3-3 betekent dat drie "
-           "personen dezelfde verjaardag hebben."),
-        tr("In al deze gevallen stijgt de teller \"Aantal gunstige groepen\" met 1, hoeveel paren "
-           "of zelfs drietallen er ook dezelfde verjaardag hebben. Het experiment gaat immers "
-           "over minstens twee personen met dezelfde verjaardag, met andere woorden: het is niet "
-           "zo dat alle personen een verschillende verjaardag hebben."),
-        tr("Het venster toont het aantal onderzochte groepen en het aantal gunstige groepen, "
-           "waarin minstens twee personen dezelfde verjaardag hebben. Het berekent ook het "
-           "percentage en vergelijkt dat met de theoretische kans."),
-        tr("Hoe meer groepen er onderzocht worden, hoe dichter het werkelijke percentage gunstige "
-           "groepen bij de theoretische kans komt."),
-        tr("Klik op \"Nieuw aantal personen\" om het experiment opnieuw te beginnen voor groepen "
-           "met een ander aantal personen."),
-    };
-    return paragraphs.join(QStringLiteral("\n\n")) + QStringLiteral("\n\n\n");
+    return QString::fromStdString(teksten::UitlegTekst());
 }

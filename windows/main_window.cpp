@@ -37,9 +37,10 @@ QString FromEngine(const std::string& text)
     return QString::fromStdString(text);
 }
 
-QLabel* AddLabel(QWidget* parent, const char* name, QPoint position, const QString& text)
+// A label of the layout, with its fixed text.
+QLabel* AddLabel(QWidget* parent, const char* name, QPoint position)
 {
-    auto* label = new QLabel(text, parent);
+    auto* label = new QLabel(application::FixedText(name), parent);
     label->setObjectName(QString::fromLatin1(name));
     label->move(position);
     label->adjustSize();
@@ -65,7 +66,7 @@ TForm1::TForm1(Toevalsbron::Klok klok, QWidget* parent)
     , beep_(&QApplication::beep)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Verjaardagsprlobleem - Quarn"));
+    setWindowTitle(application::FixedText("Form1"));
     setFont(application::Font(QStringLiteral("MS Sans Serif"), 11));
     BuildControls();
     FormCreate();
@@ -75,45 +76,46 @@ void TForm1::BuildControls()
 {
     auto* mainMenu1 = menuBar();
     mainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    QAction* info1 = mainMenu1->addAction(tr("&INFO"), this, &TForm1::INFO1Click);
+    QAction* info1 =
+        mainMenu1->addAction(u'&' + application::FixedText("INFO1"), this, &TForm1::INFO1Click);
     info1->setObjectName(QStringLiteral("INFO1"));
-    QAction* nieuweGroep1 =
-        mainMenu1->addAction(tr("&Nieuw  Aantal Personen "), this, &TForm1::NieuweGroep1Click);
+    QAction* nieuweGroep1 = mainMenu1->addAction(u'&' + application::FixedText("NieuweGroep1"),
+                                                 this, &TForm1::NieuweGroep1Click);
     nieuweGroep1->setObjectName(QStringLiteral("NieuweGroep1"));
 
     QWidget* client = application::SetUpClientArea(this, kClientSize, kWindowPosition);
 
-    AddLabel(client, "Label1", {8, 8}, tr("Aantal personen (n) in de groep :"));
-    AddLabel(client, "Label2", {8, 24}, tr("(tussen 11 en 60)"));
-    AddLabel(client, "LbAantgelijk", {8, 160}, tr("Aantal gunstige groepen : "));
-    AddLabel(client, "Lbproc", {8, 180}, tr("Procent gunstige groepen : "));
-    AddLabel(client, "Lbresul", {8, 200}, tr("Theoretische kans  P(n) :"));
-    AddLabel(client, "Label3", {495, 0}, tr("Kans P(n) dat minstens 2 personen in een"));
-    AddLabel(client, "Label4", {495, 16}, tr("groep dezelfde verjaardag hebben in functie"));
-    AddLabel(client, "Label5", {495, 32}, tr("van het aantal (n) personen in deze groep."));
-    AddLabel(client, "Label6", {608, 520}, tr("Vrij lesmateriaal"));
-    AddLabel(client, "Label7", {8, 520}, tr("Uitleg: zie INFO"));
-    AddLabel(client, "Label8", {8, 96}, tr("Klik op de knop om het"));
-    AddLabel(client, "Label9", {8, 112}, tr("aantal groepen te verhogen."));
+    AddLabel(client, "Label1", {8, 8});
+    AddLabel(client, "Label2", {8, 24});
+    AddLabel(client, "LbAantgelijk", {8, 160});
+    AddLabel(client, "Lbproc", {8, 180});
+    AddLabel(client, "Lbresul", {8, 200});
+    AddLabel(client, "Label3", {495, 0});
+    AddLabel(client, "Label4", {495, 16});
+    AddLabel(client, "Label5", {495, 32});
+    AddLabel(client, "Label6", {608, 520});
+    AddLabel(client, "Label7", {8, 520});
+    AddLabel(client, "Label8", {8, 96});
+    AddLabel(client, "Label9", {8, 112});
 
     auto* image1 = new FormulaPicture(client);
     image1->setObjectName(QStringLiteral("Image1"));
     image1->setGeometry(24, 344, 140, 150);
 
-    QLabel* label10 = AddLabel(client, "Label10", {30, 325}, tr("De formule voor "));
+    QLabel* label10 = AddLabel(client, "Label10", {30, 325});
     label10->setFont(application::Font(QStringLiteral("Arial"), 12));
     label10->adjustSize();
-    QLabel* label11 = AddLabel(client, "Label11", {125, 324}, QStringLiteral("P(n) :"));
+    QLabel* label11 = AddLabel(client, "Label11", {125, 324});
     QFont italic = application::Font(QStringLiteral("Arial"), 13);
     italic.setItalic(true);
     label11->setFont(italic);
     label11->adjustSize();
-    AddLabel(client, "Label12", {8, 275}, tr("(Geeft een beep bij een "));
-    AddLabel(client, "Label13", {11, 290}, tr("gunstige groep.)"));
+    AddLabel(client, "Label12", {8, 275});
+    AddLabel(client, "Label13", {11, 290});
 
-    labkans_ = AddLabel(client, "Labkans", {140, 198}, {});
-    labproc_ = AddLabel(client, "Labproc", {140, 178}, {});
-    labgun_ = AddLabel(client, "Labgun", {140, 158}, {});
+    labkans_ = AddLabel(client, "Labkans", {140, 198});
+    labproc_ = AddLabel(client, "Labproc", {140, 178});
+    labgun_ = AddLabel(client, "Labgun", {140, 158});
     labkans_->setAccessibleName(tr("Theoretische kans"));
     labproc_->setAccessibleName(tr("Procent gunstige groepen"));
     labgun_->setAccessibleName(tr("Aantal gunstige groepen"));
@@ -156,11 +158,11 @@ void TForm1::BuildControls()
     grKans_->setSelectionMode(QAbstractItemView::ContiguousSelection);
     grKans_->setAccessibleName(tr("Kans P(n) per aantal personen"));
 
-    geluid_ = new QGroupBox(tr("Geluid"), client);
+    geluid_ = new QGroupBox(application::FixedText("Geluid"), client);
     geluid_->setObjectName(QStringLiteral("Geluid"));
     geluid_->setGeometry(16, 232, 105, 41);
-    geluidAan_ = new QRadioButton(tr("aan"), geluid_);
-    geluidUit_ = new QRadioButton(tr("uit"), geluid_);
+    geluidAan_ = new QRadioButton(application::FixedText("GeluidAan"), geluid_);
+    geluidUit_ = new QRadioButton(application::FixedText("GeluidUit"), geluid_);
     geluidAan_->setObjectName(QStringLiteral("GeluidAan"));
     geluidUit_->setObjectName(QStringLiteral("GeluidUit"));
     geluidAan_->setAccessibleName(tr("Geluid aan"));
@@ -251,7 +253,7 @@ void TForm1::ShowExperiment()
 
 void TForm1::ShowSizeError(const AantalFout& fout)
 {
-    QMessageBox box(QMessageBox::Critical, application::kTitle,
+    QMessageBox box(QMessageBox::Critical, application::FixedText("Titel"),
                     QString::fromStdString(fout.what()) + u'.', QMessageBox::Ok, this);
     // The user's text is shown as typed, never read as markup.
     box.setTextFormat(Qt::PlainText);

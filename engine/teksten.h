@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The fixed texts of the program's windows, by the name of the control, command or window that
+// shows them, and the explanation of the information window. Every edition of the program (the
+// desktop windows, the web page) reads them from here, so they are written once.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace teksten {
+
+struct VasteTekst {
+    std::string_view naam;  // the control's name, as in the layout
+    std::string_view tekst; // exactly as shown, blanks included
+};
+
+// clang-format off
+inline constexpr std::array kVasteTeksten{
+    // The caption is the layout's own, misspelling and name included; it is not a typo to fix.
+    VasteTekst{"Form1",        "Verjaardagsprlobleem - Quarn"},
+    VasteTekst{"INFO1",        "INFO"},
+    // Two blanks between the words and one at the end, as in the layout.
+    VasteTekst{"NieuweGroep1", "Nieuw  Aantal Personen "},
+    VasteTekst{"Label1",       "Aantal personen (n) in de groep :"},
+    VasteTekst{"Label2",       "(tussen 11 en 60)"},
+    VasteTekst{"LbAantgelijk", "Aantal gunstige groepen : "},
+    VasteTekst{"Lbproc",       "Procent gunstige groepen : "},
+    VasteTekst{"Lbresul",      "Theoretische kans  P(n) :"},
+    VasteTekst{"Label3",       "Kans P(n) dat minstens 2 personen in een"},
+    VasteTekst{"Label4",       "groep dezelfde verjaardag hebben in functie"},
+    VasteTekst{"Label5",       "van het aantal (n) personen in deze groep."},
+    VasteTekst{"Label6",       "Vrij lesmateriaal"},
+    VasteTekst{"Label7",       "Uitleg: zie INFO"},
+    VasteTekst{"Label8",       "Klik op de knop om het"},
+    VasteTekst{"Label9",       "aantal groepen te verhogen."},
+    VasteTekst{"Label10",      "De formule voor "},
+    VasteTekst{"Label11",      "P(n) :"},
+    VasteTekst{"Label12",      "(Geeft een beep bij een "},
+    VasteTekst{"Label13",      "gunstige groep.)"},
+    VasteTekst{"Geluid",       "Geluid"},
+    VasteTekst{"GeluidAan",    "aan"},
+    VasteTekst{"GeluidUit",    "uit"},
+    VasteTekst{"Form2",        "Info verjaardagsprobleem"},
+    VasteTekst{"S1",           "Sluiten"},
+    VasteTekst{"Button1",      "Sluiten"},
+    // The caption of the program's message boxes.
+    VasteTekst{"Titel",        "Verjaardagsprobleem"},
+};
+// clang-format on
+
+// The text of the named control; empty for a name that is not in the table.
+constexpr std::string_view Van(std::string_view naam)
+{
+    for (const VasteTekst& vast : kVasteTeksten)
+        if (vast.naam == naam)
+            return vast.tekst;
+    return {};
+}
+
+// The information window's explanation, one paragraph each.
+extern const std::array<std::string_view, 8> kUitleg;
+
+// The paragraphs as the information window shows them: an empty line between two paragraphs and
+// two empty lines after the last.
+std::string UitlegTekst();
+
+} // namespace teksten
