@@ -2,14 +2,18 @@
 #include "birthday.h"
 
 #include <array>
-#include <chrono>
 
-std::uint32_t MillisecondenSindsMiddernacht()
+std::uint32_t MillisecondenVanDeDag(std::chrono::system_clock::time_point moment)
 {
     using namespace std::chrono;
     // The system clock counts from midnight UTC, so a whole number of days takes away the date.
-    const auto sinceEpoch = duration_cast<milliseconds>(system_clock::now().time_since_epoch());
+    const auto sinceEpoch = floor<milliseconds>(moment.time_since_epoch());
     return static_cast<std::uint32_t>((sinceEpoch - floor<days>(sinceEpoch)).count());
+}
+
+std::uint32_t MillisecondenSindsMiddernacht()
+{
+    return MillisecondenVanDeDag(std::chrono::system_clock::now());
 }
 
 Toevalsbron::Toevalsbron(Klok klok)

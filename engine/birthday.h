@@ -4,11 +4,13 @@
 // A day number runs from 1 (1 January) to 365 (31 December); February always has 28 days.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
 
-// Milliseconds since midnight UTC, read from the system clock.
+// Milliseconds since midnight UTC: of a moment, and of now as the system clock reads it.
+std::uint32_t MillisecondenVanDeDag(std::chrono::system_clock::time_point moment);
 std::uint32_t MillisecondenSindsMiddernacht();
 
 class Toevalsbron {

@@ -38,6 +38,8 @@ inline constexpr std::array kVasteTeksten{
     VasteTekst{"Label11",      "P(n) :"},
     VasteTekst{"Label12",      "(Geeft een beep bij een "},
     VasteTekst{"Label13",      "gunstige groep.)"},
+    // The layout's caption of the draw button, which the experiment's own replaces at once.
+    VasteTekst{"BuAantGr",     "Aantal Groepen = 0"},
     VasteTekst{"Geluid",       "Geluid"},
     VasteTekst{"GeluidAan",    "aan"},
     VasteTekst{"GeluidUit",    "uit"},

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "birthday.h"
 
+#include "param_name.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <set>
 #include <string>
 #include <utility>
@@ -36,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(Birthday, DayLabels,
                                          LabelCase{"start_of_december", 335, "1 dec"},
                                          LabelCase{"last_day", 365, "31 dec"},
                                          LabelCase{"past_the_year_counts_on", 366, "32 dec"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ParamName());
 
 TEST(Birthday, EveryDayOfTheYearHasItsOwnLabel)
 {
@@ -109,6 +112,31 @@ TEST(Birthday, RunsSeededInTheSameMillisecondDrawAlike)
         ASSERT_LE(day, 365);
     }
 }
+
+struct ClockCase {
+    const char* name;
+    std::chrono::sys_days day;
+    std::chrono::milliseconds time; // since midnight UTC
+    std::uint32_t seed;
+};
+
+class ClockSeeds : public testing::TestWithParam<ClockCase> {};
+
+TEST_P(ClockSeeds, CountMillisecondsSinceMidnightUtc)
+{
+    EXPECT_EQ(MillisecondenVanDeDag(GetParam().day + GetParam().time), GetParam().seed);
+}
+
+using namespace std::chrono;
+using namespace std::chrono_literals;
+INSTANTIATE_TEST_SUITE_P(
+    Birthday, ClockSeeds,
+    testing::Values(ClockCase{"afternoon", 2026y / December / 15, 12h + 34min + 56s + 789ms,
+                              45'296'789u},
+                    ClockCase{"midnight", 2026y / December / 15, 0ms, 0u},
+                    ClockCase{"last_millisecond", 2026y / December / 15, 24h - 1ms, 86'399'999u},
+                    ClockCase{"before_1970", 1969y / July / 20, 20h + 17min, 73'020'000u}),
+    ParamName());
 
 TEST(Birthday, SystemClockGivesMillisecondsOfTheDay)
 {

@@ -8,9 +8,35 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
 #include <cmath>
-#include <cstdio>
+#include <cstdlib>
+#include <new>
 #include <string>
+
+namespace {
+// Every allocation of the test program is counted, so that a test can tell whether some code
+// allocates at all.
+std::atomic<long> allocations{0};
+} // namespace
+
+void* operator new(std::size_t size)
+{
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size == 0 ? 1 : size))
+        return memory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t) noexcept
+{
+    std::free(memory);
+}
 
 namespace {
 
@@ -60,31 +86,21 @@ long long ExactTenths(long long favourable, long long groups)
     return (twiceTenths + 1) / 2;
 }
 
-long ResidentKilobytes()
-{
-    long kilobytes = -1;
-    if (FILE* status = std::fopen("/proc/self/status", "r")) {
-        char line[256];
-        while (std::fgets(line, sizeof line, status))
-            if (std::sscanf(line, "VmRSS: %ld kB", &kilobytes) == 1)
-                break;
-        std::fclose(status);
-    }
-    return kilobytes;
-}
-
-TEST(Chance, AMillionDrawsKeepExactCountersAndFlatMemory)
+TEST(Chance, AMillionDrawsKeepExactCountersWithoutAllocating)
 {
     Experiment experiment(",", [] { return 4242u; });
     experiment.Initialiseer();
     experiment.ZetAantal("23");
     long long favourable = 0;
+    // The first draws size the display texts.
     for (int draw = 0; draw < 1000; ++draw)
         favourable += experiment.TrekGroep();
-    const long before = ResidentKilobytes();
 
+    long drawAllocations = 0;
     for (long long draw = 1001; draw <= 1'000'000; ++draw) {
+        const long before = allocations.load(std::memory_order_relaxed);
         favourable += experiment.TrekGroep();
+        drawAllocations += allocations.load(std::memory_order_relaxed) - before;
         if (draw % 997 != 0 && draw != 1'000'000)
             continue;
         ASSERT_EQ(experiment.AantGroepen(), draw);
@@ -98,12 +114,7 @@ TEST(Chance, AMillionDrawsKeepExactCountersAndFlatMemory)
     }
     EXPECT_EQ(experiment.weergave().KnopTekst, "Aantal groepen = 1000000");
     EXPECT_EQ(experiment.weergave().GunstigTekst, std::to_string(favourable));
-
-    const long after = ResidentKilobytes();
-    if (before > 0 && after > 0) {
-        EXPECT_LT(after - before, 512)
-            << "resident memory grew from " << before << " to " << after << " kB";
-    }
+    EXPECT_EQ(drawAllocations, 0);
 }
 
 } // namespace

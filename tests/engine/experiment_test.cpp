@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "experiment.h"
+#include "probability.h"
+
+#include "param_name.h"
 
 #include <gtest/gtest.h>
 
@@ -112,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
         SizeCase{"zero_persons", {"0"}, 0, Numbers(1, 0), Numbers(1, 0)},
         SizeCase{"signed_and_padded", {" +007 "}, 7, Numbers(1, 7), Numbers(1, 0)},
         SizeCase{"minus_zero", {"-0"}, 0, Numbers(1, 0), Numbers(1, 0)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ParamName());
 
 TEST(Experiment, ASizeTextStartsTheCountAgain)
 {
@@ -124,9 +127,60 @@ TEST(Experiment, ASizeTextStartsTheCountAgain)
     EXPECT_EQ(e.AantGunstig(), 0);
     EXPECT_EQ(e.ProcGunstig(), 0.0);
     EXPECT_EQ(Column(e, 1), std::vector<std::string>(30));
-    // The texts on screen stay until the next draw.
+    // The texts on screen, the lock and the emphasis stay until the next operation that sets them.
     EXPECT_EQ(e.weergave().KnopTekst, "Aantal groepen = 2");
+    EXPECT_TRUE(e.weergave().Vergrendeld);
+    EXPECT_TRUE(e.weergave().Nadruk);
 }
+
+TEST(Experiment, AnEmptyFirstSizeTextListsTheStartSize)
+{
+    Experiment e(",", [] { return 0u; });
+    e.Initialiseer();
+    EXPECT_EQ(Column(e, 0), std::vector<std::string>(30));
+    e.ZetAantal("");
+    EXPECT_EQ(e.Aantal(), 25);
+    EXPECT_EQ(Column(e, 0), Numbers(1, 25));
+}
+
+TEST(Experiment, TheChanceTextFollowsTheSizeOfEachDraw)
+{
+    Experiment e = Started(1);
+    e.TrekGroep();
+    EXPECT_EQ(e.weergave().KansTekst, "56,9 %");
+    e.ZetAantal("60");
+    e.TrekGroep();
+    EXPECT_EQ(e.weergave().KansTekst, "99,4 %");
+    EXPECT_EQ(e.TheorKans(), BerekenKans(60));
+    e.ZetAantal("25");
+    e.TrekGroep();
+    EXPECT_EQ(e.weergave().KansTekst, "56,9 %");
+}
+
+struct SeparatorCase {
+    const char* name;
+    std::string separator;
+};
+
+class Separators : public testing::TestWithParam<SeparatorCase> {};
+
+TEST_P(Separators, EveryPercentageUsesTheGivenSeparator)
+{
+    const std::string& separator = GetParam().separator;
+    Experiment e = Started(0, separator);
+    EXPECT_EQ(e.KansTabel().cell(1, 13), "50" + separator + "7 %");
+    EXPECT_EQ(e.KansTabel().cell(4, 25), "99" + separator + "4 %");
+    e.TrekGroep();
+    EXPECT_EQ(e.weergave().KansTekst, "56" + separator + "9 %");
+    e.NieuwAantal();
+    EXPECT_EQ(e.weergave().ProcentTekst, "0" + separator + "0 %");
+    EXPECT_EQ(e.weergave().KansTekst, "0" + separator + "0 %");
+}
+
+INSTANTIATE_TEST_SUITE_P(Experiment, Separators,
+                         testing::Values(SeparatorCase{"comma", ","}, SeparatorCase{"point", "."},
+                                         SeparatorCase{"arabic", "\u066b"}),
+                         ParamName());
 
 struct RefusedCase {
     const char* name;
@@ -174,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"above_sixty", "61", BuitenBereik}, RefusedCase{"negative", "-1", BuitenBereik},
         RefusedCase{"largest_32_bit", "2147483647", BuitenBereik},
         RefusedCase{"smallest_32_bit", "-2147483648", BuitenBereik}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ParamName());
 
 // The markers a plain scan of all pairs gives, as person -> pair number.
 std::map<int, int> MarkersByPairScan(const Experiment& e)
@@ -257,7 +311,7 @@ INSTANTIATE_TEST_SUITE_P(
     // Seed 136: persons 5, 11 and 12 share 2 jul. Seed 7: 1 and 7 share 22 maa, 4 and 15 11 sep.
     testing::Values(GroupCase{"three_on_one_day", 136, {{5, 2}, {11, 3}, {12, 3}}},
                     GroupCase{"two_separate_pairs", 7, {{1, 1}, {7, 1}, {4, 2}, {15, 2}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ParamName());
 
 TEST(Experiment, AFullGroupFillsBothBlocks)
 {
@@ -322,7 +376,7 @@ INSTANTIATE_TEST_SUITE_P(Experiment, ThreeDraws,
                          testing::Values(CountCase{"one_of_three", 2, ",", 1, "33,3 %"},
                                          CountCase{"two_of_three", 0, ",", 2, "66,7 %"},
                                          CountCase{"point_locale", 0, ".", 2, "66.7 %"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ParamName());
 
 TEST(Experiment, SmallHandTypedSizesDrawSmallGroups)
 {

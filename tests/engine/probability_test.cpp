@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "probability.h"
 
+#include "param_name.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -34,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ChanceCase{"start_of_right_column", 36, "83,2 %"},
                     ChanceCase{"forty", 40, "89,1 %"}, ChanceCase{"fifty", 50, "97,0 %"},
                     ChanceCase{"sixty", 60, "99,4 %"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ParamName());
 
 TEST(Probability, SizesWithoutAPossiblePairGiveExactlyZero)
 {
@@ -90,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PercentCase{"negative_rounding_to_zero", -0.04, ",", "0,0 %"},
                     PercentCase{"no_thousands_separator", 999.94, ",", "999,9 %"},
                     PercentCase{"four_significant_digits", 12345.6, ",", "12350,0 %"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ParamName());
 
 // The exact decimal expansion of a double, rounded half up by hand: a reference that shares no
 // arithmetic with ProcTekst.

@@ -24,9 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size == 0)
         return 0;
-    static Experiment experiment(",", [] { return 20261215u; });
-    static const bool initialised = (experiment.Initialiseer(), true);
-    (void)initialised;
+    // A fresh experiment for every input, so that a saved input reproduces a crash on its own.
+    Experiment experiment(",", [] { return 20261215u; });
+    experiment.Initialiseer();
 
     const int draws = data[0] % 4;
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
@@ -49,5 +49,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Require(experiment.AantGroepen() == draws);
     experiment.NieuwAantal();
+    Require(experiment.AantGroepen() == 0 && !experiment.weergave().Vergrendeld);
     return 0;
 }
