@@ -67,7 +67,7 @@ int main(int argc, char* argv[])
         window.show();
         return QApplication::exec();
     }
-    application::Prepare(app);
+    application::prepare(app);
     TForm1 form1;
     TForm2 form2;
     form1.setInfoWindow(&form2);

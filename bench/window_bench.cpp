@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of a draw click in the main window: the click handled and the window repainted, at 60
-// persons, offscreen. Run by hand: QT_QPA_PLATFORM=offscreen bench/window_bench. Target: < 1 ms.
+// persons. Run by hand, offscreen and on an X server: QT_QPA_PLATFORM=offscreen bench/window_bench,
+// and xvfb-run bench/window_bench. Target: at most 4 ms, well inside one frame.
 #include "application.h"
 #include "main_window.h"
 
@@ -36,7 +37,7 @@ BENCHMARK(DrawClick)->Arg(25)->Arg(60)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    application::Prepare(app);
+    application::prepare(app);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

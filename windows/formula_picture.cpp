@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formula_picture.h"
 
-#include "application.h"
+#include "fonts.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -25,10 +25,10 @@ public:
     explicit FormulaPainter(QPainter& painter)
         : painter_(painter)
     {
-        faces_[Piece::Upright] = Font(13, false);
-        faces_[Piece::Italic] = Font(13, true);
-        faces_[Piece::ScriptUpright] = Font(9, false);
-        faces_[Piece::ScriptItalic] = Font(9, true);
+        faces_[Piece::Upright] = fonts::arial(13);
+        faces_[Piece::Italic] = fonts::arial(13, true);
+        faces_[Piece::ScriptUpright] = fonts::arial(9);
+        faces_[Piece::ScriptItalic] = fonts::arial(9, true);
     }
 
     // Width of a run of pieces; a script placed right after another script shares its column
@@ -55,13 +55,6 @@ public:
     }
 
 private:
-    static QFont Font(int pixels, bool italic)
-    {
-        QFont font = application::Font(QStringLiteral("Arial"), pixels);
-        font.setItalic(italic);
-        return font;
-    }
-
     qreal layout(const QList<Piece>& run, qreal x, qreal baseline, bool paint) const
     {
         const qreal start = x;

@@ -2,6 +2,7 @@
 #include "info_window.h"
 
 #include "application.h"
+#include "fonts.h"
 #include "teksten.h"
 
 #include <QMenuBar>
@@ -19,46 +20,39 @@ const QColor kBlue(0, 0, 255);
 } // namespace
 
 TForm2::TForm2(QWidget* parent)
-    : QMainWindow(parent)
+    : FixedLayoutWindow(kClientSize, kWindowPosition, parent)
 {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(application::FixedText("Form2"));
-    setFont(application::Font(QStringLiteral("MS Sans Serif"), 11));
-    QPalette blueText = palette();
-    blueText.setColor(QPalette::WindowText, kBlue);
-    blueText.setColor(QPalette::Text, kBlue);
-    setPalette(blueText);
+    setWindowTitle(application::fixedText("Form2"));
+    setFont(fonts::window());
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, kBlue);
+    colours.setColor(QPalette::Text, kBlue);
+    colours.setColor(QPalette::Base, colours.color(QPalette::ToolTipBase));
+    setPalette(colours);
     // Only the main window ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);
 
     QMenuBar* mainMenu1 = menuBar();
     mainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    QAction* s1 = mainMenu1->addAction(u'&' + application::FixedText("S1"), this, &TForm2::S1Click);
+    QAction* s1 = mainMenu1->addAction(u'&' + application::fixedText("S1"), this, &TForm2::S1Click);
     s1->setObjectName(QStringLiteral("S1"));
 
-    QWidget* client = application::SetUpClientArea(this, kClientSize, kWindowPosition);
-
-    memo1_ = new QPlainTextEdit(InformationText(), client);
-    memo1_->setObjectName(QStringLiteral("Memo1"));
-    memo1_->setGeometry(0, 8, 617, 465);
-    memo1_->setFont(application::Font(QStringLiteral("MS Sans Serif"), 13));
-    memo1_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    memo1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QPalette memoColours = memo1_->palette();
-    memoColours.setColor(QPalette::Base, memoColours.color(QPalette::ToolTipBase));
-    memoColours.setColor(QPalette::Text, kBlue);
-    memo1_->setPalette(memoColours);
-    memo1_->setAccessibleName(tr("Uitleg bij het verjaardagsprobleem"));
+    auto* memo1 = new QPlainTextEdit(QString::fromStdString(teksten::UitlegTekst()), client());
+    memo1->setObjectName(QStringLiteral("Memo1"));
+    memo1->setGeometry(0, 8, 617, 465);
+    memo1->setFont(fonts::memo());
+    memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo1->setAccessibleName(tr("Uitleg bij het verjaardagsprobleem"));
     // Tab moves on to the button instead of typing a tab into the text.
-    memo1_->setTabChangesFocus(true);
+    memo1->setTabChangesFocus(true);
 
-    button1_ = new QPushButton(application::FixedText("Button1"), client);
-    button1_->setObjectName(QStringLiteral("Button1"));
-    button1_->setGeometry(280, 496, 75, 25);
-    connect(button1_, &QPushButton::clicked, this, &TForm2::Button1Click);
-
-    QWidget::setTabOrder(memo1_, button1_);
+    auto* button1 = new QPushButton(application::fixedText("Button1"), client());
+    button1->setObjectName(QStringLiteral("Button1"));
+    button1->setGeometry(280, 496, 75, 25);
+    connect(button1, &QPushButton::clicked, this, &TForm2::Button1Click);
 }
 
 void TForm2::S1Click()
@@ -69,9 +63,4 @@ void TForm2::S1Click()
 void TForm2::Button1Click()
 {
     close();
-}
-
-QString TForm2::InformationText()
-{
-    return QString::fromStdString(teksten::UitlegTekst());
 }

@@ -3,24 +3,14 @@
 // closing it only hides it, so its place, size and text, typed text included, stay for the run.
 #pragma once
 
-#include <QMainWindow>
+#include "fixed_layout_window.h"
 
-class QPlainTextEdit;
-class QPushButton;
-
-class TForm2 : public QMainWindow {
+class TForm2 : public FixedLayoutWindow {
     Q_OBJECT
 public:
     explicit TForm2(QWidget* parent = nullptr);
 
-    // The explanation the memo starts with.
-    static QString InformationText();
-
 private slots:
     void S1Click();
     void Button1Click();
-
-private:
-    QPlainTextEdit* memo1_;
-    QPushButton* button1_;
 };

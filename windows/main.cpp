@@ -14,7 +14,7 @@ namespace {
 
 // On X11 and Wayland systems Qt aborts with a toolkit message when there is no display; say
 // plainly what is missing instead.
-bool DisplayMissing()
+bool displayMissing()
 {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
     const auto unset = [](const char* name) {
@@ -31,19 +31,19 @@ bool DisplayMissing()
 
 int main(int argc, char* argv[])
 {
-    if (DisplayMissing()) {
+    if (displayMissing()) {
         std::fputs("verjaardagsprobleem: geen beeldscherm gevonden (DISPLAY is niet gezet); start "
                    "het programma vanuit een bureaubladsessie, of met xvfb-run.\n",
                    stderr);
         return 1;
     }
     QApplication app(argc, argv);
-    application::Prepare(app);
+    application::prepare(app);
 
     TForm1 Form1;
     TForm2 Form2;
     Form1.setInfoWindow(&Form2);
-    CloseOnTerminationSignals(&Form1);
+    closeOnTerminationSignals(&Form1);
     Form1.show();
     return QApplication::exec();
 }

@@ -2,6 +2,7 @@
 #include "main_window.h"
 
 #include "application.h"
+#include "fonts.h"
 #include "formula_picture.h"
 #include "spin_button.h"
 #include "text_grid.h"
@@ -27,32 +28,37 @@ const QColor kNavy(0, 0, 128);
 const QColor kSilver(192, 192, 192);
 const QColor kScrollBarGrey(200, 200, 200);
 
-std::string DecimalSeparator()
+std::string decimalSeparator()
 {
     return QLocale().decimalPoint().toStdString();
 }
 
-QString FromEngine(const std::string& text)
+QString fromEngine(const std::string& text)
 {
     return QString::fromStdString(text);
 }
 
-// A label of the layout, with its fixed text.
-QLabel* AddLabel(QWidget* parent, const char* name, QPoint position)
+// A label of the layout with its fixed text, sized to the text.
+QLabel* addLabel(QWidget* parent, const char* name, QPoint position, const QString& text)
 {
-    auto* label = new QLabel(application::FixedText(name), parent);
+    auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->move(position);
     label->adjustSize();
     return label;
 }
 
+QLabel* addLabel(QWidget* parent, const char* name, QPoint position)
+{
+    return addLabel(parent, name, position, application::fixedText(name));
+}
+
 // The result labels stand between their captions and the group grid. A wide text, such as
 // "100,0 %" in bold, is set a little narrower rather than run under the grid.
-void FitBeforeGrid(QLabel* label, const QFont& font)
+void fitBeforeGrid(QLabel* label, const QFont& font)
 {
     constexpr int kRightEdge = 190;
-    const QFont fitting = application::NarrowedToFit(font, label->text(), kRightEdge - label->x());
+    const QFont fitting = fonts::narrowedToFit(font, label->text(), kRightEdge - label->x());
     if (fitting != label->font())
         label->setFont(fitting);
     label->adjustSize();
@@ -61,67 +67,63 @@ void FitBeforeGrid(QLabel* label, const QFont& font)
 } // namespace
 
 TForm1::TForm1(Toevalsbron::Klok klok, QWidget* parent)
-    : QMainWindow(parent)
-    , experiment_(DecimalSeparator(), std::move(klok))
+    : FixedLayoutWindow(kClientSize, kWindowPosition, parent)
+    , experiment_(decimalSeparator(), std::move(klok))
     , beep_(&QApplication::beep)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(application::FixedText("Form1"));
-    setFont(application::Font(QStringLiteral("MS Sans Serif"), 11));
-    BuildControls();
+    setWindowTitle(application::fixedText("Form1"));
+    setFont(fonts::window());
+    buildControls();
     FormCreate();
 }
 
-void TForm1::BuildControls()
+void TForm1::buildControls()
 {
-    auto* mainMenu1 = menuBar();
+    QMenuBar* mainMenu1 = menuBar();
     mainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     QAction* info1 =
-        mainMenu1->addAction(u'&' + application::FixedText("INFO1"), this, &TForm1::INFO1Click);
+        mainMenu1->addAction(u'&' + application::fixedText("INFO1"), this, &TForm1::INFO1Click);
     info1->setObjectName(QStringLiteral("INFO1"));
-    QAction* nieuweGroep1 = mainMenu1->addAction(u'&' + application::FixedText("NieuweGroep1"),
+    QAction* nieuweGroep1 = mainMenu1->addAction(u'&' + application::fixedText("NieuweGroep1"),
                                                  this, &TForm1::NieuweGroep1Click);
     nieuweGroep1->setObjectName(QStringLiteral("NieuweGroep1"));
 
-    QWidget* client = application::SetUpClientArea(this, kClientSize, kWindowPosition);
+    QWidget* area = client();
+    addLabel(area, "Label1", {8, 8});
+    addLabel(area, "Label2", {8, 24});
+    addLabel(area, "LbAantgelijk", {8, 160});
+    addLabel(area, "Lbproc", {8, 180});
+    addLabel(area, "Lbresul", {8, 200});
+    addLabel(area, "Label3", {495, 0});
+    addLabel(area, "Label4", {495, 16});
+    addLabel(area, "Label5", {495, 32});
+    addLabel(area, "Label6", {608, 520});
+    addLabel(area, "Label7", {8, 520});
+    addLabel(area, "Label8", {8, 96});
+    addLabel(area, "Label9", {8, 112});
 
-    AddLabel(client, "Label1", {8, 8});
-    AddLabel(client, "Label2", {8, 24});
-    AddLabel(client, "LbAantgelijk", {8, 160});
-    AddLabel(client, "Lbproc", {8, 180});
-    AddLabel(client, "Lbresul", {8, 200});
-    AddLabel(client, "Label3", {495, 0});
-    AddLabel(client, "Label4", {495, 16});
-    AddLabel(client, "Label5", {495, 32});
-    AddLabel(client, "Label6", {608, 520});
-    AddLabel(client, "Label7", {8, 520});
-    AddLabel(client, "Label8", {8, 96});
-    AddLabel(client, "Label9", {8, 112});
-
-    auto* image1 = new FormulaPicture(client);
+    auto* image1 = new FormulaPicture(area);
     image1->setObjectName(QStringLiteral("Image1"));
     image1->setGeometry(24, 344, 140, 150);
 
-    QLabel* label10 = AddLabel(client, "Label10", {30, 325});
-    label10->setFont(application::Font(QStringLiteral("Arial"), 12));
+    QLabel* label10 = addLabel(area, "Label10", {30, 325});
+    label10->setFont(fonts::arial(12));
     label10->adjustSize();
-    QLabel* label11 = AddLabel(client, "Label11", {125, 324});
-    QFont italic = application::Font(QStringLiteral("Arial"), 13);
-    italic.setItalic(true);
-    label11->setFont(italic);
+    QLabel* label11 = addLabel(area, "Label11", {125, 324});
+    label11->setFont(fonts::arial(13, true));
     label11->adjustSize();
-    AddLabel(client, "Label12", {8, 275});
-    AddLabel(client, "Label13", {11, 290});
+    addLabel(area, "Label12", {8, 275});
+    addLabel(area, "Label13", {11, 290});
 
-    labkans_ = AddLabel(client, "Labkans", {140, 198});
-    labproc_ = AddLabel(client, "Labproc", {140, 178});
-    labgun_ = AddLabel(client, "Labgun", {140, 158});
+    labkans_ = addLabel(area, "Labkans", {140, 198}, {});
+    labproc_ = addLabel(area, "Labproc", {140, 178}, {});
+    labgun_ = addLabel(area, "Labgun", {140, 158}, {});
     labkans_->setAccessibleName(tr("Theoretische kans"));
     labproc_->setAccessibleName(tr("Procent gunstige groepen"));
     labgun_->setAccessibleName(tr("Aantal gunstige groepen"));
-    resultFont_ = application::Font(QStringLiteral("MS Sans Serif"), 15);
 
-    edAantal_ = new QLineEdit(QStringLiteral("25"), client);
+    edAantal_ = new QLineEdit(QStringLiteral("25"), area);
     edAantal_->setObjectName(QStringLiteral("EdAantal"));
     edAantal_->setGeometry(8, 40, 33, 21);
     edAantal_->setAccessibleName(tr("Aantal personen in de groep"));
@@ -130,62 +132,62 @@ void TForm1::BuildControls()
     connect(edAantal_, &QLineEdit::textChanged, this, &TForm1::EdAantalChange);
 
     upDown1_ =
-        new SpinButton(edAantal_, 11, Experiment::kMaxPersonen, Experiment::kStartAantal, client);
+        new SpinButton(edAantal_, 11, Experiment::kMaxPersonen, Experiment::kStartAantal, area);
     upDown1_->setObjectName(QStringLiteral("UpDown1"));
     upDown1_->setGeometry(41, 40, 15, 21);
     upDown1_->setAccessibleName(tr("Aantal personen hoger of lager"));
 
     groepModel_ = new TextTableModel(experiment_.GroepTabel(), this);
-    gr_ = new TextGrid(groepModel_, 40, 16, kSilver, client);
-    gr_->setObjectName(QStringLiteral("Gr"));
-    gr_->setGeometry(192, 0, 290, 530);
-    // The widest date must fit a 40-pixel cell, less its grid line and margin.
-    gr_->setFont(application::NarrowedToFit(application::Font(QStringLiteral("MS Sans Serif"), 12),
-                                            QStringLiteral("30 maa"), 36));
-    gr_->setSelectionMode(QAbstractItemView::NoSelection);
-    gr_->setAccessibleName(tr("Groep: personen, verjaardagen en gelijke verjaardagen"));
+    auto* gr = new TextGrid(groepModel_, {40, 16}, kSilver, area);
+    gr->setObjectName(QStringLiteral("Gr"));
+    gr->setGeometry(192, 0, 290, 530);
+    gr->setFont(fonts::grid());
+    gr->setSelectionMode(QAbstractItemView::NoSelection);
+    gr->setAccessibleName(tr("Groep: personen, verjaardagen en gelijke verjaardagen"));
 
-    buAantGr_ = new QPushButton(client);
+    buAantGr_ = new QPushButton(area);
     buAantGr_->setObjectName(QStringLiteral("BuAantGr"));
     buAantGr_->setGeometry(8, 128, 137, 25);
-    buAantGr_->setText(tr("Aantal Groepen = 0"));
+    buAantGr_->setText(application::fixedText("BuAantGr"));
     connect(buAantGr_, &QPushButton::clicked, this, &TForm1::BuAantGrClick);
 
     kansModel_ = new TextTableModel(experiment_.KansTabel(), this);
-    grKans_ = new TextGrid(kansModel_, 40, 15, kScrollBarGrey, client);
-    grKans_->setObjectName(QStringLiteral("GrKans"));
-    grKans_->setGeometry(495, 56, 208, 419);
-    grKans_->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    grKans_->setAccessibleName(tr("Kans P(n) per aantal personen"));
+    auto* grKans = new TextGrid(kansModel_, {40, 15}, kScrollBarGrey, area);
+    grKans->setObjectName(QStringLiteral("GrKans"));
+    grKans->setGeometry(495, 56, 208, 419);
+    grKans->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    grKans->setAccessibleName(tr("Kans P(n) per aantal personen"));
 
-    geluid_ = new QGroupBox(application::FixedText("Geluid"), client);
-    geluid_->setObjectName(QStringLiteral("Geluid"));
-    geluid_->setGeometry(16, 232, 105, 41);
-    geluidAan_ = new QRadioButton(application::FixedText("GeluidAan"), geluid_);
-    geluidUit_ = new QRadioButton(application::FixedText("GeluidUit"), geluid_);
+    auto* geluid = new QGroupBox(application::fixedText("Geluid"), area);
+    geluid->setObjectName(QStringLiteral("Geluid"));
+    geluid->setGeometry(16, 232, 105, 41);
+    geluidAan_ = new QRadioButton(application::fixedText("GeluidAan"), geluid);
+    geluidUit_ = new QRadioButton(application::fixedText("GeluidUit"), geluid);
     geluidAan_->setObjectName(QStringLiteral("GeluidAan"));
     geluidUit_->setObjectName(QStringLiteral("GeluidUit"));
     geluidAan_->setAccessibleName(tr("Geluid aan"));
     geluidUit_->setAccessibleName(tr("Geluid uit"));
     // Two columns, as the items of a radio group.
-    const int radioTop = geluid_->height() - geluidAan_->sizeHint().height() - 3;
+    const int radioTop = geluid->height() - geluidAan_->sizeHint().height() - 3;
     geluidAan_->setGeometry(8, radioTop, 46, geluidAan_->sizeHint().height());
     geluidUit_->setGeometry(56, radioTop, 46, geluidUit_->sizeHint().height());
 
     QWidget::setTabOrder(edAantal_, upDown1_);
-    QWidget::setTabOrder(upDown1_, gr_);
-    QWidget::setTabOrder(gr_, buAantGr_);
-    QWidget::setTabOrder(buAantGr_, grKans_);
-    QWidget::setTabOrder(grKans_, geluidAan_);
+    QWidget::setTabOrder(upDown1_, gr);
+    QWidget::setTabOrder(gr, buAantGr_);
+    QWidget::setTabOrder(buAantGr_, grKans);
+    QWidget::setTabOrder(grKans, geluidAan_);
 }
 
 void TForm1::FormCreate()
 {
     experiment_.Initialiseer();
     geluidUit_->setChecked(true);
-    // The probability table is filled here and never changes after.
-    kansModel_->refresh();
-    ShowExperiment();
+    // The probability table is filled here and never changes after, and both grids get their
+    // headers.
+    kansModel_->reload();
+    groepModel_->reload();
+    showExperiment();
 }
 
 void TForm1::EdAantalChange()
@@ -193,17 +195,17 @@ void TForm1::EdAantalChange()
     try {
         experiment_.ZetAantal(edAantal_->text().toStdString());
     } catch (const AantalFout& fout) {
-        ShowSizeError(fout);
+        showSizeError(fout);
         return;
     }
-    ShowExperiment();
+    showExperiment();
 }
 
 void TForm1::BuAantGrClick()
 {
     if (experiment_.TrekGroep() && geluidAan_->isChecked())
         beep_();
-    ShowExperiment();
+    showExperiment();
 }
 
 void TForm1::INFO1Click()
@@ -219,43 +221,43 @@ void TForm1::INFO1Click()
 void TForm1::NieuweGroep1Click()
 {
     experiment_.NieuwAantal();
-    ShowExperiment();
+    showExperiment();
 }
 
-void TForm1::ShowExperiment()
+void TForm1::showExperiment()
 {
     groepModel_->refresh();
 
     const Weergave& weergave = experiment_.weergave();
-    buAantGr_->setText(FromEngine(weergave.KnopTekst));
+    buAantGr_->setText(fromEngine(weergave.KnopTekst));
     // A long count widens the button instead of cutting its caption.
     buAantGr_->resize(std::max(137, buAantGr_->sizeHint().width()), buAantGr_->height());
 
-    labgun_->setText(FromEngine(weergave.GunstigTekst));
-    labproc_->setText(FromEngine(weergave.ProcentTekst));
-    labkans_->setText(FromEngine(weergave.KansTekst));
+    labgun_->setText(fromEngine(weergave.GunstigTekst));
+    labproc_->setText(fromEngine(weergave.ProcentTekst));
+    labkans_->setText(fromEngine(weergave.KansTekst));
+    QFont resultFont = fonts::result();
+    resultFont.setBold(weergave.Nadruk);
+    QPalette resultColours = QApplication::palette(labgun_);
+    if (weergave.Nadruk)
+        resultColours.setColor(QPalette::WindowText, kNavy);
     for (QLabel* result : {labgun_, labproc_, labkans_}) {
-        QFont font = resultFont_;
-        font.setBold(weergave.Nadruk);
-        const QColor ink =
-            weergave.Nadruk ? kNavy : QApplication::palette().color(QPalette::WindowText);
-        if (result->palette().color(QPalette::WindowText) != ink) {
-            QPalette palette = result->palette();
-            palette.setColor(QPalette::WindowText, ink);
-            result->setPalette(palette);
-        }
-        FitBeforeGrid(result, font);
+        result->setPalette(resultColours);
+        fitBeforeGrid(result, resultFont);
     }
 
     edAantal_->setEnabled(!weergave.Vergrendeld);
     upDown1_->setEnabled(!weergave.Vergrendeld);
+    emit experimentShown();
 }
 
-void TForm1::ShowSizeError(const AantalFout& fout)
+void TForm1::showSizeError(const AantalFout& fout)
 {
-    QMessageBox box(QMessageBox::Critical, application::FixedText("Titel"),
-                    QString::fromStdString(fout.what()) + u'.', QMessageBox::Ok, this);
+    // Opened rather than run: the caller that set the text, such as a screen reader, goes on.
+    auto* box = new QMessageBox(QMessageBox::Critical, application::fixedText("Titel"),
+                                QString::fromStdString(fout.what()) + u'.', QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
     // The user's text is shown as typed, never read as markup.
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    box->setTextFormat(Qt::PlainText);
+    box->open();
 }

@@ -5,34 +5,37 @@
 
 #include "birthday.h"
 #include "experiment.h"
+#include "fixed_layout_window.h"
 
-#include <QMainWindow>
+#include <QPointer>
 
 #include <functional>
 
-class QAction;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QGroupBox;
 class SpinButton;
 class TextGrid;
 class TextTableModel;
 
-class TForm1 : public QMainWindow {
+class TForm1 : public FixedLayoutWindow {
     Q_OBJECT
 public:
     // klok seeds the draws; tests hand in a fixed time.
     explicit TForm1(Toevalsbron::Klok klok = MillisecondenSindsMiddernacht,
                     QWidget* parent = nullptr);
 
-    // The window that "INFO" shows; created by the caller, as it lives as long as the program.
+    // The window that "INFO" shows; it lives as long as the program.
     void setInfoWindow(QWidget* infoWindow) { infoWindow_ = infoWindow; }
     // The alert for a favourable group; QApplication::beep unless a test listens in.
     void setBeep(std::function<void()> beep) { beep_ = std::move(beep); }
 
     const Experiment& experiment() const { return experiment_; }
+
+signals:
+    // The window shows the experiment's state anew, after an operation ran.
+    void experimentShown();
 
 private slots:
     void FormCreate();
@@ -42,18 +45,17 @@ private slots:
     void NieuweGroep1Click();
 
 private:
-    void BuildControls();
-    void ShowExperiment();
-    void ShowSizeError(const AantalFout& fout);
+    void buildControls();
+    void showExperiment();
+    void showSizeError(const AantalFout& fout);
 
     Experiment experiment_;
     std::function<void()> beep_;
-    QWidget* infoWindow_ = nullptr;
+    QPointer<QWidget> infoWindow_;
 
     QLineEdit* edAantal_ = nullptr;
     SpinButton* upDown1_ = nullptr;
     QPushButton* buAantGr_ = nullptr;
-    QGroupBox* geluid_ = nullptr;
     QRadioButton* geluidAan_ = nullptr;
     QRadioButton* geluidUit_ = nullptr;
     QLabel* labgun_ = nullptr;
@@ -61,7 +63,4 @@ private:
     QLabel* labkans_ = nullptr;
     TextTableModel* groepModel_ = nullptr;
     TextTableModel* kansModel_ = nullptr;
-    TextGrid* gr_ = nullptr;
-    TextGrid* grKans_ = nullptr;
-    QFont resultFont_;
 };

@@ -5,65 +5,71 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QSignalBlocker>
-#include <QStyle>
-#include <QStyleOption>
-#include <QTimer>
+#include <QToolButton>
+
+#include <algorithm>
 
 namespace {
-constexpr int kFirstRepeatDelayMs = 400;
-constexpr int kRepeatIntervalMs = 60;
+
+constexpr int kFocusRim = 1;
+
+QToolButton* makeArrow(Qt::ArrowType arrow, QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setArrowType(arrow);
+    button->setAutoRepeat(true);
+    // The pair takes the focus as one control.
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
 } // namespace
 
 SpinButton::SpinButton(QLineEdit* buddy, int minimum, int maximum, int position, QWidget* parent)
     : QWidget(parent)
     , buddy_(buddy)
+    , up_(makeArrow(Qt::UpArrow, this))
+    , down_(makeArrow(Qt::DownArrow, this))
     , minimum_(minimum)
     , maximum_(maximum)
     , position_(std::clamp(position, minimum, maximum))
-    , repeat_(new QTimer(this))
 {
     setFocusPolicy(Qt::TabFocus);
+    connect(up_, &QToolButton::clicked, this, [this] { step(+1); });
+    connect(down_, &QToolButton::clicked, this, [this] { step(-1); });
     buddy_->installEventFilter(this);
-    // Holding an arrow down keeps stepping, as a spin button does everywhere.
-    connect(repeat_, &QTimer::timeout, this, [this] {
-        repeat_->setInterval(kRepeatIntervalMs);
-        step(pressed_ == Arrow::Up ? +1 : -1);
-    });
 }
 
 void SpinButton::step(int direction)
 {
-    // Start from the number the user typed, if there is one, so that typing 30 and pressing up
-    // gives 31.
     bool isNumber = false;
     const int typed = buddy_->text().trimmed().toInt(&isNumber);
-    if (isNumber)
-        position_ = std::clamp(typed, minimum_, maximum_);
-    position_ = std::clamp(position_ + direction, minimum_, maximum_);
-    writePosition(false);
+    const int from = isNumber ? typed : position_;
+    position_ = std::clamp(from + direction, minimum_, maximum_);
+    writePosition();
 }
 
-void SpinButton::writePosition(bool evenIfUnchanged)
+void SpinButton::writePosition()
 {
     const QString text = QString::number(position_);
-    if (buddy_->text() == text) {
-        if (!evenIfUnchanged)
-            return;
-        // A line edit reports no change when given its own text; clearing it quietly first
-        // makes the write count as the change it is.
-        const QSignalBlocker quiet(buddy_);
-        buddy_->clear();
-    }
+    if (buddy_->text() == text)
+        return;
     buddy_->setText(text);
 }
 
 void SpinButton::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    // The first time it is on screen, the spin button hands its position to the field.
+    // The first time it is on screen, the spin button hands its position to the field, which
+    // counts as a change even when the field already shows that number.
     if (!written_) {
         written_ = true;
-        writePosition(true);
+        const QString text = QString::number(position_);
+        if (buddy_->text() == text) {
+            const QSignalBlocker quiet(buddy_);
+            buddy_->clear();
+        }
+        buddy_->setText(text);
     }
 }
 
@@ -81,86 +87,28 @@ bool SpinButton::eventFilter(QObject* watched, QEvent* event)
 
 void SpinButton::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Up:
-        stepUp();
-        break;
-    case Qt::Key_Down:
-        stepDown();
-        break;
-    default:
+    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)
+        step(event->key() == Qt::Key_Up ? +1 : -1);
+    else
         QWidget::keyPressEvent(event);
-    }
 }
 
-void SpinButton::mousePressEvent(QMouseEvent* event)
+void SpinButton::resizeEvent(QResizeEvent* event)
 {
-    if (event->button() != Qt::LeftButton)
-        return QWidget::mousePressEvent(event);
-    pressed_ = arrowAt(event->position().toPoint());
-    if (pressed_ == Arrow::None)
-        return;
-    step(pressed_ == Arrow::Up ? +1 : -1);
-    repeat_->start(kFirstRepeatDelayMs);
-    update();
-}
-
-void SpinButton::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton) {
-        repeat_->stop();
-        pressed_ = Arrow::None;
-        update();
-    }
-    QWidget::mouseReleaseEvent(event);
-}
-
-void SpinButton::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::EnabledChange && !isEnabled()) {
-        repeat_->stop();
-        pressed_ = Arrow::None;
-    }
-    QWidget::changeEvent(event);
-}
-
-SpinButton::Arrow SpinButton::arrowAt(QPoint point) const
-{
-    if (arrowRect(Arrow::Up).contains(point))
-        return Arrow::Up;
-    if (arrowRect(Arrow::Down).contains(point))
-        return Arrow::Down;
-    return Arrow::None;
-}
-
-QRect SpinButton::arrowRect(Arrow arrow) const
-{
-    const int upperHeight = height() / 2;
-    return arrow == Arrow::Up ? QRect(0, 0, width(), upperHeight)
-                              : QRect(0, upperHeight, width(), height() - upperHeight);
+    QWidget::resizeEvent(event);
+    // The arrows stand inside a rim that shows the focus.
+    const QRect inside = rect().adjusted(kFocusRim, kFocusRim, -kFocusRim, -kFocusRim);
+    const int upperHeight = inside.height() / 2;
+    up_->setGeometry(inside.x(), inside.y(), inside.width(), upperHeight);
+    down_->setGeometry(inside.x(), inside.y() + upperHeight, inside.width(),
+                       inside.height() - upperHeight);
 }
 
 void SpinButton::paintEvent(QPaintEvent*)
 {
+    if (!hasFocus())
+        return;
     QPainter painter(this);
-    for (Arrow arrow : {Arrow::Up, Arrow::Down}) {
-        QStyleOptionButton button;
-        button.initFrom(this);
-        button.rect = arrowRect(arrow);
-        button.state &= ~QStyle::State_HasFocus;
-        button.state |= pressed_ == arrow ? QStyle::State_Sunken : QStyle::State_Raised;
-        style()->drawPrimitive(QStyle::PE_PanelButtonBevel, &button, &painter, this);
-
-        QStyleOption indicator = button;
-        indicator.rect = button.rect.adjusted(3, 2, -3, -2);
-        style()->drawPrimitive(arrow == Arrow::Up ? QStyle::PE_IndicatorArrowUp
-                                                  : QStyle::PE_IndicatorArrowDown,
-                               &indicator, &painter, this);
-    }
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = rect().adjusted(1, 1, -1, -1);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
-    }
+    painter.setPen(palette().color(QPalette::Highlight));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }

@@ -1,47 +1,39 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A stand-alone pair of up and down arrows attached to a line edit, as Qt has no spin button
-// without its own field. Every step writes the new position into the field as text.
+// A pair of up and down arrows attached to a line edit, as Qt has no spin button without a field
+// of its own, and a spin box would refuse the texts that the size field must take and report.
+// Every step writes the new position into the field as text; the field's own up and down keys
+// step it too.
 #pragma once
 
 #include <QWidget>
 
 class QLineEdit;
-class QTimer;
+class QToolButton;
 
 class SpinButton : public QWidget {
     Q_OBJECT
 public:
     SpinButton(QLineEdit* buddy, int minimum, int maximum, int position, QWidget* parent = nullptr);
 
-    int position() const { return position_; }
-    QSize sizeHint() const override { return {15, 21}; }
-
-public slots:
-    void stepUp() { step(+1); }
-    void stepDown() { step(-1); }
+    // One step up (+1) or down (-1) from the number in the field, or from the last position when
+    // the field holds none. A number outside the range steps to the range's nearest end.
+    void step(int direction);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
-    enum class Arrow { None, Up, Down };
-
-    void step(int direction);
-    void writePosition(bool evenIfUnchanged);
-    Arrow arrowAt(QPoint point) const;
-    QRect arrowRect(Arrow arrow) const;
+    void writePosition();
 
     QLineEdit* buddy_;
+    QToolButton* up_;
+    QToolButton* down_;
     int minimum_;
     int maximum_;
     int position_;
     bool written_ = false;
-    Arrow pressed_ = Arrow::None;
-    QTimer* repeat_;
 };

@@ -15,7 +15,7 @@ namespace {
 // A signal handler may do almost nothing; it writes one byte, and the event loop reads it.
 int signalSocket[2] = {-1, -1};
 
-void WriteSignal(int)
+void writeSignal(int)
 {
     const char byte = 1;
     [[maybe_unused]] const auto written = ::write(signalSocket[0], &byte, 1);
@@ -23,7 +23,7 @@ void WriteSignal(int)
 
 } // namespace
 
-void CloseOnTerminationSignals(QWidget* mainWindow)
+void closeOnTerminationSignals(QWidget* mainWindow)
 {
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalSocket) != 0)
         return;
@@ -34,7 +34,7 @@ void CloseOnTerminationSignals(QWidget* mainWindow)
         mainWindow->close();
     });
     struct sigaction action = {};
-    action.sa_handler = WriteSignal;
+    action.sa_handler = writeSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     for (int signal : {SIGTERM, SIGINT, SIGHUP})
@@ -43,6 +43,6 @@ void CloseOnTerminationSignals(QWidget* mainWindow)
 
 #else
 
-void CloseOnTerminationSignals(QWidget*) {}
+void closeOnTerminationSignals(QWidget*) {}
 
 #endif

@@ -6,4 +6,4 @@
 
 class QWidget;
 
-void CloseOnTerminationSignals(QWidget* mainWindow);
+void closeOnTerminationSignals(QWidget* mainWindow);

@@ -1,161 +1,97 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "text_grid.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
-
-#include <QPainter>
-#include <QProxyStyle>
-#include <QStaticText>
 #include <QStyledItemDelegate>
-
-#include <algorithm>
 
 namespace {
 
-// Cells are 40 pixels wide and hold texts such as "30 maa": the style's usual text margins would
-// cut them, so a cell's text starts 2 pixels in, as in a plain string grid.
-class TightCellDelegate : public QStyledItemDelegate {
+constexpr int kGridLine = 1;
+
+// A string grid starts a cell's text 2 pixels in. The style's item views leave a wider margin,
+// which would cut texts such as "30 maa" in a 40-pixel cell.
+class CellDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    // Reads only the roles the model gives, rather than the dozen a full style option
-    // collects: a draw repaints some two hundred cells.
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
     {
-        const bool selected = option.state & QStyle::State_Selected;
-        const QPalette::ColorGroup group =
-            option.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
-        QColor ink = option.palette.color(group, QPalette::Text);
-        if (selected) {
-            painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
-            ink = option.palette.color(group, QPalette::HighlightedText);
-        } else {
-            const QVariant background = index.data(Qt::BackgroundRole);
-            if (background.isValid())
-                painter->fillRect(option.rect, background.value<QColor>());
-            const QVariant foreground = index.data(Qt::ForegroundRole);
-            if (foreground.isValid())
-                ink = foreground.value<QColor>();
-        }
-        painter->save();
-        painter->setPen(ink);
-        painter->setFont(option.font);
-        // A grid shows the same few hundred short texts again and again (days, numbers,
-        // markers), so each is laid out once and then drawn from its prepared glyphs.
-        const QString text = index.data(Qt::DisplayRole).toString();
-        if (!text.isEmpty()) {
-            const QStaticText& prepared = Prepared(text, option.font);
-            const int top =
-                option.rect.top() + (option.rect.height() - option.fontMetrics.height()) / 2;
-            painter->drawStaticText(QPoint(option.rect.left() + 2, top), prepared);
-        }
-        painter->restore();
-    }
-
-private:
-    const QStaticText& Prepared(const QString& text, const QFont& font) const
-    {
-        constexpr qsizetype kMostTexts = 4096;
-        if (font != preparedFont_ || prepared_.size() > kMostTexts) {
-            prepared_.clear();
-            preparedFont_ = font;
-        }
-        auto found = prepared_.find(text);
-        if (found == prepared_.end()) {
-            QStaticText staticText(text);
-            staticText.setTextFormat(Qt::PlainText);
-            staticText.prepare(QTransform(), font);
-            found = prepared_.insert(text, staticText);
-        }
-        return *found;
-    }
-
-    mutable QFont preparedFont_;
-    mutable QHash<QString, QStaticText> prepared_;
-};
-
-// The style's per-cell row panel and its translucent grid lines cost more than the cells'
-// texts; the cells here paint their own backgrounds, and the lines are drawn opaque.
-class GridStyle : public QProxyStyle {
-public:
-    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
-                       const QWidget* widget) const override
-    {
-        if (element == PE_PanelItemViewRow)
-            return;
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
-    }
-
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returnData) const override
-    {
-        if (hint == SH_Table_GridLineColor && widget)
-            return static_cast<int>(widget->palette().color(QPalette::Mid).rgb());
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
+        QStyledItemDelegate::initStyleOption(option, index);
+        constexpr int kTextMargin = 2;
+        const QStyle* style = option->widget ? option->widget->style() : QApplication::style();
+        const int styleMargin =
+            style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option->widget) + 1;
+        option->rect.adjust(kTextMargin - styleMargin, 0, 0, 0);
     }
 };
 
 } // namespace
 
-TextGrid::TextGrid(QAbstractItemModel* model, int columnWidth, int rowHeight, QColor background,
-                   QWidget* parent)
+TextGrid::TextGrid(QAbstractItemModel* model, QSize cellSize, QColor background, QWidget* parent)
     : QTableView(parent)
 {
     setModel(model);
-    setItemDelegate(new TightCellDelegate(this));
-    auto* style = new GridStyle;
-    style->setParent(this);
-    setStyle(style);
+    setItemDelegate(new CellDelegate(this));
     QPalette colours = palette();
     colours.setColor(QPalette::Base, background);
     setPalette(colours);
-    horizontalHeader()->hide();
-    verticalHeader()->hide();
-    for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
-        header->setMinimumSectionSize(1);
-        header->setSectionResizeMode(QHeaderView::Fixed);
-    }
-    horizontalHeader()->setDefaultSectionSize(columnWidth);
-    verticalHeader()->setDefaultSectionSize(rowHeight);
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setEditTriggers(NoEditTriggers);
     setWordWrap(false);
     setTextElideMode(Qt::ElideNone);
     setCornerButtonEnabled(false);
-    // Tab moves on to the next control, as in every other part of the window.
+    // Tab moves on to the next control, as everywhere else in the window.
     setTabKeyNavigation(false);
+
+    verticalHeader()->hide();
+    QHeaderView* header = horizontalHeader();
+    header->setSectionsClickable(false);
+    header->setHighlightSections(false);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    header->setFixedHeight(cellSize.height() + kGridLine);
+    for (QHeaderView* sections : {header, verticalHeader()}) {
+        sections->setMinimumSectionSize(1);
+        sections->setSectionResizeMode(QHeaderView::Fixed);
+    }
+    header->setDefaultSectionSize(cellSize.width() + kGridLine);
+    verticalHeader()->setDefaultSectionSize(cellSize.height() + kGridLine);
 }
 
-QString TextGrid::selectedText() const
+QString TextGrid::copiedText() const
 {
     const QModelIndexList selected = selectionModel()->selectedIndexes();
     if (selected.isEmpty())
-        return {};
-    const auto [minRow, maxRow] = std::minmax_element(
+        return currentIndex().data().toString();
+    const auto [top, bottom] = std::minmax_element(
         selected.begin(), selected.end(), [](auto a, auto b) { return a.row() < b.row(); });
-    const auto [minColumn, maxColumn] = std::minmax_element(
+    const auto [left, right] = std::minmax_element(
         selected.begin(), selected.end(), [](auto a, auto b) { return a.column() < b.column(); });
-    QStringList lines;
-    for (int row = minRow->row(); row <= maxRow->row(); ++row) {
-        QStringList cells;
-        for (int column = minColumn->column(); column <= maxColumn->column(); ++column) {
+    QString text;
+    for (int row = top->row(); row <= bottom->row(); ++row) {
+        for (int column = left->column(); column <= right->column(); ++column) {
             const QModelIndex cell = model()->index(row, column);
-            cells << (selectionModel()->isSelected(cell) ? cell.data().toString() : QString());
+            if (selectionModel()->isSelected(cell))
+                text += cell.data().toString();
+            text += column < right->column() ? u'\t' : u'\n';
         }
-        lines << cells.join(u'\t');
     }
-    return lines.join(u'\n') + u'\n';
+    return text;
 }
 
 void TextGrid::keyPressEvent(QKeyEvent* event)
 {
-    if (event->matches(QKeySequence::Copy) && selectionMode() != NoSelection) {
-        QGuiApplication::clipboard()->setText(selectedText());
+    if (event->matches(QKeySequence::Copy)) {
+        // An empty cell leaves the clipboard as it was rather than wipe it.
+        if (const QString text = copiedText(); !text.isEmpty())
+            QGuiApplication::clipboard()->setText(text);
         event->accept();
         return;
     }

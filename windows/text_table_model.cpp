@@ -3,9 +3,6 @@
 
 #include "text_table.h"
 
-#include <QGuiApplication>
-#include <QPalette>
-
 TextTableModel::TextTableModel(const TextTable& table, QObject* parent)
     : QAbstractTableModel(parent)
     , table_(table)
@@ -14,7 +11,7 @@ TextTableModel::TextTableModel(const TextTable& table, QObject* parent)
 
 int TextTableModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : table_.rows();
+    return parent.isValid() ? 0 : table_.rows() - 1;
 }
 
 int TextTableModel::columnCount(const QModelIndex& parent) const
@@ -24,33 +21,32 @@ int TextTableModel::columnCount(const QModelIndex& parent) const
 
 QVariant TextTableModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid())
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid) || role != Qt::DisplayRole)
         return {};
-    switch (role) {
-    case Qt::DisplayRole: {
-        const std::string_view text = table_.cell(index.column(), index.row());
-        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    }
-    // Other cells take the view's own colours.
-    case Qt::BackgroundRole:
-        return index.row() == 0 ? QVariant(QGuiApplication::palette().color(QPalette::Button))
-                                : QVariant();
-    case Qt::ForegroundRole:
-        return index.row() == 0 ? QVariant(QGuiApplication::palette().color(QPalette::ButtonText))
-                                : QVariant();
-    default:
-        return {};
-    }
+    return text(index.column(), index.row() + 1);
 }
 
-Qt::ItemFlags TextTableModel::flags(const QModelIndex& index) const
+QVariant TextTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (!index.isValid())
-        return Qt::NoItemFlags;
-    return index.row() == 0 ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+        section >= table_.columns())
+        return {};
+    return text(section, 0);
 }
 
 void TextTableModel::refresh()
 {
     emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::DisplayRole});
+}
+
+void TextTableModel::reload()
+{
+    beginResetModel();
+    endResetModel();
+}
+
+QString TextTableModel::text(int column, int tableRow) const
+{
+    const std::string_view cell = table_.cell(column, tableRow);
+    return QString::fromUtf8(cell.data(), static_cast<qsizetype>(cell.size()));
 }

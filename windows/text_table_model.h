@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Presents one of the experiment's text tables to a QTableView. Row 0 is the table's header and
-// looks and behaves as a fixed row: button-face background, never selectable.
+// Presents one of the experiment's text tables to a table view: the table's row 0 holds the
+// column headers, its other rows the items.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -16,11 +16,16 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
 
-    // Tells the views that the table's texts may have changed.
+    // Tells the views that the items' texts may have changed.
     void refresh();
+    // Tells the views to read everything again, headers included.
+    void reload();
 
 private:
+    QString text(int column, int tableRow) const;
+
     const TextTable& table_;
 };

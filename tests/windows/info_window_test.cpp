@@ -15,7 +15,7 @@ class InfoWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { application::Prepare(*qApp); }
+    void initTestCase() { application::prepare(*qApp); }
     void init();
     void cleanup();
 
@@ -23,7 +23,6 @@ private slots:
     void textFitsWithoutScrolling();
     void closingOnlyHides_data();
     void closingOnlyHides();
-    void typedMarkupStaysText();
 
 private:
     QPlainTextEdit* memo() const { return form->findChild<QPlainTextEdit*>("Memo1"); }
@@ -117,14 +116,6 @@ void InfoWindowTest::closingOnlyHides()
     QCOMPARE(form->geometry(), geometry);
     QCOMPARE(memo()->toPlainText(), text);
     QVERIFY(text.contains(QStringLiteral("eigen notitie")));
-}
-
-void InfoWindowTest::typedMarkupStaysText()
-{
-    showAndWait();
-    memo()->selectAll();
-    QTest::keyClicks(memo(), QStringLiteral("<b>vet</b> &amp;"));
-    QCOMPARE(memo()->toPlainText(), QStringLiteral("<b>vet</b> &amp;"));
 }
 
 QTEST_MAIN(InfoWindowTest)

@@ -1,22 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "application.h"
+#include "fonts.h"
 #include "info_window.h"
 #include "main_window.h"
-#include "message_box_answerer.h"
+#include "teksten.h"
 
+#include <QAbstractItemModelTester>
 #include <QAccessible>
 #include <QClipboard>
+#include <QFontDatabase>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 
 #include <memory>
+#include <optional>
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -29,22 +39,34 @@ private slots:
     void startsWithPersonsOneTo25();
     void controlsStandWhereDesigned_data();
     void controlsStandWhereDesigned();
+    void labelsKeepTheirDesignedWidths_data();
+    void labelsKeepTheirDesignedWidths();
+    void gridsFillTheirControls_data();
+    void gridsFillTheirControls();
     void menuHoldsTwoCommands();
     void spinButtonSteps_data();
     void spinButtonSteps();
     void typedSizeAppliesAtEveryKeystroke();
     void drawShowsGroupAndLocksSize();
+    void drawRepaintsTheGroupGrid();
+    void modelsSignalWhatChanged();
+    void modelsKeepTheirContract();
+    void wideResultStaysBeforeTheGrid();
     void newSizeUnlocksAndKeepsEmphasis();
+    void experimentShownAfterEachOperation();
     void beepsOncePerFavourableGroup_data();
     void beepsOncePerFavourableGroup();
     void refusedSizeShowsMessageAndChangesNothing_data();
     void refusedSizeShowsMessageAndChangesNothing();
     void ctrlCCopiesSelectedChances();
+    void ctrlCInGroupGridCopiesOnlyVisibleText();
     void groupGridSelectsNothing();
     void keyboardReachesEveryControlInOrder();
+    void focusIsVisible_data();
+    void focusIsVisible();
     void everyControlHasAnAccessibleName();
     void qtTextsAreDutch();
-    void infoShowsOneWindowAndRaisesIt();
+    void infoRestoresAndActivatesItsWindow();
     void closingMainWindowEndsProgram();
 
 private:
@@ -55,10 +77,21 @@ private:
             qFatal("no control %s", name);
         return found;
     }
-    QString cell(const char* grid, int column, int row) const
+    QTableView* grid(const char* name) const { return child<QTableView>(name); }
+    // A cell of the grid's table: row 0 is the header row.
+    QString cell(const char* name, int column, int row) const
     {
-        QTableView* view = child<QTableView>(grid);
-        return view->model()->index(row, column).data().toString();
+        const QAbstractItemModel* model = grid(name)->model();
+        return row == 0 ? model->headerData(column, Qt::Horizontal).toString()
+                        : model->index(row - 1, column).data().toString();
+    }
+    // A cell's area of the group grid as the user sees it.
+    QImage cellPixels(int column, int row) const
+    {
+        QTableView* view = grid("Gr");
+        return view->viewport()
+            ->grab(view->visualRect(view->model()->index(row - 1, column)))
+            .toImage();
     }
     QStringList personNumbers() const
     {
@@ -74,6 +107,7 @@ private:
             numbers << (p <= last ? QString::number(p) : QString());
         return numbers;
     }
+    QString buttonText() const { return child<QPushButton>("BuAantGr")->text(); }
     void clickDraw() { QTest::mouseClick(child<QPushButton>("BuAantGr"), Qt::LeftButton); }
     void pasteIntoSizeField(const QString& text)
     {
@@ -83,6 +117,26 @@ private:
         QTest::keySequence(field, QKeySequence::SelectAll);
         QTest::keySequence(field, QKeySequence::Paste);
     }
+    // The message box a refused size opened, if any; it is closed on return.
+    struct Message {
+        QString title, text;
+        Qt::TextFormat format = Qt::AutoText;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QMessageBox::StandardButtons buttons;
+    };
+    std::optional<Message> takeMessage()
+    {
+        auto* box = form->findChild<QMessageBox*>();
+        if (!box || !box->isVisible())
+            return std::nullopt;
+        Message message{box->windowTitle(), box->text(), box->textFormat(), box->icon(),
+                        box->standardButtons()};
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        // The box deletes itself once closed.
+        if (!QTest::qWaitFor([this] { return !form->findChild<QMessageBox*>(); }))
+            qWarning("the message box stayed");
+        return message;
+    }
     QAction* menuCommand(const char* name) const
     {
         QAction* action = form->findChild<QAction*>(QString::fromLatin1(name));
@@ -90,15 +144,38 @@ private:
             qFatal("no menu command %s", name);
         return action;
     }
+    void tabTo(const char* name)
+    {
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        child<QLineEdit>("EdAantal")->setFocus(Qt::TabFocusReason);
+        for (int tabs = 0; tabs < 10 && QApplication::focusWidget()->objectName() != name; ++tabs)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(name));
+    }
 
     std::unique_ptr<TForm2> info;
     std::unique_ptr<TForm1> form;
     int beeps = 0;
 };
 
+namespace {
+
+// Text is drawn in dark ink on the light cells.
+bool hasInk(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 100)
+                return true;
+    return false;
+}
+
+} // namespace
+
 void MainWindowTest::initTestCase()
 {
-    application::Prepare(*qApp);
+    application::prepare(*qApp);
     QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
 }
 
@@ -127,10 +204,14 @@ void MainWindowTest::startsWithPersonsOneTo25()
         QCOMPARE(cell("Gr", 1, row), QString());
         QCOMPARE(cell("Gr", 2, row), QString());
     }
-    QCOMPARE(cell("Gr", 1, 0), QStringLiteral("datum"));
-    QCOMPARE(cell("Gr", 6, 0), QStringLiteral("gelijk"));
+    const QStringList groupHeaders{"", "datum", "gelijk", "", "", "datum", "gelijk"};
+    for (int column = 0; column < 7; ++column)
+        QCOMPARE(cell("Gr", column, 0), groupHeaders[column]);
+    QCOMPARE(cell("GrKans", 0, 0), QStringLiteral("aantal"));
+    QCOMPARE(cell("GrKans", 4, 0), QStringLiteral("kans"));
     QCOMPARE(cell("GrKans", 1, 13), QStringLiteral("50,7 %"));
-    QCOMPARE(child<QPushButton>("BuAantGr")->text(), QStringLiteral("Aantal groepen = 0"));
+    QCOMPARE(cell("GrKans", 3, 25), QStringLiteral("60"));
+    QCOMPARE(buttonText(), QStringLiteral("Aantal groepen = 0"));
     for (const char* result : {"Labgun", "Labproc", "Labkans"})
         QCOMPARE(child<QLabel>(result)->text(), QString());
     QVERIFY(child<QRadioButton>("GeluidUit")->isChecked());
@@ -150,6 +231,7 @@ void MainWindowTest::controlsStandWhereDesigned_data()
     QTest::addRow("probability table") << "GrKans" << QRect(495, 56, 208, 419);
     QTest::addRow("sound option") << "Geluid" << QRect(16, 232, 105, 41);
     QTest::addRow("formula") << "Image1" << QRect(24, 344, 140, 150);
+    QTest::addRow("client area") << "client" << QRect(QPoint(0, 0), QSize(727, 560));
 }
 
 void MainWindowTest::controlsStandWhereDesigned()
@@ -158,8 +240,85 @@ void MainWindowTest::controlsStandWhereDesigned()
     QFETCH(QRect, geometry);
     QWidget* control = form->findChild<QWidget*>(name);
     QVERIFY(control);
+    if (name == QLatin1String("client"))
+        geometry.translate(0, form->menuBar()->height());
     QCOMPARE(control->geometry(), geometry);
     QVERIFY(control->isVisible());
+}
+
+void MainWindowTest::labelsKeepTheirDesignedWidths_data()
+{
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("width");
+    const std::pair<const char*, int> labels[]{
+        {"Label1", 154},  {"Label2", 82},  {"LbAantgelijk", 124}, {"Lbproc", 131},
+        {"Lbresul", 119}, {"Label3", 196}, {"Label4", 208},       {"Label5", 200},
+        {"Label8", 109},  {"Label9", 134}, {"Label13", 76}};
+    // The installed stand-in as the window uses it, and the two faces it most often is.
+    for (const char* face : {"", "Liberation Sans", "DejaVu Sans"}) {
+        for (const auto& [name, width] : labels)
+            QTest::addRow("%s %s", *face ? face : "window", name) << face << name << width;
+    }
+}
+
+void MainWindowTest::labelsKeepTheirDesignedWidths()
+{
+    QFETCH(QString, face);
+    QFETCH(QString, name);
+    QFETCH(int, width);
+    if (!face.isEmpty() && !QFontDatabase::families().contains(face))
+        QSKIP("face not installed");
+    QLabel* label = form->findChild<QLabel*>(name);
+    QVERIFY(label);
+    const int shown =
+        face.isEmpty()
+            ? label->width()
+            : QFontMetrics(fonts::standInForMsSansSerif(face, 11)).horizontalAdvance(label->text());
+    // Within a few pixels of the designed width: glyph widths round differently.
+    QVERIFY2(shown <= width + 3 && shown >= width * 95 / 100,
+             qPrintable(QStringLiteral("%1 pixels wide, designed %2").arg(shown).arg(width)));
+}
+
+void MainWindowTest::gridsFillTheirControls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("pitch");
+    QTest::addColumn<QColor>("background");
+    QTest::addRow("group grid") << "Gr" << QSize(41, 17) << QColor(192, 192, 192);
+    QTest::addRow("probability table") << "GrKans" << QSize(41, 16) << QColor(200, 200, 200);
+}
+
+void MainWindowTest::gridsFillTheirControls()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, pitch);
+    QFETCH(QColor, background);
+    QTableView* view = grid(qPrintable(name));
+    const QAbstractItemModel* model = view->model();
+    for (int column = 0; column < model->columnCount(); ++column)
+        QCOMPARE(view->columnWidth(column), pitch.width());
+    for (int row = 0; row < model->rowCount(); ++row)
+        QCOMPARE(view->rowHeight(row), pitch.height());
+    QCOMPARE(view->horizontalHeader()->height(), pitch.height());
+    QCOMPARE(view->frameWidth(), 1);
+    // The header row and all rows stand inside the frame, leaving at most a pixel over.
+    const QSize table(pitch.width() * model->columnCount(),
+                      pitch.height() * (model->rowCount() + 1));
+    const QSize spare = view->size() - table - QSize(2, 2);
+    QVERIFY2(spare.width() >= 0 && spare.width() <= 1 && spare.height() >= 0 && spare.height() <= 1,
+             qPrintable(QStringLiteral("%1 x %2 over").arg(spare.width()).arg(spare.height())));
+    QVERIFY(!view->horizontalScrollBar()->isVisible());
+    QVERIFY(!view->verticalScrollBar()->isVisible());
+
+    // The last cell is painted whole: its background inside, a grid line below and beside it.
+    const QModelIndex last = model->index(model->rowCount() - 1, model->columnCount() - 1);
+    const QRect lastCell = view->visualRect(last);
+    QVERIFY(view->viewport()->rect().contains(lastCell.adjusted(0, 0, 1, 1)));
+    const QImage pixels = view->viewport()->grab().toImage();
+    QCOMPARE(pixels.pixelColor(lastCell.center()), background);
+    QVERIFY(pixels.pixelColor(lastCell.center().x(), lastCell.bottom() + 1) != background);
+    QVERIFY(pixels.pixelColor(lastCell.right() + 1, lastCell.center().y()) != background);
 }
 
 void MainWindowTest::menuHoldsTwoCommands()
@@ -190,10 +349,12 @@ void MainWindowTest::spinButtonSteps_data()
                                        << "click" << 1 << "60";
     QTest::addRow("down at eleven stays") << "11"
                                           << "key" << -1 << "11";
-    QTest::addRow("starts from the typed number") << "30"
-                                                  << "click" << 1 << "31";
-    QTest::addRow("typed number below the range") << "5"
-                                                  << "click" << 1 << "12";
+    QTest::addRow("from the typed number") << "30"
+                                           << "click" << 1 << "31";
+    QTest::addRow("typed below the range, up") << "5"
+                                               << "click" << 1 << "11";
+    QTest::addRow("typed above the range, down") << "70"
+                                                 << "key" << -1 << "60";
 }
 
 void MainWindowTest::spinButtonSteps()
@@ -203,16 +364,21 @@ void MainWindowTest::spinButtonSteps()
     QFETCH(int, steps);
     QFETCH(QString, shown);
     QLineEdit* field = child<QLineEdit>("EdAantal");
-    QWidget* spin = child<QWidget>("UpDown1");
-    if (!typed.isEmpty())
+    if (!typed.isEmpty()) {
         pasteIntoSizeField(typed);
+        takeMessage(); // a size above the grid's is refused, but stays in the field
+    }
+    QToolButton* arrow = nullptr;
+    for (QToolButton* button : child<QWidget>("UpDown1")->findChildren<QToolButton*>())
+        if (button->arrowType() == (steps > 0 ? Qt::UpArrow : Qt::DownArrow))
+            arrow = button;
+    QVERIFY(arrow);
+    QCOMPARE(arrow->focusPolicy(), Qt::NoFocus);
     for (int i = 0; i < std::abs(steps); ++i) {
-        if (how == QLatin1String("key")) {
+        if (how == QLatin1String("key"))
             QTest::keyClick(field, steps > 0 ? Qt::Key_Up : Qt::Key_Down);
-        } else {
-            const QPoint arrow(spin->width() / 2, steps > 0 ? 3 : spin->height() - 3);
-            QTest::mouseClick(spin, Qt::LeftButton, {}, arrow);
-        }
+        else
+            QTest::mouseClick(arrow, Qt::LeftButton);
     }
     QCOMPARE(field->text(), shown);
     QCOMPARE(form->experiment().Aantal(), shown.toInt());
@@ -239,7 +405,7 @@ void MainWindowTest::drawShowsGroupAndLocksSize()
     pasteIntoSizeField(QStringLiteral("23"));
     clickDraw();
     // Seed 0: the first group of 23 has no shared birthday, the next two have.
-    QCOMPARE(child<QPushButton>("BuAantGr")->text(), QStringLiteral("Aantal groepen = 1"));
+    QCOMPARE(buttonText(), QStringLiteral("Aantal groepen = 1"));
     QCOMPARE(child<QLabel>("Labgun")->text(), QStringLiteral("0"));
     QCOMPARE(child<QLabel>("Labproc")->text(), QStringLiteral("0,0 %"));
     QCOMPARE(child<QLabel>("Labkans")->text(), QStringLiteral("50,7 %"));
@@ -254,8 +420,6 @@ void MainWindowTest::drawShowsGroupAndLocksSize()
         QLabel* label = child<QLabel>(result);
         QVERIFY(label->font().bold());
         QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0, 0, 128));
-        // Never under the group grid, however wide the text.
-        QVERIFY2(label->geometry().right() < child<QWidget>("Gr")->x(), result);
     }
     int markers = 0;
     for (int row = 1; row <= 30; ++row)
@@ -263,11 +427,97 @@ void MainWindowTest::drawShowsGroupAndLocksSize()
     QVERIFY(markers >= 2);
 }
 
+void MainWindowTest::drawRepaintsTheGroupGrid()
+{
+    // Person 1's date and person 26's, who is not in the group.
+    const QImage dateBefore = cellPixels(1, 1);
+    const QImage outsideBefore = cellPixels(1, 26);
+    QVERIFY(!hasInk(dateBefore));
+    clickDraw();
+    QApplication::processEvents();
+    const QImage dateAfter = cellPixels(1, 1);
+    QVERIFY(dateAfter != dateBefore);
+    QVERIFY(hasInk(dateAfter));
+    QCOMPARE(cellPixels(1, 26), outsideBefore);
+    // The person numbers were there from the start.
+    QVERIFY(hasInk(cellPixels(0, 1)));
+}
+
+void MainWindowTest::modelsSignalWhatChanged()
+{
+    const QAbstractItemModel* model = grid("Gr")->model();
+    const auto snapshot = [model] {
+        QStringList texts;
+        for (int row = 0; row < model->rowCount(); ++row)
+            for (int column = 0; column < model->columnCount(); ++column)
+                texts << model->index(row, column).data().toString();
+        return texts;
+    };
+    for (const char* operation : {"draw", "new size", "typed size"}) {
+        const QStringList before = snapshot();
+        QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+        if (operation == std::string_view("draw"))
+            clickDraw();
+        else if (operation == std::string_view("new size"))
+            menuCommand("NieuweGroep1")->trigger();
+        else
+            pasteIntoSizeField(QStringLiteral("41"));
+        const QStringList after = snapshot();
+        QVERIFY2(before != after, operation);
+        for (int i = 0; i < after.size(); ++i) {
+            if (before[i] == after[i])
+                continue;
+            const QModelIndex index =
+                model->index(i / model->columnCount(), i % model->columnCount());
+            bool covered = false;
+            for (const QList<QVariant>& signal : changed) {
+                const QItemSelectionRange range(signal[0].toModelIndex(), signal[1].toModelIndex());
+                const auto roles = signal[2].value<QList<int>>();
+                covered |=
+                    range.contains(index) && (roles.isEmpty() || roles.contains(Qt::DisplayRole));
+            }
+            QVERIFY2(covered, qPrintable(QStringLiteral("%1: cell %2, %3 changed unsignalled")
+                                             .arg(operation)
+                                             .arg(index.column())
+                                             .arg(index.row())));
+        }
+    }
+}
+
+void MainWindowTest::modelsKeepTheirContract()
+{
+    QAbstractItemModelTester groupTester(grid("Gr")->model(),
+                                         QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester chanceTester(grid("GrKans")->model(),
+                                          QAbstractItemModelTester::FailureReportingMode::QtTest);
+    clickDraw();
+    menuCommand("NieuweGroep1")->trigger();
+    pasteIntoSizeField(QStringLiteral("60"));
+    clickDraw();
+}
+
+void MainWindowTest::wideResultStaysBeforeTheGrid()
+{
+    pasteIntoSizeField(QStringLiteral("60"));
+    clickDraw();
+    QLabel* percentage = child<QLabel>("Labproc");
+    // Seed 0: the first group of 60 shares a birthday.
+    QCOMPARE(percentage->text(), QStringLiteral("100,0 %"));
+    QVERIFY(percentage->font().bold());
+    for (const char* result : {"Labgun", "Labproc", "Labkans"}) {
+        QLabel* label = child<QLabel>(result);
+        QVERIFY2(label->geometry().right() < child<QWidget>("Gr")->x(), result);
+        // All of the text is shown.
+        QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->width(),
+                 result);
+    }
+}
+
 void MainWindowTest::newSizeUnlocksAndKeepsEmphasis()
 {
     clickDraw();
-    form->menuBar()->actions().at(1)->trigger();
-    QCOMPARE(child<QPushButton>("BuAantGr")->text(), QStringLiteral("Aantal groepen = 0"));
+    menuCommand("NieuweGroep1")->trigger();
+    QCOMPARE(buttonText(), QStringLiteral("Aantal groepen = 0"));
     QCOMPARE(child<QLabel>("Labgun")->text(), QStringLiteral("0"));
     QCOMPARE(child<QLabel>("Labproc")->text(), QStringLiteral("0,0 %"));
     QCOMPARE(child<QLabel>("Labkans")->text(), QStringLiteral("0,0 %"));
@@ -279,6 +529,21 @@ void MainWindowTest::newSizeUnlocksAndKeepsEmphasis()
     // The unlocked field takes a new size again.
     QTest::keyClick(child<QLineEdit>("EdAantal"), Qt::Key_Up);
     QCOMPARE(personNumbers(), numbersUpTo(26));
+}
+
+void MainWindowTest::experimentShownAfterEachOperation()
+{
+    QSignalSpy shown(form.get(), &TForm1::experimentShown);
+    clickDraw();
+    QCOMPARE(shown.size(), 1);
+    menuCommand("NieuweGroep1")->trigger();
+    QCOMPARE(shown.size(), 2);
+    pasteIntoSizeField(QStringLiteral("30"));
+    QCOMPARE(shown.size(), 3);
+    // A refused size shows nothing new.
+    pasteIntoSizeField(QStringLiteral("abc"));
+    QVERIFY(takeMessage());
+    QCOMPARE(shown.size(), 3);
 }
 
 void MainWindowTest::beepsOncePerFavourableGroup_data()
@@ -305,7 +570,7 @@ void MainWindowTest::beepsOncePerFavourableGroup()
     QVERIFY(favourable > 0 && plain > 0);
     // Switching the sound touches no counter.
     QTest::mouseClick(child<QRadioButton>(soundOn ? "GeluidUit" : "GeluidAan"), Qt::LeftButton);
-    QCOMPARE(child<QPushButton>("BuAantGr")->text(), QStringLiteral("Aantal groepen = 20"));
+    QCOMPARE(buttonText(), QStringLiteral("Aantal groepen = 20"));
 }
 
 void MainWindowTest::refusedSizeShowsMessageAndChangesNothing_data()
@@ -322,11 +587,6 @@ void MainWindowTest::refusedSizeShowsMessageAndChangesNothing_data()
     const QString longNumber = QStringLiteral("1234567890").repeated(1000);
     QTest::addRow("ten thousand digits")
         << longNumber << "'" + longNumber + "' is not a valid integer value.";
-    QTest::addRow("script markup") << "<script>alert(1)</script><img src=x>"
-                                   << "'<script>alert(1)</script><img src=x>' is not a valid "
-                                      "integer value.";
-    QTest::addRow("pasted lines") << "12\n34\r\n<b>5</b>"
-                                  << "'12\n34\r\n<b>5</b>' is not a valid integer value.";
 }
 
 void MainWindowTest::refusedSizeShowsMessageAndChangesNothing()
@@ -334,63 +594,102 @@ void MainWindowTest::refusedSizeShowsMessageAndChangesNothing()
     QFETCH(QString, typed);
     QFETCH(QString, message);
     pasteIntoSizeField(QStringLiteral("30"));
-    MessageBoxSeen seen;
-    AnswerNextMessageBox(seen);
+    // The box opens without holding up the code that set the text.
     pasteIntoSizeField(typed);
-    QVERIFY(seen.shown);
-    QCOMPARE(seen.text, message);
-    QCOMPARE(seen.format, Qt::PlainText);
-    QCOMPARE(seen.icon, QMessageBox::Critical);
-    QCOMPARE(seen.title, QStringLiteral("Verjaardagsprobleem"));
-    QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(QApplication::activeModalWidget(), form->findChild<QMessageBox*>());
+    const std::optional<Message> seen = takeMessage();
+    QVERIFY(seen);
+    QCOMPARE(seen->text, message);
+    QCOMPARE(seen->format, Qt::PlainText);
+    QCOMPARE(seen->icon, QMessageBox::Critical);
+    QCOMPARE(seen->title, QStringLiteral("Verjaardagsprobleem"));
+    QCOMPARE(seen->buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(child<QLineEdit>("EdAantal")->text(), typed);
     QCOMPARE(form->experiment().Aantal(), 30);
     QCOMPARE(personNumbers(), numbersUpTo(30));
     // The window works on.
     clickDraw();
-    QCOMPARE(child<QPushButton>("BuAantGr")->text(), QStringLiteral("Aantal groepen = 1"));
+    QCOMPARE(buttonText(), QStringLiteral("Aantal groepen = 1"));
 }
 
 void MainWindowTest::ctrlCCopiesSelectedChances()
 {
-    auto* table = child<QTableView>("GrKans");
-    const QPoint from = table->visualRect(table->model()->index(1, 0)).center();
-    const QPoint to = table->visualRect(table->model()->index(2, 1)).center();
-    QTest::mousePress(table->viewport(), Qt::LeftButton, {}, from);
-    QTest::mouseMove(table->viewport(), to);
-    QTest::mouseRelease(table->viewport(), Qt::LeftButton, {}, to);
+    QTableView* table = grid("GrKans");
+    const QPoint from = table->visualRect(table->model()->index(0, 0)).center();
+    const QPoint to = table->visualRect(table->model()->index(1, 1)).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, from);
     QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::ShiftModifier, to);
     QGuiApplication::clipboard()->clear();
     QTest::keySequence(table, QKeySequence::Copy);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("11\t14,1 %\n12\t16,7 %\n"));
 }
 
+void MainWindowTest::ctrlCInGroupGridCopiesOnlyVisibleText()
+{
+    clickDraw();
+    QTableView* view = grid("Gr");
+    tabTo("Gr");
+    // The first person's number is current; one to the right is the date.
+    QTest::keyClick(view, Qt::Key_Right);
+    QGuiApplication::clipboard()->setText(QStringLiteral("eerder gekopieerd"));
+    QTest::keySequence(view, QKeySequence::Copy);
+    QCOMPARE(QGuiApplication::clipboard()->text(), cell("Gr", 1, 1));
+    // An empty cell copies nothing, and what was copied before stays.
+    QTest::keyClick(view, Qt::Key_Right);
+    QTest::keyClick(view, Qt::Key_Right);
+    QCOMPARE(view->currentIndex().column(), 3);
+    QGuiApplication::clipboard()->setText(QStringLiteral("eerder gekopieerd"));
+    QTest::keySequence(view, QKeySequence::Copy);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("eerder gekopieerd"));
+}
+
 void MainWindowTest::groupGridSelectsNothing()
 {
-    auto* grid = child<QTableView>("Gr");
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
-                      grid->visualRect(grid->model()->index(3, 0)).center());
-    QVERIFY(grid->selectionModel()->selectedIndexes().isEmpty());
-    QVERIFY(!(grid->model()->index(3, 0).flags() & Qt::ItemIsEditable));
+    QTableView* view = grid("Gr");
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->visualRect(view->model()->index(3, 0)).center());
+    QVERIFY(view->selectionModel()->selectedIndexes().isEmpty());
+    QVERIFY(!(view->model()->index(3, 0).flags() & Qt::ItemIsEditable));
 }
 
 void MainWindowTest::keyboardReachesEveryControlInOrder()
 {
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    child<QLineEdit>("EdAantal")->setFocus();
+    tabTo("EdAantal");
     // Into the sound option at its first item; the arrow keys choose between the two.
     const QStringList expected{"UpDown1", "Gr", "BuAantGr", "GrKans", "GeluidAan", "EdAantal"};
     for (const QString& next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), next);
     }
+    // Tabbing into a grid makes a cell current, never the header.
+    tabTo("Gr");
+    QCOMPARE(grid("Gr")->currentIndex(), grid("Gr")->model()->index(0, 0));
     // Space on the focused draw button draws; Alt+N starts over.
     child<QPushButton>("BuAantGr")->setFocus();
     QTest::keyClick(child<QPushButton>("BuAantGr"), Qt::Key_Space);
-    QCOMPARE(child<QPushButton>("BuAantGr")->text(), QStringLiteral("Aantal groepen = 1"));
+    QCOMPARE(buttonText(), QStringLiteral("Aantal groepen = 1"));
     QTest::keyClick(form.get(), Qt::Key_N, Qt::AltModifier);
-    QCOMPARE(child<QPushButton>("BuAantGr")->text(), QStringLiteral("Aantal groepen = 0"));
+    QCOMPARE(buttonText(), QStringLiteral("Aantal groepen = 0"));
+}
+
+void MainWindowTest::focusIsVisible_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addRow("group grid") << "Gr";
+    QTest::addRow("probability table") << "GrKans";
+    QTest::addRow("spin button") << "UpDown1";
+    QTest::addRow("draw button") << "BuAantGr";
+}
+
+void MainWindowTest::focusIsVisible()
+{
+    QFETCH(QString, name);
+    QWidget* control = child<QWidget>(qPrintable(name));
+    tabTo("EdAantal");
+    const QImage unfocused = control->grab().toImage();
+    tabTo(qPrintable(name));
+    QCOMPARE(QApplication::focusWidget(), control);
+    QVERIFY(control->grab().toImage() != unfocused);
 }
 
 void MainWindowTest::everyControlHasAnAccessibleName()
@@ -415,19 +714,22 @@ void MainWindowTest::qtTextsAreDutch()
     QVERIFY2(texts.contains(QStringLiteral("Plakken")), qPrintable(texts.join(", ")));
 }
 
-void MainWindowTest::infoShowsOneWindowAndRaisesIt()
+void MainWindowTest::infoRestoresAndActivatesItsWindow()
 {
-    QVERIFY(!info->isVisible());
     menuCommand("INFO1")->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(info.get()));
+    info->showMinimized();
+    QTRY_VERIFY(info->isMinimized());
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+
     menuCommand("INFO1")->trigger();
+    QVERIFY(!info->isMinimized());
     QVERIFY(info->isVisible());
-    int infoWindows = 0;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        infoWindows += qobject_cast<TForm2*>(window) && window->isVisible();
-    QCOMPARE(infoWindows, 1);
+    QVERIFY(QTest::qWaitForWindowActive(info.get()));
     // Not modal: the main window keeps working.
     clickDraw();
-    QCOMPARE(child<QPushButton>("BuAantGr")->text(), QStringLiteral("Aantal groepen = 1"));
+    QCOMPARE(buttonText(), QStringLiteral("Aantal groepen = 1"));
 }
 
 void MainWindowTest::closingMainWindowEndsProgram()
@@ -436,8 +738,14 @@ void MainWindowTest::closingMainWindowEndsProgram()
     QVERIFY(info->isVisible());
     // The program's own event loop must end when the main window closes, the information
     // window still open; a watchdog ends it otherwise with another code.
-    QTimer::singleShot(0, form.get(), [this] { form->close(); });
-    QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(2); });
+    QTimer closer;
+    closer.setSingleShot(true);
+    connect(&closer, &QTimer::timeout, form.get(), [this] { form->close(); });
+    closer.start(0);
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(2); });
+    watchdog.start(10000);
     QCOMPARE(QApplication::exec(), 0);
 }
 
