@@ -417,6 +417,18 @@ TEST(Experiment, NewSizeResetsTheCountsButKeepsPersonsAndEmphasis)
     EXPECT_EQ(e.weergave().KansTekst, "89,1 %");
 }
 
+TEST(Experiment, CountsAndMarkersReadInWords)
+{
+    EXPECT_EQ(GunstigSamenvatting(0, 0), "nog geen groepen getrokken");
+    EXPECT_EQ(GunstigSamenvatting(0, 1), "0 gunstige groepen van 1");
+    EXPECT_EQ(GunstigSamenvatting(1, 2), "1 gunstige groep van 2");
+    EXPECT_EQ(GunstigSamenvatting(3, 5), "3 gunstige groepen van 5");
+    EXPECT_EQ(VoorleesTekst("1***"), "gelijke verjaardag 1");
+    EXPECT_EQ(VoorleesTekst("12***"), "gelijke verjaardag 12");
+    EXPECT_EQ(VoorleesTekst("4 dec"), "4 dec");
+    EXPECT_EQ(VoorleesTekst(""), "");
+}
+
 TEST(Experiment, PercentageStaysExactPastThirtyTwoBitProducts)
 {
     EXPECT_EQ(GunstigPercentage(30'000'000, 40'000'000), 75.0);

@@ -90,6 +90,8 @@ void InfoWindowTest::closingOnlyHides_data()
     QTest::addRow("menu command") << "S1";
     QTest::addRow("button") << "Button1";
     QTest::addRow("close box") << "close";
+    QTest::addRow("Escape in the text") << "Escape";
+    QTest::addRow("Return on the button") << "Return";
 }
 
 void InfoWindowTest::closingOnlyHides()
@@ -107,6 +109,10 @@ void InfoWindowTest::closingOnlyHides()
         form->menuBar()->actions().at(0)->trigger();
     else if (how == QLatin1String("Button1"))
         QTest::mouseClick(form->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    else if (how == QLatin1String("Escape"))
+        QTest::keyClick(memo(), Qt::Key_Escape);
+    else if (how == QLatin1String("Return"))
+        QTest::keyClick(form->findChild<QPushButton*>("Button1"), Qt::Key_Return);
     else
         QVERIFY(form->close());
     QVERIFY(alive);
