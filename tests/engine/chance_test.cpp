@@ -9,7 +9,7 @@
 
 #include <array>
 #include <cmath>
-#include <cstdio>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -60,17 +60,14 @@ long long ExactTenths(long long favourable, long long groups)
     return (twiceTenths + 1) / 2;
 }
 
+// -1 where there is no /proc (other systems than Linux): the memory check is then left out.
 long ResidentKilobytes()
 {
-    long kilobytes = -1;
-    if (FILE* status = std::fopen("/proc/self/status", "r")) {
-        char line[256];
-        while (std::fgets(line, sizeof line, status))
-            if (std::sscanf(line, "VmRSS: %ld kB", &kilobytes) == 1)
-                break;
-        std::fclose(status);
-    }
-    return kilobytes;
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmRSS:"))
+            return std::stol(line.substr(6));
+    return -1;
 }
 
 TEST(Chance, AMillionDrawsKeepExactCountersAndFlatMemory)
