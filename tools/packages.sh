@@ -4,6 +4,7 @@
 RUN_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins qt6-translations-l10n
               fonts-dejavu-core fonts-liberation2)
 # Besides those, to build and run every test: the test and benchmark libraries, clang with its
-# sanitizer and fuzzer runtimes, the validators of the desktop files, packaging tools and valgrind.
+# sanitizer and fuzzer runtimes (libclang-rt-dev follows the distribution's default clang), the
+# validators of the desktop files, packaging tools with lintian, and valgrind.
 TEST_PACKAGES=("${RUN_PACKAGES[@]}" googletest libgtest-dev libbenchmark-dev clang
-               libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file valgrind)
+               libclang-rt-dev desktop-file-utils appstream dpkg-dev file lintian valgrind)
