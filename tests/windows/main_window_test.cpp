@@ -300,6 +300,8 @@ void MainWindowTest::gridsFillTheirControls()
     QFETCH(QSize, pitch);
     QFETCH(QColor, background);
     QTableView* view = grid(qPrintable(name));
+    // Painted in the application's own style.
+    QCOMPARE(view->style(), QApplication::style());
     const QAbstractItemModel* model = view->model();
     for (int column = 0; column < model->columnCount(); ++column)
         QCOMPARE(view->columnWidth(column), pitch.width());
