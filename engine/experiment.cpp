@@ -74,6 +74,14 @@ std::string GunstigSamenvatting(std::int32_t gunstig, std::int32_t groepen)
            std::to_string(groepen);
 }
 
+std::string TrekkingAankondiging(const Experiment& experiment, bool gunstig)
+{
+    return "Groep " + std::to_string(experiment.AantGroepen()) +
+           (gunstig ? ": gunstig. " : ": niet gunstig. ") +
+           GunstigSamenvatting(experiment.AantGunstig(), experiment.AantGroepen()) + ", " +
+           experiment.weergave().ProcentTekst;
+}
+
 std::string VoorleesTekst(std::string_view cel)
 {
     constexpr std::string_view kSterren = "***";

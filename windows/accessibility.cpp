@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "accessibility.h"
 
+#include "announcer.h"
 #include "formula_picture.h"
 #include "spin_button.h"
 
@@ -24,13 +25,16 @@ Segment segmentAt(const QString& text, int offset, QAccessible::TextBoundaryType
     case QAccessible::CharBoundary:
         return {offset, offset + 1};
     case QAccessible::WordBoundary: {
-        const auto isWordCharacter = [&text](int i) { return text.at(i).isLetterOrNumber(); };
-        const bool word = isWordCharacter(offset);
+        // A word and the blanks after it, up to the next word, as a screen reader moving by
+        // words expects; blanks before the first word stand alone.
+        const auto startsWord = [&text](int i) {
+            return text.at(i).isLetterOrNumber() && (i == 0 || !text.at(i - 1).isLetterOrNumber());
+        };
         int start = offset;
-        while (start > 0 && isWordCharacter(start - 1) == word)
+        while (start > 0 && !startsWord(start))
             --start;
         int end = offset + 1;
-        while (end < length && isWordCharacter(end) == word)
+        while (end < length && !startsWord(end))
             ++end;
         return {start, end};
     }
@@ -136,9 +140,12 @@ public:
             return answer({characterCount(), characterCount()}, start, end);
         return answer(segmentAt(edit()->text(), at.end, boundary), start, end);
     }
-    QString attributes(int offset, int* start, int* end) const override
+    // The whole text is one run without attributes; empty runs make a screen reader drop
+    // characters when it reads the line.
+    QString attributes(int, int* start, int* end) const override
     {
-        *start = *end = offset;
+        *start = 0;
+        *end = characterCount();
         return {};
     }
 
@@ -271,6 +278,8 @@ QAccessibleInterface* makeInterface(const QString&, QObject* object)
         return new LineEditAccessible(edit);
     if (auto* formula = qobject_cast<FormulaPicture*>(object))
         return new QAccessibleWidget(formula, QAccessible::Graphic);
+    if (auto* announcer = qobject_cast<Announcer*>(object))
+        return new QAccessibleWidget(announcer, QAccessible::Notification);
     return nullptr;
 }
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What screen readers are told about the controls where Qt's own accessible interfaces fall
 // short: line edits that answer every text query at once (Qt 6.4's loop forever on the word at
-// the end of the text), the spin button as a spin box with a value and actions, and the formula
-// as a graphic.
+// the end of the text), the spin button as a spin box with a value and actions, the formula as a
+// graphic, and the announcer as a notification.
 #pragma once
 
 #include <QAccessible>
@@ -15,7 +15,7 @@ namespace accessibility {
 void installFactory();
 
 // The segment of a one-line text that a screen reader asks for at an offset: a character, a word
-// (a run of letters and digits, or a run of anything else between them), or the whole line.
+// (letters and digits with what follows them up to the next word), or the whole line.
 // Offsets past the end ask for the last segment.
 struct Segment {
     int start = 0;

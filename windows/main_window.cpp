@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window.h"
 
+#include "announcer.h"
 #include "application.h"
 #include "fonts.h"
 #include "formula_picture.h"
@@ -127,6 +128,8 @@ void TForm1::buildControls()
     labkans_ = addLabel(area, "Labkans", {140, 198}, {});
     labproc_ = addLabel(area, "Labproc", {140, 178}, {});
     labgun_ = addLabel(area, "Labgun", {140, 158}, {});
+    announcer_ = new Announcer(area);
+    announcer_->setObjectName(QStringLiteral("Aankondiging"));
 
     edAantal_ = new QLineEdit(QStringLiteral("25"), area);
     edAantal_->setObjectName(QStringLiteral("EdAantal"));
@@ -219,9 +222,11 @@ void TForm1::EdAantalChange()
 
 void TForm1::BuAantGrClick()
 {
-    if (experiment_.TrekGroep() && geluidAan_->isChecked())
+    const bool gunstig = experiment_.TrekGroep();
+    if (gunstig && geluidAan_->isChecked())
         bell_->ring();
     showExperiment();
+    announcer_->announce(fromEngine(TrekkingAankondiging(experiment_, gunstig)));
 }
 
 void TForm1::INFO1Click()
@@ -249,8 +254,12 @@ void TForm1::showExperiment()
     // A long count widens the button instead of cutting its caption.
     buAantGr_->resize(std::max(137, buAantGr_->sizeHint().width()), buAantGr_->height());
 
-    buAantGr_->setAccessibleDescription(
-        fromEngine(GunstigSamenvatting(experiment_.AantGunstig(), experiment_.AantGroepen())));
+    // What "where am I" reads on the button.
+    QString summary =
+        fromEngine(GunstigSamenvatting(experiment_.AantGunstig(), experiment_.AantGroepen()));
+    if (experiment_.AantGroepen() > 0)
+        summary += QStringLiteral(", ") + fromEngine(weergave.ProcentTekst);
+    buAantGr_->setAccessibleDescription(summary);
 
     showResult(labgun_, "LbAantgelijk", weergave.GunstigTekst);
     showResult(labproc_, "Lbproc", weergave.ProcentTekst);

@@ -12,6 +12,7 @@
 
 #include <memory>
 
+class Announcer;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -64,6 +65,7 @@ private:
     QLabel* labgun_ = nullptr;
     QLabel* labproc_ = nullptr;
     QLabel* labkans_ = nullptr;
+    Announcer* announcer_ = nullptr;
     TextTableModel* groepModel_ = nullptr;
     TextTableModel* kansModel_ = nullptr;
 };

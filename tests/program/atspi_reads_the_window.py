@@ -112,6 +112,9 @@ def main():
         if took >= 1.0:
             return 1
 
+    run = text.getAttributeRun(0, False)
+    check((run[1], run[2]) == (0, 2), "one run of attributes over the text (got %r)" % (run,))
+
     # The spin button: a value from 11 to 60 that its actions step.
     spin = wait_for(lambda: find(window, pyatspi.ROLE_SPIN_BUTTON), "the spin button")
     value = spin.queryValue()
@@ -146,6 +149,7 @@ def main():
     button = find(window, pyatspi.ROLE_PUSH_BUTTON, pattern=r"Aantal groepen = \d+")
     check(button is not None and button.name == "Aantal groepen = 0", "draw button reads 0")
     names = Events("object:property-change:accessible-name")
+    shown = Events("object:state-changed:showing")
     do_action(button, "Press")
     wait_for(lambda: button.name == "Aantal groepen = 1" or None, "the first draw")
     names.pump(1.0)
@@ -157,8 +161,15 @@ def main():
     check(percentage is not None, "the percentage reads with its value")
     check(chance is not None, "P(30) reads 70,6 %")
     check(percentage in names.sources(), "the percentage's change is told")
-    check(re.fullmatch(r"[01] gunstige groepe?n? van 1", button.description or "") is not None,
-          "the draw button sums up: %r" % button.description)
+    check(re.fullmatch(r"[01] gunstige groepe?n? van 1, (0,0|100,0) %", button.description or "")
+          is not None, "the draw button sums up: %r" % button.description)
+    # The draw is announced by a notification shown anew, which Orca speaks.
+    notification = find(window, pyatspi.ROLE_NOTIFICATION)
+    check(notification is not None and
+          re.fullmatch(r"Groep 1: (niet )?gunstig\. [01] gunstige groepe?n? van 1, (0,0|100,0) %",
+                       notification.name) is not None,
+          "the draw is announced: %r" % (notification.name if notification else None))
+    check(notification in shown.sources(), "the announcement is shown anew")
 
     return 1 if FAILURES else 0
 

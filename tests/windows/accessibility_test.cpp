@@ -26,6 +26,7 @@ private slots:
 
     void resultsReadWithTheirCaptions();
     void drawButtonSumsUpTheCounts();
+    void eachDrawIsAnnounced();
     void sizeFieldAnswersEveryTextQuery_data();
     void sizeFieldAnswersEveryTextQuery();
     void spinButtonIsASpinBox();
@@ -91,9 +92,22 @@ void AccessibilityTest::drawButtonSumsUpTheCounts()
         clickDraw();
     // Seed 0: the first two groups of 25 are favourable, the third is not.
     QCOMPARE(button->text(QAccessible::Name), QStringLiteral("Aantal groepen = 3"));
-    QCOMPARE(button->text(QAccessible::Description), QStringLiteral("2 gunstige groepen van 3"));
+    QCOMPARE(button->text(QAccessible::Description),
+             QStringLiteral("2 gunstige groepen van 3, 66,7 %"));
     form->findChild<QAction*>(QStringLiteral("NieuweGroep1"))->trigger();
     QCOMPARE(button->text(QAccessible::Description), QStringLiteral("nog geen groepen getrokken"));
+}
+
+void AccessibilityTest::eachDrawIsAnnounced()
+{
+    QAccessibleInterface* announcement = accessible("Aankondiging");
+    QCOMPARE(announcement->role(), QAccessible::Notification);
+    QCOMPARE(child<QWidget>("Aankondiging")->size(), QSize(0, 0));
+    for (int draw = 0; draw < 3; ++draw)
+        clickDraw();
+    // Seed 0: the third group of 25 has no shared birthday.
+    QCOMPARE(announcement->text(QAccessible::Name),
+             QStringLiteral("Groep 3: niet gunstig. 2 gunstige groepen van 3, 66,7 %"));
 }
 
 void AccessibilityTest::sizeFieldAnswersEveryTextQuery_data()
@@ -107,7 +121,9 @@ void AccessibilityTest::sizeFieldAnswersEveryTextQuery_data()
     QTest::addRow("words of a number") << "25" << word << QStringList{"25", "25", "25"};
     QTest::addRow("characters") << "25" << character << QStringList{"2", "5", "5"};
     QTest::addRow("the line") << "25" << line << QStringList{"25", "25", "25"};
-    QTest::addRow("words around a blank") << "4 0" << word << QStringList{"4", " ", "0", "0"};
+    QTest::addRow("a word with the blank after it")
+        << "4 0" << word << QStringList{"4 ", "4 ", "0", "0"};
+    QTest::addRow("blanks before the first word") << " 7" << word << QStringList{" ", "7", "7"};
     QTest::addRow("empty field") << "" << word << QStringList{""};
 }
 
@@ -128,6 +144,12 @@ void AccessibilityTest::sizeFieldAnswersEveryTextQuery()
         QCOMPARE(answer, atEachOffset[offset]);
         QCOMPARE(text.mid(start, end - start), answer);
     }
+    // One run of attributes over the whole text, or a reader drops its last characters.
+    int runStart = -1;
+    int runEnd = -1;
+    field->attributes(0, &runStart, &runEnd);
+    QCOMPARE(runStart, 0);
+    QCOMPARE(runEnd, text.size());
     // Before and after the text's ends there is nothing more.
     int start = -1;
     int end = -1;
