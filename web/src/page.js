@@ -75,7 +75,9 @@
                 const vak = document.createElement(kopcel ? 'th' : 'td');
                 if (kopcel)
                     vak.scope = 'col';
-                vak.textContent = inhoud;
+                // One text node per cell, rewritten in place: cheaper than a new node per change.
+                const tekst = document.createTextNode(inhoud);
+                vak.append(tekst);
                 // A header that shows nothing still tells a screen reader what its column holds.
                 if (kopcel && inhoud === '' && kopNamen && kopNamen[k]) {
                     const naam = document.createElement('span');
@@ -84,7 +86,7 @@
                     vak.append(naam);
                 }
                 tr.append(vak);
-                return vak;
+                return tekst;
             });
             (r === 0 ? kop : romp).append(tr);
             return vakkenRij;
@@ -97,7 +99,7 @@
                     for (let k = 0; k < rij.length; ++k) {
                         if (rij[k] !== oud[k]) {
                             oud[k] = rij[k];
-                            vakken[r][k].textContent = rij[k];
+                            vakken[r][k].data = rij[k];
                         }
                     }
                 }
@@ -349,5 +351,7 @@
         performance.mark('verjaardagsprobleem-klaar');
     }
 
-    VerjaardagsEngine().then(Start);
+    // The engine is small enough to compile at once, so its texts are in place before the
+    // browser first lays the page out, and the window appears whole in its first paint.
+    Start(VerjaardagsEngine());
 })();

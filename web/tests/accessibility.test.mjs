@@ -141,6 +141,12 @@ describe('layout', () => {
                 (cell) => (cell.scrollWidth > cell.clientWidth ? cell.textContent : null))
                 .filter((text) => text !== null));
             assert.deepEqual(cut, []);
+
+            // The information window stays on the screen too.
+            await page.locator('#INFO1').click();
+            const info = await page.locator('#Form2').boundingBox();
+            assert.ok(info.x >= 0 && info.y >= 0 && info.x + info.width <= width + 0.5 &&
+                      info.y + info.height <= height + 0.5, JSON.stringify(info));
             await page.context().close();
         });
     }
