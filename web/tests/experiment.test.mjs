@@ -155,10 +155,11 @@ describe('group size', () => {
 });
 
 describe('refusal of a size text', () => {
-    const texts = ['abc', '61', '-1', '12a', '<b>9</b>', '99999999999'];
+    // The last is a paste far longer than the engine's stack: it must travel through the heap.
+    const texts = ['abc', '61', '-1', '12a', '<b>9</b>', '99999999999', '7'.repeat(100000)];
     const engine = expected(',', '25', 0, ...texts);
     for (const text of texts) {
-        test(`'${text}'`, async () => {
+        test(text.length > 20 ? `${text.length} sevens` : `'${text}'`, async () => {
             const page = await open();
             const before = await readGrid(page, 'Gr');
             await page.locator('#EdAantal').fill(text);
