@@ -8,13 +8,14 @@
     // The engine, through the C functions of binding.cpp.
     function Engine(module) {
         const tekst = (functie) => module.UTF8ToString(functie());
-        // Texts go in through the heap rather than the small stack, as a pasted text can be long.
+        // Calls functie with a text. Texts go in through the heap rather than the small stack, as a
+        // pasted text can be long; what comes back lives in the binding, not in this copy.
         function metTekst(waarde, functie) {
             const lengte = module.lengthBytesUTF8(waarde) + 1;
             const adres = module._malloc(lengte);
             try {
                 module.stringToUTF8(waarde, adres, lengte);
-                return module.UTF8ToString(functie(adres));
+                return functie(adres);
             } finally {
                 module._free(adres);
             }
@@ -25,7 +26,7 @@
         return {
             start: (decimaalteken) => metTekst(decimaalteken, module._vp_start),
             // An empty text when the size is taken, otherwise the message to show.
-            zetAantal: (invoer) => metTekst(invoer, module._vp_zet_aantal),
+            zetAantal: (invoer) => module.UTF8ToString(metTekst(invoer, module._vp_zet_aantal)),
             trekGroep: () => module._vp_trek_groep() !== 0,
             nieuwAantal: () => module._vp_nieuw_aantal(),
             aantal: () => module._vp_aantal(),
@@ -42,7 +43,7 @@
             kleinsteAantal: module._vp_kleinste_aantal(),
             grootsteAantal: module._vp_grootste_aantal(),
             startAantal: module._vp_start_aantal(),
-            vasteTekst: (naam) => metTekst(naam, module._vp_vaste_tekst),
+            vasteTekst: (naam) => module.UTF8ToString(metTekst(naam, module._vp_vaste_tekst)),
             uitleg: () =>
                 Array.from({length: module._vp_uitleg_aantal()},
                            (_, alinea) => tekst(() => module._vp_uitleg(alinea))),
@@ -61,25 +62,25 @@
         }
     }
 
-    // A table on screen over one of the engine's text tables. Cells are made once; a change
-    // rewrites only the cells whose text differs, as a draw changes a few of its hundreds.
-    // soort(kolom) says what a column is: 'kop' (a header in row 0), or 'leeg' for the spacer.
-    function Raster(element, cellen, soort, kopNamen) {
+    // A table on screen over one of the engine's text tables, whose row 0 holds the column
+    // headers except in the empty spacer column. Cells are made once; a change rewrites only the
+    // cells whose text differs, as a draw changes a few of its hundreds. kopNamen names, for a
+    // screen reader only, the columns whose header shows nothing.
+    function Raster(element, cellen, spacerKolom, kopNamen = {}) {
         const kop = element.querySelector('thead');
         const romp = element.querySelector('tbody');
         const getoond = cellen.map((rij) => rij.slice());
         const vakken = cellen.map((rij, r) => {
             const tr = document.createElement('tr');
             const vakkenRij = rij.map((inhoud, k) => {
-                const kopcel = r === 0 && soort(k) !== 'leeg';
+                const kopcel = r === 0 && k !== spacerKolom;
                 const vak = document.createElement(kopcel ? 'th' : 'td');
                 if (kopcel)
                     vak.scope = 'col';
                 // One text node per cell, rewritten in place: cheaper than a new node per change.
                 const tekst = document.createTextNode(inhoud);
                 vak.append(tekst);
-                // A header that shows nothing still tells a screen reader what its column holds.
-                if (kopcel && inhoud === '' && kopNamen && kopNamen[k]) {
+                if (kopcel && inhoud === '' && kopNamen[k]) {
                     const naam = document.createElement('span');
                     naam.className = 'alleen-voorlezen';
                     naam.textContent = kopNamen[k];
@@ -194,11 +195,9 @@
         const geluidAan = element('GeluidAan');
         const geluidUit = element('GeluidUit');
 
-        const gr = Raster(element('Gr'), engine.groepTabel(),
-                          (k) => (k === 3 ? 'leeg' : 'kop'),
-                          {0: 'persoon', 4: 'persoon'});
-        const grKans = Raster(element('GrKans'), engine.kansTabel(),
-                              (k) => (k === 2 ? 'leeg' : 'kop'));
+        const gr = Raster(element('Gr'), engine.groepTabel(), 3, {0: 'persoon', 4: 'persoon'});
+        // The probability table is filled at start and never changes after.
+        Raster(element('GrKans'), engine.kansTabel(), 2);
         const foutmelding = Foutmelding(() => edAantal.focus());
         const info = Informatievenster(engine, element('INFO1'));
 
@@ -244,8 +243,8 @@
         // The results stand between their captions and the group grid. A wide text, such as
         // "100,0 %" in bold, is set a little narrower rather than run under the grid; measuring
         // on a canvas keeps the page's layout out of it.
-        const meetlat = document.createElement('canvas').getContext('2d');
-        const familie = getComputedStyle(labgun).fontFamily;
+        let meetlat = null;
+        let familie = '';
         const ruimte = 190 - 140;
         const getoond = new WeakMap();
         function zetUitslag(label, tekst, nadruk) {
@@ -254,6 +253,14 @@
                 return;
             getoond.set(label, {tekst, nadruk});
             label.textContent = tekst;
+            if (tekst === '')
+                return;
+            // Made at the first result rather than at start, where reading the font would hold
+            // up the first paint.
+            if (!meetlat) {
+                meetlat = document.createElement('canvas').getContext('2d');
+                familie = getComputedStyle(label).fontFamily;
+            }
             meetlat.font = (nadruk ? 'bold ' : '') + '15px ' + familie;
             const breedte = meetlat.measureText(tekst).width;
             label.style.transform = breedte > ruimte ? 'scaleX(' + ruimte / breedte + ')' : '';
