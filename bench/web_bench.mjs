@@ -5,8 +5,9 @@
 //     node bench/web_bench.mjs build/test-gcc/web/verjaardagsprobleem.html [opens] [clicks]
 // Targets: page at most 250 KB, first paint within 300 ms, a click handled and painted in 4 ms.
 // These are wall times: they grow with whatever else the machine runs, so note its load average.
-import {statSync} from 'node:fs';
-import {loadavg} from 'node:os';
+import {mkdtempSync, rmSync, statSync, writeFileSync} from 'node:fs';
+import {loadavg, tmpdir} from 'node:os';
+import {join} from 'node:path';
 import {pathToFileURL} from 'node:url';
 
 import {launch} from '../web/tests/browser.mjs';
@@ -17,6 +18,16 @@ if (!file) {
     process.exit(2);
 }
 const url = pathToFileURL(file).href;
+
+// Two floors, opened in turn with the page so that all see the same load: a page with one line
+// of text, and the page's own window as it stands after start, saved without its scripts (what
+// laying out and painting the window costs by itself).
+const floorFolder = mkdtempSync(join(tmpdir(), 'web_bench_'));
+const bareFile = join(floorFolder, 'bare.html');
+writeFileSync(bareFile, '<!DOCTYPE html><html lang="nl"><meta charset="utf-8"><title>x</title>' +
+                        '<p>Aantal personen (n) in de groep :</p></html>');
+const bareUrl = pathToFileURL(bareFile).href;
+const staticFile = join(floorFolder, 'static.html');
 
 function summary(values) {
     const sorted = [...values].sort((a, b) => a - b);
@@ -29,27 +40,47 @@ const browser = await launch();
 // Opening the file: times on the page's own clock from the start of the navigation. The window is
 // laid out only once the engine has filled in its texts, so the first contentful paint shows the
 // whole window.
-const firstPaint = [];
-const ready = [];
-for (let i = 0; i < Number(opens); ++i) {
+async function open(address) {
     const context = await browser.newContext();
     const page = await context.newPage();
-    await page.goto(url);
-    await page.locator('#scherm.klaar').waitFor();
+    await page.goto(address);
     const times = await page.evaluate(() => new Promise((resolve) => {
         const read = () => {
             const paint = performance.getEntriesByName('first-contentful-paint')[0];
             if (!paint)
                 return requestAnimationFrame(read);
-            resolve({paint: paint.startTime,
-                     ready: performance.getEntriesByName('verjaardagsprobleem-klaar')[0].startTime});
+            const ready = performance.getEntriesByName('verjaardagsprobleem-klaar')[0];
+            resolve({paint: paint.startTime, ready: ready?.startTime});
         };
         read();
     }));
     await context.close();
+    return times;
+}
+{
+    const page = await browser.newPage();
+    await page.goto(url);
+    await page.locator('#scherm.klaar').waitFor();
+    writeFileSync(staticFile, await page.evaluate(() => {
+        for (const script of document.querySelectorAll('script'))
+            script.remove();
+        return '<!DOCTYPE html>' + document.documentElement.outerHTML;
+    }));
+    await page.close();
+}
+const staticUrl = pathToFileURL(staticFile).href;
+const firstPaint = [];
+const ready = [];
+const bareFirstPaint = [];
+const staticFirstPaint = [];
+for (let i = 0; i < Number(opens); ++i) {
+    const times = await open(url);
     firstPaint.push(times.paint);
     ready.push(times.ready);
+    bareFirstPaint.push((await open(bareUrl)).paint);
+    staticFirstPaint.push((await open(staticUrl)).paint);
 }
+rmSync(floorFolder, {recursive: true});
 
 // A draw click at n = 60, with real mouse clicks through the browser's input. Wall time: the
 // click's dispatch (the engine's draw and the page's update, from a listener before the page's to
@@ -89,6 +120,8 @@ console.log(`page: ${statSync(file).size} bytes; load average ${loadavg().map((l
 console.log(`opening the file (${opens} times), from the start of navigation:`);
 console.log(`  first contentful paint, wall   ${summary(firstPaint)}`);
 console.log(`  engine ready, texts in, wall   ${summary(ready)}`);
+console.log(`  the window without its scripts ${summary(staticFirstPaint)}`);
+console.log(`  a bare page with one line      ${summary(bareFirstPaint)}`);
 console.log(`draw click at n = 60 (${measured.length} clicks, ${groups}):`);
 console.log(`  handled, wall                  ${summary(measured.map((m) => m.handled))}`);
 console.log(`  rendered, wall                 ${summary(measured.map((m) => m.painted))}`);
