@@ -10,3 +10,6 @@ RUN_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins qt6-
 TEST_PACKAGES=("${RUN_PACKAGES[@]}" googletest libgtest-dev libbenchmark-dev clang
                libclang-rt-dev desktop-file-utils appstream dpkg-dev file lintian valgrind
                xvfb dbus at-spi2-core python3-pyatspi)
+# To build the web page and test it in a browser (without their recommendations, which would
+# bring a desktop's worth of services); Node.js and npm come from Debian where none is installed.
+WEB_PACKAGES=(emscripten chromium)

@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The web page's speed in headless Chromium: its size, its first paint after opening the file, and
+// the cost of a draw click at n = 60 until that draw is painted. Run by hand from the source tree,
+// after tools/test (or npm ci in web/ and a build with Emscripten):
+//     node bench/web_bench.mjs build/test-gcc/web/verjaardagsprobleem.html [opens] [clicks]
+// Targets: page at most 250 KB, first paint within 300 ms, a click handled and painted in 4 ms.
+// These are wall times: they grow with whatever else the machine runs, so note its load average.
+import {mkdtempSync, rmSync, statSync, writeFileSync} from 'node:fs';
+import {loadavg, tmpdir} from 'node:os';
+import {join} from 'node:path';
+import {pathToFileURL} from 'node:url';
+
+import {launch} from '../web/tests/browser.mjs';
+
+const [file, opens = '20', clicks = '300'] = process.argv.slice(2);
+if (!file) {
+    console.error('usage: node bench/web_bench.mjs PAGE.html [opens] [clicks]');
+    process.exit(2);
+}
+const url = pathToFileURL(file).href;
+
+// Two floors, opened in turn with the page so that all see the same load: a page with one line
+// of text, and the page's own window as it stands after start, saved without its scripts (what
+// laying out and painting the window costs by itself).
+const floorFolder = mkdtempSync(join(tmpdir(), 'web_bench_'));
+const bareFile = join(floorFolder, 'bare.html');
+writeFileSync(bareFile, '<!DOCTYPE html><html lang="nl"><meta charset="utf-8"><title>x</title>' +
+                        '<p>Aantal personen (n) in de groep :</p></html>');
+const bareUrl = pathToFileURL(bareFile).href;
+const staticFile = join(floorFolder, 'static.html');
+
+function summary(values) {
+    const sorted = [...values].sort((a, b) => a - b);
+    const at = (q) => sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
+    return `median ${at(0.5).toFixed(2)}, p95 ${at(0.95).toFixed(2)}, max ${sorted.at(-1).toFixed(2)} ms`;
+}
+
+const browser = await launch();
+
+// Opening the file: times on the page's own clock from the start of the navigation. The window is
+// laid out only once the engine has filled in its texts, so the first contentful paint shows the
+// whole window.
+async function open(address) {
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    await page.goto(address);
+    const times = await page.evaluate(() => new Promise((resolve) => {
+        const read = () => {
+            const paint = performance.getEntriesByName('first-contentful-paint')[0];
+            if (!paint)
+                return requestAnimationFrame(read);
+            const ready = performance.getEntriesByName('verjaardagsprobleem-klaar')[0];
+            resolve({paint: paint.startTime, ready: ready?.startTime});
+        };
+        read();
+    }));
+    await context.close();
+    return times;
+}
+{
+    const page = await browser.newPage();
+    await page.goto(url);
+    await page.locator('#scherm.klaar').waitFor();
+    writeFileSync(staticFile, await page.evaluate(() => {
+        for (const script of document.querySelectorAll('script'))
+            script.remove();
+        return '<!DOCTYPE html>' + document.documentElement.outerHTML;
+    }));
+    await page.close();
+}
+const staticUrl = pathToFileURL(staticFile).href;
+const firstPaint = [];
+const ready = [];
+const bareFirstPaint = [];
+const staticFirstPaint = [];
+for (let i = 0; i < Number(opens); ++i) {
+    const times = await open(url);
+    firstPaint.push(times.paint);
+    ready.push(times.ready);
+    bareFirstPaint.push((await open(bareUrl)).paint);
+    staticFirstPaint.push((await open(staticUrl)).paint);
+}
+rmSync(floorFolder, {recursive: true});
+
+// A draw click at n = 60, with real mouse clicks through the browser's input. Wall time: the
+// click's dispatch (the engine's draw and the page's update, from a listener before the page's to
+// one after it) plus the next frame's rendering (style, layout and paint, from the frame's start to
+// the task after it); the wait for the frame to start is not the page's.
+const context = await browser.newContext();
+const page = await context.newPage();
+await page.goto(url);
+await page.locator('#scherm.klaar').waitFor();
+await page.locator('#EdAantal').fill('60');
+await page.evaluate(() => {
+    window.benchClicks = [];
+    let start = 0;
+    window.addEventListener('click', () => {
+        start = performance.now();
+    }, {capture: true});
+    window.addEventListener('click', () => {
+        const handled = performance.now() - start;
+        requestAnimationFrame(() => {
+            const frame = performance.now();
+            setTimeout(() => window.benchClicks.push({handled, painted: performance.now() - frame}));
+        });
+    });
+});
+const button = await page.locator('#BuAantGr').boundingBox();
+const x = button.x + button.width / 2;
+const y = button.y + button.height / 2;
+for (let i = 0; i < Number(clicks); ++i) {
+    await page.mouse.click(x, y);
+    await page.waitForFunction((n) => window.benchClicks.length > n, i, {polling: 'raf'});
+}
+const measured = await page.evaluate(() => window.benchClicks);
+const groups = await page.locator('#BuAantGr').textContent();
+await browser.close();
+
+console.log(`page: ${statSync(file).size} bytes; load average ${loadavg().map((l) => l.toFixed(1)).join(' ')}`);
+console.log(`opening the file (${opens} times), from the start of navigation:`);
+console.log(`  first contentful paint, wall   ${summary(firstPaint)}`);
+console.log(`  engine ready, texts in, wall   ${summary(ready)}`);
+console.log(`  the window without its scripts ${summary(staticFirstPaint)}`);
+console.log(`  a bare page with one line      ${summary(bareFirstPaint)}`);
+console.log(`draw click at n = 60 (${measured.length} clicks, ${groups}):`);
+console.log(`  handled, wall                  ${summary(measured.map((m) => m.handled))}`);
+console.log(`  rendered, wall                 ${summary(measured.map((m) => m.painted))}`);
+console.log(`  handled and rendered, wall     ${summary(measured.map((m) => m.handled + m.painted))}`);

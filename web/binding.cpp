@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The web page's way into the engine: a few C functions over the page's one experiment. Texts go
+// out as NUL-terminated UTF-8 that stays valid until the next call into this file; the page copies
+// them into JavaScript strings at once.
+#include "experiment.h"
+#include "probability.h"
+#include "teksten.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace {
+
+std::optional<Experiment> experiment;
+std::string uitvoer;
+
+const char* Uit(std::string_view tekst)
+{
+    uitvoer.assign(tekst);
+    return uitvoer.c_str();
+}
+
+// Cells separated by a tab, rows by a line feed: no engine text contains either.
+const char* Tabel(const TextTable& tabel)
+{
+    uitvoer.clear();
+    for (int rij = 0; rij < tabel.rows(); ++rij) {
+        for (int kolom = 0; kolom < tabel.columns(); ++kolom) {
+            if (kolom > 0)
+                uitvoer += '\t';
+            uitvoer += tabel.cell(kolom, rij);
+        }
+        uitvoer += '\n';
+    }
+    return uitvoer.c_str();
+}
+
+} // namespace
+
+extern "C" {
+
+// Creates the experiment and runs Initialiseer; the source is seeded from the clock.
+void vp_start(const char* decimaalteken)
+{
+    experiment.emplace(decimaalteken);
+    experiment->Initialiseer();
+}
+
+// An empty text when the size is taken, otherwise the message to show, full stop included.
+const char* vp_zet_aantal(const char* tekst)
+{
+    try {
+        experiment->ZetAantal(tekst);
+    } catch (const AantalFout& fout) {
+        return Uit(std::string(fout.what()) + '.');
+    }
+    return Uit({});
+}
+
+int vp_trek_groep()
+{
+    return experiment->TrekGroep() ? 1 : 0;
+}
+
+void vp_nieuw_aantal()
+{
+    experiment->NieuwAantal();
+}
+
+std::int32_t vp_aantal()
+{
+    return experiment->Aantal();
+}
+
+// The display state, one item per call.
+const char* vp_knop_tekst()
+{
+    return experiment->weergave().KnopTekst.c_str();
+}
+const char* vp_gunstig_tekst()
+{
+    return experiment->weergave().GunstigTekst.c_str();
+}
+const char* vp_procent_tekst()
+{
+    return experiment->weergave().ProcentTekst.c_str();
+}
+const char* vp_kans_tekst()
+{
+    return experiment->weergave().KansTekst.c_str();
+}
+int vp_vergrendeld()
+{
+    return experiment->weergave().Vergrendeld ? 1 : 0;
+}
+int vp_nadruk()
+{
+    return experiment->weergave().Nadruk ? 1 : 0;
+}
+
+const char* vp_groep_tabel()
+{
+    return Tabel(experiment->GroepTabel());
+}
+const char* vp_kans_tabel()
+{
+    return Tabel(experiment->KansTabel());
+}
+
+// The spin control's range and the size the field starts with.
+std::int32_t vp_kleinste_aantal()
+{
+    return kanstabel::kKleinsteAantal;
+}
+std::int32_t vp_grootste_aantal()
+{
+    return Experiment::kMaxPersonen;
+}
+std::int32_t vp_start_aantal()
+{
+    return Experiment::kStartAantal;
+}
+
+const char* vp_vaste_tekst(const char* naam)
+{
+    return Uit(teksten::Van(naam));
+}
+
+int vp_uitleg_aantal()
+{
+    return static_cast<int>(teksten::kUitleg.size());
+}
+const char* vp_uitleg(int alinea)
+{
+    return Uit(teksten::kUitleg.at(static_cast<std::size_t>(alinea)));
+}
+
+} // extern "C"

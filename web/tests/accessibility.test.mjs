@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What assistive technology gets from the page: an axe-core scan of every state the page can be
+// in, and the accessibility tree Chromium builds (what a screen reader reads), and the layout on
+// the screens the classes use: scaled as a whole, nothing overlapping or cut.
+import assert from 'node:assert/strict';
+import {createRequire} from 'node:module';
+import {after, before, describe, test} from 'node:test';
+
+import {launch, openPage} from './browser.mjs';
+import {expected, pageUrl} from './support.mjs';
+
+const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
+
+let browser;
+before(async () => {
+    browser = await launch();
+});
+after(async () => {
+    await browser?.close();
+});
+
+async function axeViolations(page) {
+    if (!(await page.evaluate(() => 'axe' in window)))
+        await page.addScriptTag({path: axePath});
+    const results = await page.evaluate(() => axe.run(document));
+    return results.violations.map((v) => `${v.id}: ${v.help} (${v.nodes.map((n) => n.target).join(', ')})`);
+}
+
+describe('axe-core finds no violations', () => {
+    // Each state the page can show, reached as a user reaches it.
+    const states = [
+        {name: 'at start', reach: async () => {}},
+        {name: 'after draws at size 60', reach: async (page) => {
+            await page.locator('#EdAantal').fill('60');
+            for (let i = 0; i < 3; ++i)
+                await page.locator('#BuAantGr').click();
+        }},
+        {name: 'after reset', reach: async (page) => {
+            await page.locator('#BuAantGr').click();
+            await page.locator('#NieuweGroep1').click();
+        }},
+        {name: 'with the information window', reach: async (page) => {
+            await page.locator('#INFO1').click();
+        }},
+        {name: 'with the refusal message', reach: async (page) => {
+            await page.locator('#EdAantal').fill('abc');
+            await page.getByRole('alertdialog').waitFor();
+        }},
+    ];
+    for (const {name, reach} of states) {
+        test(name, async () => {
+            const page = await openPage(browser, pageUrl);
+            await reach(page);
+            assert.deepEqual(await axeViolations(page), []);
+            await page.context().close();
+        });
+    }
+});
+
+describe('accessibility tree', () => {
+    test('controls have their labels, tables their headers, and the results are a live region', async () => {
+        const engine = expected(',', '25', 1);
+        const page = await openPage(browser, pageUrl);
+        const fixed = engine.vasteTeksten;
+
+        const field = page.getByRole('spinbutton', {name: fixed.Label1});
+        assert.equal(await field.count(), 1);
+        assert.equal(await field.getAttribute('aria-valuemin'), '11');
+        assert.equal(await field.getAttribute('aria-valuemax'), '60');
+        assert.equal(await page.getByRole('group', {name: fixed.Geluid}).getByRole('radio').count(), 2);
+        assert.equal(await page.getByRole('button', {name: 'Aantal groepen = 0'}).count(), 1);
+
+        const table = page.getByRole('table', {name: [fixed.Label3, fixed.Label4, fixed.Label5].join(' ')});
+        assert.deepEqual(await table.getByRole('columnheader').allTextContents(),
+                         ['aantal', 'kans', 'aantal', 'kans']);
+        assert.deepEqual((await page.locator('#Gr').getByRole('columnheader').allTextContents()),
+                         ['persoon', 'datum', 'gelijk', 'persoon', 'datum', 'gelijk']);
+
+        // The live region as Chromium gives it to a screen reader.
+        const cdp = await page.context().newCDPSession(page);
+        await page.locator('#BuAantGr').click();
+        const {nodes} = await cdp.send('Accessibility.getFullAXTree');
+        const status = nodes.find((node) => node.role?.value === 'status');
+        const properties = Object.fromEntries((status.properties ?? []).map((p) => [p.name, p.value.value]));
+        assert.equal(properties.live, 'polite');
+        assert.equal(properties.atomic, true);
+        const {toestand} = engine.trekkingen[0];
+        const spoken = (await page.getByRole('status').innerText()).replace(/\s+/g, ' ').trim();
+        assert.equal(spoken, [toestand.knop, fixed.LbAantgelijk.trim(), toestand.gunstig,
+                              fixed.Lbproc.trim(), toestand.procent, fixed.Lbresul.trim(),
+                              toestand.kans].join(' ').replace(/\s+/g, ' '));
+        await page.context().close();
+    });
+});
+
+describe('layout', () => {
+    // The boxes that must neither overlap one another nor leave the viewport.
+    const controls = ['Label1', 'Label2', 'EdAantal', 'UpDown1', 'Label8', 'Label9', 'BuAantGr',
+                      'LbAantgelijk', 'Labgun', 'Lbproc', 'Labproc', 'Lbresul', 'Labkans', 'Geluid',
+                      'Label12', 'Label13', 'Label10', 'Label11', 'Image1', 'Gr', 'GrKans', 'Label6',
+                      'Label7'];
+    const screens = [
+        {name: 'laptop 1366x768', width: 1366, height: 768},
+        {name: 'laptop window 1366x657', width: 1366, height: 657},
+        {name: 'projector 1920x1080', width: 1920, height: 1080},
+        {name: 'projector 1024x768', width: 1024, height: 768},
+        {name: 'tablet upright 768x1024', width: 768, height: 1024},
+        {name: 'tablet 1280x800', width: 1280, height: 800},
+    ];
+    for (const {name, width, height} of screens) {
+        test(name, async () => {
+            const page = await openPage(browser, pageUrl, {viewport: {width, height}});
+            // The widest results: a size-60 run makes "100,0 %" likely, and this seed does.
+            await page.locator('#EdAantal').fill('60');
+            for (let i = 0; i < 3; ++i)
+                await page.locator('#BuAantGr').click();
+            assert.equal(await page.locator('#Labproc').textContent(), '100,0 %');
+
+            const boxes = await page.evaluate((ids) => ids.map((id) => {
+                const r = document.getElementById(id).getBoundingClientRect();
+                return {id, left: r.left, top: r.top, right: r.right, bottom: r.bottom};
+            }), controls);
+            const window = await page.locator('#scherm').boundingBox();
+            // Scaled to fill the viewport one way or the other.
+            assert.ok(Math.abs(window.width - width) < 1 || Math.abs(window.height - height) < 1,
+                      JSON.stringify(window));
+            for (const box of boxes) {
+                assert.ok(box.left >= 0 && box.top >= 0 && box.right <= width + 0.5 &&
+                          box.bottom <= height + 0.5, `${box.id} leaves the screen`);
+            }
+            for (const [i, a] of boxes.entries()) {
+                for (const b of boxes.slice(i + 1)) {
+                    const overlap = Math.min(a.right, b.right) - Math.max(a.left, b.left) > 0.5 &&
+                                    Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top) > 0.5;
+                    assert.ok(!overlap, `${a.id} overlaps ${b.id}`);
+                }
+            }
+            // No text of either grid is cut by its cell.
+            const cut = await page.evaluate(() => Array.from(
+                document.querySelectorAll('.raster td, .raster th'),
+                (cell) => (cell.scrollWidth > cell.clientWidth ? cell.textContent : null))
+                .filter((text) => text !== null));
+            assert.deepEqual(cut, []);
+
+            // The information window stays on the screen too.
+            await page.locator('#INFO1').click();
+            const info = await page.locator('#Form2').boundingBox();
+            assert.ok(info.x >= 0 && info.y >= 0 && info.x + info.width <= width + 0.5 &&
+                      info.y + info.height <= height + 0.5, JSON.stringify(info));
+            await page.context().close();
+        });
+    }
+});

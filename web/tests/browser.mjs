@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The system's Chromium (Debian package chromium), headless, driven by playwright-core: the tests,
+// the benchmark and the screenshot use no browser of their own.
+import {chromium} from 'playwright-core';
+
+export const chromiumPath = process.env.CHROMIUM || '/usr/bin/chromium';
+
+// A temporary profile per launch, and nothing that reaches out to the network.
+export function launch() {
+    return chromium.launch({
+        executablePath: chromiumPath,
+        headless: true,
+        args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+               '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+    });
+}
+
+// 12:34:56.789 UTC seeds the draws with 45296789 milliseconds since midnight.
+export const fixedTime = new Date('2026-03-14T12:34:56.789Z');
+export const fixedSeed = 45296789;
+
+// A page of the web edition in its own context, with the clock fixed so that the draws are known.
+export async function openPage(browser, pageUrl, {locale = 'nl-NL', viewport = {width: 1366, height: 768},
+                                                 clock = fixedTime} = {}) {
+    const context = await browser.newContext({locale, viewport});
+    const page = await context.newPage();
+    if (clock)
+        await page.clock.setFixedTime(clock);
+    await page.goto(pageUrl);
+    await page.locator('#scherm.klaar').waitFor();
+    return page;
+}

@@ -1,0 +1,297 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The experiment on the page, driven as a user drives it and compared with the native engine's
+// results for the same seed: sizes typed and stepped, draws, the refusal, reset, sound and INFO.
+import assert from 'node:assert/strict';
+import {after, before, describe, test} from 'node:test';
+
+import {launch, openPage} from './browser.mjs';
+import {expected, pageUrl, personNumbers, range, readGrid, readState, shown} from './support.mjs';
+
+let browser;
+before(async () => {
+    browser = await launch();
+});
+after(async () => {
+    await browser?.close();
+});
+
+// Every page opens with its own context, so no test sees another's state.
+async function open(options) {
+    const page = await openPage(browser, pageUrl, options);
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(error.message));
+    page.errors = errors;
+    return page;
+}
+
+async function typeSize(page, text) {
+    await page.locator('#EdAantal').selectText();
+    await page.keyboard.press('Backspace');
+    await page.locator('#EdAantal').pressSequentially(text);
+}
+
+describe('start', () => {
+    test('shows the engine\'s texts, tables and state before the first draw', async () => {
+        const engine = expected(',', '25', 0);
+        const page = await open();
+
+        assert.equal(await page.title(), engine.vasteTeksten.Form1);
+        const fixed = await page.evaluate(() => Array.from(document.querySelectorAll('[data-tekst]'),
+                                                            (e) => [e.dataset.tekst, e.textContent]));
+        assert.ok(fixed.length >= 20);
+        for (const [name, text] of fixed)
+            assert.equal(text, engine.vasteTeksten[name], name);
+
+        assert.equal(await page.locator('#EdAantal').inputValue(), '25');
+        assert.deepEqual(await readState(page), shown(engine.aantalGezet));
+        assert.deepEqual(await readGrid(page, 'GrKans'), engine.kansTabel);
+        assert.equal(await page.locator('#GeluidUit').isChecked(), true);
+        assert.deepEqual(page.errors, []);
+        await page.context().close();
+    });
+});
+
+describe('draws against the engine', () => {
+    // The separator follows the browser's language, in the probability table and every result.
+    const cases = [
+        {name: 'size 60 in Dutch', locale: 'nl-NL', separator: ',', size: '60', draws: 6},
+        {name: 'size 23 in English', locale: 'en-US', separator: '.', size: '23', draws: 4},
+        {name: 'size 7 typed by hand', locale: 'nl-BE', separator: ',', size: '7', draws: 3},
+    ];
+    for (const {name, locale, separator, size, draws} of cases) {
+        test(name, async () => {
+            const engine = expected(separator, size, draws);
+            const page = await open({locale});
+            assert.deepEqual(await readGrid(page, 'GrKans'), engine.kansTabel);
+
+            await typeSize(page, size);
+            assert.deepEqual(await readState(page), shown(engine.aantalGezet));
+            for (const [draw, {toestand}] of engine.trekkingen.entries()) {
+                await page.locator('#BuAantGr').click();
+                assert.deepEqual(await readState(page), shown(toestand), `draw ${draw + 1}`);
+            }
+
+            // Reset keeps the size and the person numbers, clears the rest.
+            await page.locator('#NieuweGroep1').click();
+            assert.deepEqual(await readState(page), shown(engine.nieuw));
+            assert.equal(await page.locator('#EdAantal').isEnabled(), true);
+            assert.equal(await page.locator('#UpDown1Op').isEnabled(), true);
+            assert.deepEqual(page.errors, []);
+            await page.context().close();
+        });
+    }
+
+    test('results are navy and bold from the first draw on, even after reset', async () => {
+        const page = await open();
+        const look = () => page.locator('#Labkans').evaluate((e) => {
+            const style = getComputedStyle(e);
+            return {colour: style.color, weight: style.fontWeight};
+        });
+        const plain = await look();
+        assert.notEqual(plain.colour, 'rgb(0, 0, 128)');
+        await page.locator('#BuAantGr').click();
+        assert.deepEqual(await look(), {colour: 'rgb(0, 0, 128)', weight: '700'});
+        await page.locator('#NieuweGroep1').click();
+        assert.deepEqual(await look(), {colour: 'rgb(0, 0, 128)', weight: '700'});
+        await page.context().close();
+    });
+});
+
+describe('group size', () => {
+    // Each row: what the user does, then the person numbers the grid must list.
+    const cases = [
+        {name: 'up arrow key', steps: [['key', 'ArrowUp']], persons: 26},
+        {name: 'down arrow key twice', steps: [['key', 'ArrowDown'], ['key', 'ArrowDown']], persons: 23},
+        {name: 'up at 60 stays 60', steps: [['type', '60'], ['key', 'ArrowUp']], persons: 60},
+        {name: 'down at 11 stays 11', steps: [['type', '11'], ['key', 'ArrowDown']], persons: 11},
+        {name: 'up button', steps: [['click', '#UpDown1Op']], persons: 26},
+        {name: 'down button at 11', steps: [['type', '11'], ['click', '#UpDown1Neer']], persons: 11},
+        {name: 'typed 30 then up', steps: [['type', '30'], ['key', 'ArrowUp']], persons: 31},
+        {name: 'typed 5 stays 5', steps: [['type', '5']], persons: 5},
+        {name: 'typed 5 then up starts from 11', steps: [['type', '5'], ['key', 'ArrowUp']], persons: 12},
+        {name: 'typed 0', steps: [['type', '0']], persons: 0},
+        {name: 'emptied keeps the size', steps: [['type', '31'], ['key', 'Backspace'], ['key', 'Backspace']],
+         persons: 3},
+        {name: 'blanks around a number', steps: [['fill', ' 40 ']], persons: 40},
+    ];
+    for (const {name, steps, persons} of cases) {
+        test(name, async () => {
+            const page = await open();
+            const field = page.locator('#EdAantal');
+            for (const [kind, what] of steps) {
+                if (kind === 'key')
+                    await field.press(what);
+                else if (kind === 'type')
+                    await typeSize(page, what);
+                else if (kind === 'fill')
+                    await field.fill(what);
+                else
+                    await page.locator(what).click();
+            }
+            assert.deepEqual(await personNumbers(page), range(1, persons));
+            assert.equal(await page.locator('#Foutmelding').evaluate((d) => d.open), false);
+            await page.context().close();
+        });
+    }
+
+    test('typing 4 and then 0 applies 4 first and then 40', async () => {
+        const page = await open();
+        await page.locator('#EdAantal').selectText();
+        await page.keyboard.press('Backspace');
+        await page.keyboard.type('4');
+        assert.deepEqual(await personNumbers(page), range(1, 4));
+        await page.keyboard.type('0');
+        assert.deepEqual(await personNumbers(page), range(1, 40));
+        await page.context().close();
+    });
+
+    test('the field and its arrows are locked while a run is going', async () => {
+        const page = await open();
+        await page.locator('#BuAantGr').click();
+        for (const id of ['#EdAantal', '#UpDown1Op', '#UpDown1Neer'])
+            assert.equal(await page.locator(id).isDisabled(), true, id);
+        await page.context().close();
+    });
+});
+
+describe('refusal of a size text', () => {
+    // The last is a paste far longer than the engine's stack: it must travel through the heap.
+    const texts = ['abc', '61', '-1', '12a', '<b>9</b>', '99999999999', '7'.repeat(100000)];
+    const engine = expected(',', '25', 0, ...texts);
+    for (const text of texts) {
+        test(text.length > 20 ? `${text.length} sevens` : `'${text}'`, async () => {
+            const page = await open();
+            const before = await readGrid(page, 'Gr');
+            await page.locator('#EdAantal').fill(text);
+
+            const dialog = page.getByRole('alertdialog');
+            await dialog.waitFor();
+            assert.equal(await dialog.evaluate((d) => d.open && d.matches(':modal')), true);
+            assert.equal(await page.locator('#FoutTitel').textContent(), engine.vasteTeksten.Titel);
+            // Shown as typed: a text with markup stays text.
+            assert.equal(await page.locator('#FoutTekst').textContent(), engine.meldingen[text]);
+            assert.equal(await page.locator('#FoutTekst *').count(), 0);
+            assert.equal(await page.locator('#EdAantal').inputValue(), text);
+            assert.deepEqual(await readGrid(page, 'Gr'), before);
+
+            await page.getByRole('button', {name: 'OK'}).click();
+            assert.equal(await dialog.isVisible(), false);
+            assert.equal(await page.locator('#EdAantal').evaluate((e) => e === document.activeElement), true);
+            assert.equal(await page.locator('#EdAantal').inputValue(), text);
+            // The window works on: a size typed next is taken.
+            await typeSize(page, '12');
+            assert.deepEqual(await personNumbers(page), range(1, 12));
+            await page.context().close();
+        });
+    }
+
+    test('Escape closes the message as OK does', async () => {
+        const page = await open();
+        await page.locator('#EdAantal').fill('x');
+        await page.getByRole('alertdialog').waitFor();
+        await page.keyboard.press('Escape');
+        assert.equal(await page.getByRole('alertdialog').isVisible(), false);
+        assert.equal(await page.locator('#EdAantal').inputValue(), 'x');
+        await page.context().close();
+    });
+});
+
+describe('sound', () => {
+    // Counts the tones the page starts, without playing them.
+    async function openCountingTones(options) {
+        const page = await open(options);
+        await page.evaluate(() => {
+            window.tones = 0;
+            const start = OscillatorNode.prototype.start;
+            OscillatorNode.prototype.start = function (...args) {
+                window.tones += 1;
+                return start.apply(this, args);
+            };
+        });
+        return page;
+    }
+
+    const draws = 8;
+    const engine = expected(',', '25', draws);
+    const favourable = engine.trekkingen.filter((t) => t.gunstigeGroep).length;
+    for (const {option, tones} of [{option: 'aan', tones: favourable}, {option: 'uit', tones: 0}]) {
+        test(`"${option}": ${tones} tones for ${favourable} favourable groups of ${draws}`, async () => {
+            const page = await openCountingTones();
+            await page.getByRole('radio', {name: option}).check();
+            for (let i = 0; i < draws; ++i)
+                await page.locator('#BuAantGr').click();
+            assert.equal(await page.evaluate(() => window.tones), tones);
+            await page.context().close();
+        });
+    }
+
+    test('changing the option leaves the counters alone', async () => {
+        const page = await openCountingTones();
+        await page.locator('#BuAantGr').click();
+        const state = await readState(page);
+        await page.getByRole('radio', {name: 'aan'}).check();
+        await page.getByRole('radio', {name: 'uit'}).check();
+        assert.deepEqual(await readState(page), state);
+        await page.context().close();
+    });
+});
+
+describe('INFO', () => {
+    test('shows the eight paragraphs beside the experiment; Sluiten and Escape hide them', async () => {
+        const engine = expected(',', '25', 0);
+        const page = await open();
+        const info = page.locator('#Form2');
+        assert.equal(await info.isVisible(), false);
+
+        await page.locator('#INFO1').click();
+        assert.equal(await info.isVisible(), true);
+        assert.equal(await page.locator('#Form2Titel').textContent(), engine.vasteTeksten.Form2);
+        assert.deepEqual(await page.locator('#Memo1 p').allTextContents(), engine.uitleg);
+        assert.equal(engine.uitleg.length, 8);
+        // Not modal: the experiment stays usable.
+        assert.equal(await info.evaluate((d) => d.matches(':modal')), false);
+
+        // A second INFO shows the same window, not another.
+        await page.locator('#INFO1').click();
+        assert.equal(await page.locator('dialog[open]#Form2').count(), 1);
+        assert.equal(await page.locator('#Memo1 p').count(), 8);
+
+        for (const close of [() => page.locator('#Button1').click(),
+                             () => page.locator('#S1').click(),
+                             () => page.keyboard.press('Escape')]) {
+            await page.locator('#INFO1').click();
+            assert.equal(await info.isVisible(), true);
+            await close();
+            assert.equal(await info.isVisible(), false);
+            assert.equal(await page.locator('#INFO1').evaluate((e) => e === document.activeElement), true);
+        }
+        await page.context().close();
+    });
+});
+
+describe('keyboard', () => {
+    test('the whole experiment runs from the keyboard, with a visible focus', async () => {
+        const engine = expected(',', '26', 2);
+        const page = await open();
+        const focused = () => page.evaluate(() => document.activeElement.id);
+        const outline = () => page.evaluate(() => getComputedStyle(document.activeElement).outlineStyle);
+
+        const order = [];
+        for (let i = 0; i < 5; ++i) {
+            await page.keyboard.press('Tab');
+            order.push(await focused());
+            assert.notEqual(await outline(), 'none', order.at(-1));
+        }
+        assert.deepEqual(order, ['INFO1', 'NieuweGroep1', 'EdAantal', 'BuAantGr', 'GeluidUit']);
+
+        await page.keyboard.press('Shift+Tab');
+        await page.keyboard.press('Shift+Tab');
+        assert.equal(await focused(), 'EdAantal');
+        await page.keyboard.press('ArrowUp');
+        await page.keyboard.press('Tab');
+        await page.keyboard.press('Enter');
+        await page.keyboard.press('Space');
+        assert.deepEqual(await readState(page), shown(engine.trekkingen[1].toestand));
+        await page.context().close();
+    });
+});

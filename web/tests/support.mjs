@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the page tests share: where the page and the native engine's expectations are, and how to
+// read the page's grids and texts.
+import {execFileSync} from 'node:child_process';
+import {pathToFileURL} from 'node:url';
+
+import {fixedSeed} from './browser.mjs';
+
+function required(name) {
+    const value = process.env[name];
+    if (!value)
+        throw new Error(`${name} is not set; run the tests through ctest`);
+    return value;
+}
+
+export const pageUrl = pathToFileURL(required('VP_PAGE')).href;
+
+// The native engine's results for the page's fixed seed (web_expected, built by the same CMake).
+export function expected(separator, size, draws, ...texts) {
+    const output = execFileSync(required('VP_EXPECTED'),
+                                [String(fixedSeed), separator, size, String(draws), ...texts],
+                                {encoding: 'utf8'});
+    return JSON.parse(output);
+}
+
+// A grid on the page as rows of cell texts, the header row included; hidden header names, which
+// only a screen reader reads, are left out as the engine's table does not have them.
+export function readGrid(page, id) {
+    return page.evaluate((gridId) => {
+        const rows = document.querySelectorAll(`#${gridId} tr`);
+        return Array.from(rows, (row) => Array.from(row.cells, (cell) => {
+            const copy = cell.cloneNode(true);
+            for (const hidden of copy.querySelectorAll('.alleen-voorlezen'))
+                hidden.remove();
+            return copy.textContent;
+        }));
+    }, id);
+}
+
+// Everything the main window shows about the experiment's state.
+export async function readState(page) {
+    return {
+        knop: await page.locator('#BuAantGr').textContent(),
+        gunstig: await page.locator('#Labgun').textContent(),
+        procent: await page.locator('#Labproc').textContent(),
+        kans: await page.locator('#Labkans').textContent(),
+        vergrendeld: await page.locator('#EdAantal').isDisabled(),
+        nadruk: await page.locator('#uitslag').evaluate((e) => e.classList.contains('nadruk')),
+        groepTabel: await readGrid(page, 'Gr'),
+    };
+}
+
+// The engine's state as readState gives it.
+export function shown(state) {
+    const {knop, gunstig, procent, kans, vergrendeld, nadruk, groepTabel} = state;
+    return {knop, gunstig, procent, kans, vergrendeld, nadruk, groepTabel};
+}
+
+// The person numbers in the group grid, in person order.
+export async function personNumbers(page) {
+    const grid = await readGrid(page, 'Gr');
+    const numbers = [];
+    for (const column of [0, 4])
+        for (const row of grid.slice(1))
+            if (row[column] !== '')
+                numbers.push(Number(row[column]));
+    return numbers;
+}
+
+export const range = (from, to) => Array.from({length: to - from + 1}, (_, i) => from + i);
