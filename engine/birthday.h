@@ -22,7 +22,6 @@ public:
 
     // Reads the clock once: runs started in the same millisecond of the day draw alike.
     void Zaai() { zaad_ = klok_(); }
-    void ZetZaad(std::uint32_t zaad) { zaad_ = zaad; }
     std::uint32_t Zaad() const { return zaad_; }
 
     // A day number from 1 to 365, uniform: a linear congruential step, then the high half of
