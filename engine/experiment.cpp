@@ -63,6 +63,19 @@ void SchrijfGetal(TextTable& tabel, int kolom, int rij, std::int64_t getal,
     tabel.setCell(kolom, rij, tekst);
 }
 
+// DagTekst of every day, made once for all experiments: a draw writes one per person and must
+// not build strings.
+const std::array<CellText, 366>& DagLabels()
+{
+    static const std::array<CellText, 366> labels = [] {
+        std::array<CellText, 366> made{};
+        for (std::int32_t dag = 1; dag <= 365; ++dag)
+            made[static_cast<std::size_t>(dag)] = CellText::From(DagTekst(dag));
+        return made;
+    }();
+    return labels;
+}
+
 } // namespace
 
 std::string GunstigSamenvatting(std::int32_t gunstig, std::int32_t groepen)
@@ -97,8 +110,6 @@ Experiment::Experiment(std::string decimaalteken, Toevalsbron::Klok klok)
     , groepTabel_(kKolommen, kRijen)
     , kansTabel_(kanstabel::kKolommen, kanstabel::kRijen)
 {
-    for (std::int32_t dag = 1; dag <= 365; ++dag)
-        dagLabels_[static_cast<std::size_t>(dag)] = CellText::From(DagTekst(dag));
 }
 
 void Experiment::Initialiseer()
@@ -155,7 +166,7 @@ bool Experiment::TrekGroep()
     for (std::int32_t p = 1; p <= aantal_; ++p) {
         const std::int32_t dag = toeval_.TrekDag();
         datums_[static_cast<std::size_t>(p)] = dag;
-        groepTabel_.setCell(DatumKolom(p), Rij(p), dagLabels_[static_cast<std::size_t>(dag)]);
+        groepTabel_.setCell(DatumKolom(p), Rij(p), DagLabels()[static_cast<std::size_t>(dag)]);
     }
     const bool gunstig = MarkeerParen();
     if (gunstig)

@@ -119,8 +119,6 @@ private:
     };
     BerekendeKans laatsteKans_;
 
-    // DagTekst of every day, made once: a draw writes one per person and must not build strings.
-    std::array<CellText, 366> dagLabels_;
     TextTable groepTabel_;
     TextTable kansTabel_;
     Weergave weergave_;

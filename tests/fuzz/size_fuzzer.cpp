@@ -25,8 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0)
         return 0;
     // A fresh experiment for every input, so that a saved input reproduces a crash on its own.
+    // It starts as the program does: the spin button's first write puts 25 in the size field.
     Experiment experiment(",", [] { return 20261215u; });
     experiment.Initialiseer();
+    experiment.ZetAantal("25");
 
     const int draws = data[0] % 4;
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
