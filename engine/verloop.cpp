@@ -44,11 +44,11 @@ void Verloop::Leeg()
     laatste_ = 0.0f;
 }
 
-Band Band95(double kans, std::int64_t groepen)
+Band Band95(double kans, double groepen)
 {
-    if (groepen <= 0)
+    if (groepen <= 0.0)
         return {0.0, 100.0};
-    const double marge = 1.96 * std::sqrt(kans * (1.0 - kans) / static_cast<double>(groepen));
+    const double marge = 1.96 * std::sqrt(kans * (1.0 - kans) / groepen);
     return {std::max(0.0, 100.0 * (kans - marge)), std::min(100.0, 100.0 * (kans + marge))};
 }
 
@@ -57,7 +57,7 @@ std::string VerloopTekst(std::int64_t groepen, double procent, std::int32_t aant
 {
     if (groepen <= 0)
         return "Nog geen groepen getrokken";
-    const Band band = Band95(kans, groepen);
+    const Band band = Band95(kans, static_cast<double>(groepen));
     const bool binnen = procent >= band.onder && procent <= band.boven;
     std::string tekst =
         "Na " + std::to_string(groepen) + (groepen == 1 ? " groep: " : " groepen: ");

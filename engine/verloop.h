@@ -54,12 +54,13 @@ private:
 
 // Where the percentage of favourable groups falls in 95 % of runs of that many groups, by the
 // normal approximation: P(n) ± 1.96 · √(P(n)(1 − P(n)) / groepen), in percent and within 0 to 100.
-// Without groups the band is all of 0 to 100.
+// Without groups the band is all of 0 to 100. groepen may be fractional, so that a plot can draw
+// the band as a smooth funnel.
 struct Band {
     double onder;
     double boven;
 };
-Band Band95(double kans, std::int64_t groepen);
+Band Band95(double kans, double groepen);
 
 // "Na 250 groepen: 55,2 % gunstig; P(25) = 56,9 %; binnen de band", or "buiten de band" when the
 // percentage lies outside Band95; "Nog geen groepen getrokken" before the first group.
