@@ -28,10 +28,16 @@ public:
 
     // The window that "INFO" shows; it lives as long as the program.
     void setInfoWindow(QWidget* infoWindow) { infoWindow_ = infoWindow; }
+    // The window that "Verloop tonen" and Ctrl+G show; it lives as long as the program.
+    void setProgressWindow(QWidget* progressWindow) { progressWindow_ = progressWindow; }
     // The alert for a favourable group; QApplication::beep unless a test listens in.
     void setBeep(std::function<void()> beep) { beep_ = std::move(beep); }
 
     const Experiment& experiment() const { return experiment_; }
+
+public slots:
+    // Draws that many groups at once and shows the result once, without a beep per group.
+    void drawGroups(int count);
 
 signals:
     // The window shows the experiment's state anew, after an operation ran.
@@ -43,15 +49,18 @@ private slots:
     void BuAantGrClick();
     void INFO1Click();
     void NieuweGroep1Click();
+    void VerloopTonenClick();
 
 private:
     void buildControls();
+    void buildProgressCommand();
     void showExperiment();
     void showSizeError(const AantalFout& fout);
 
     Experiment experiment_;
     std::function<void()> beep_;
     QPointer<QWidget> infoWindow_;
+    QPointer<QWidget> progressWindow_;
 
     QLineEdit* edAantal_ = nullptr;
     SpinButton* upDown1_ = nullptr;
