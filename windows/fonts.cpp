@@ -123,6 +123,11 @@ QFont arial(int pixels, bool italic)
     return font;
 }
 
+QFont plot(int pixels)
+{
+    return arialFace().font(pixels);
+}
+
 QFont standInForMsSansSerif(const QString& family, int pixels)
 {
     return standIn(family, stretchFor(kMsSansSerif, family), pixels);
