@@ -12,7 +12,6 @@
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
-#include <QPainterPath>
 
 #include <algorithm>
 #include <array>
@@ -324,27 +323,27 @@ void ProgressPlot::paintCurve(QPainter& painter, const Layout& layout) const
     const double stride = static_cast<double>(verloop.Stap());
     const QRectF& area = layout.area;
     const double pixelsPerGroup = area.width() / static_cast<double>(layout.across);
+    // Columns of device pixels, which on a scaled screen are finer than the widget's.
+    const qreal ratio = painter.device()->devicePixelRatioF();
     const auto y = [&area](double percent) {
         return area.bottom() - percent / 100.0 * area.height();
     };
 
-    QPolygonF line;
-    const bool dense = static_cast<double>(points.size()) > area.width();
-    if (!dense) {
-        line.reserve(static_cast<qsizetype>(points.size()) + 1);
-        for (std::size_t i = 0; i < points.size(); ++i)
-            line << QPointF(area.left() + static_cast<double>(i + 1) * stride * pixelsPerGroup,
-                            y(points[i]));
-    } else {
-        // One column at a time: where the line enters it, its lowest and highest point in it,
-        // and where it leaves it.
-        const int columns = static_cast<int>(std::ceil(area.width()));
-        line.reserve(4 * columns + 1);
+    painter.save();
+    if (static_cast<double>(points.size()) > area.width() * ratio) {
+        // More points than pixel columns. Each column is filled from the lowest to the highest
+        // point in it, and to where the line left the column before, as wide as the line is
+        // thick: a span per column rather than a line per point.
+        const int columns = static_cast<int>(std::ceil(area.width() * ratio));
+        QList<QRectF> spans;
+        spans.reserve(columns + 1);
         std::size_t begin = 0;
+        float previous = points[0];
+        qreal x = area.left();
         for (int column = 0; column < columns && begin < points.size(); ++column) {
             // Points whose group lies left of the column's right edge; the last column takes
             // the rest, the point at the axis's end included.
-            const double edge = (column + 1) / pixelsPerGroup / stride;
+            const double edge = (column + 1) / ratio / pixelsPerGroup / stride;
             const std::size_t end =
                 column == columns - 1
                     ? points.size()
@@ -352,29 +351,50 @@ void ProgressPlot::paintCurve(QPainter& painter, const Layout& layout) const
                                               points.size());
             if (end == begin)
                 continue;
-            float lowest = points[begin];
-            float highest = points[begin];
-            for (std::size_t i = begin + 1; i < end; ++i) {
+            float lowest = previous;
+            float highest = previous;
+            for (std::size_t i = begin; i < end; ++i) {
                 lowest = std::min(lowest, points[i]);
                 highest = std::max(highest, points[i]);
             }
-            const qreal x = area.left() + column + 0.5;
-            line << QPointF(x, y(points[begin])) << QPointF(x, y(lowest)) << QPointF(x, y(highest))
-                 << QPointF(x, y(points[end - 1]));
+            x = area.left() + (column + 0.5) / ratio;
+            spans << QRectF(QPointF(x - layout.line / 2, y(highest) - layout.line / 2),
+                            QPointF(x + layout.line / 2, y(lowest) + layout.line / 2));
+            previous = points[end - 1];
             begin = end;
         }
+        if (static_cast<double>(points.size()) * stride < static_cast<double>(groups)) {
+            const qreal lastX = area.left() + static_cast<double>(groups) * pixelsPerGroup;
+            const float last = verloop.Laatste();
+            spans << QRectF(
+                QPointF(x - layout.line / 2, y(std::max(last, previous)) - layout.line / 2),
+                QPointF(lastX + layout.line / 2, y(std::min(last, previous)) + layout.line / 2));
+        }
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(kCurve);
+        painter.drawRects(spans);
+    } else {
+        QPolygonF line;
+        line.reserve(static_cast<qsizetype>(points.size()) + 1);
+        for (std::size_t i = 0; i < points.size(); ++i)
+            line << QPointF(area.left() + static_cast<double>(i + 1) * stride * pixelsPerGroup,
+                            y(points[i]));
+        if (static_cast<double>(points.size()) * stride < static_cast<double>(groups))
+            line << QPointF(area.left() + static_cast<double>(groups) * pixelsPerGroup,
+                            y(verloop.Laatste()));
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(kCurve, layout.line, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        if (line.size() == 1) {
+            painter.drawPoint(line.first());
+        } else {
+            QList<QLineF> segments;
+            segments.reserve(line.size());
+            for (qsizetype i = 1; i < line.size(); ++i)
+                segments << QLineF(line[i - 1], line[i]);
+            painter.drawLines(segments);
+        }
     }
-    if (static_cast<double>(points.size()) * stride < static_cast<double>(groups))
-        line << QPointF(area.left() + static_cast<double>(groups) * pixelsPerGroup,
-                        y(verloop.Laatste()));
-
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, !dense);
-    painter.setPen(QPen(kCurve, layout.line, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    if (line.size() == 1)
-        painter.drawPoint(line.first());
-    else
-        painter.drawPolyline(line);
     painter.restore();
 }
 

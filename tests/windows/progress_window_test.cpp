@@ -82,7 +82,9 @@ private:
     int curvePixels(const QImage& image) const
     {
         int count = 0;
-        const QRect area = plot()->plotArea().toAlignedRect();
+        const qreal ratio = image.devicePixelRatio();
+        const QRectF logical = plot()->plotArea();
+        const QRect area(QRectF(logical.topLeft() * ratio, logical.size() * ratio).toAlignedRect());
         for (int y = area.top(); y <= area.bottom(); ++y)
             for (int x = area.left(); x <= area.right(); ++x)
                 count += near(image.pixelColor(x, y), ProgressPlot::curveColour());
@@ -94,10 +96,10 @@ private:
                    std::abs(a.blue() - b.blue()) <
                60;
     }
-    // Whether the colour shows within a pixel of the point.
+    // Whether the colour shows within a pixel of the point, given in the plot's coordinates.
     static bool showsAround(const QImage& image, QPointF point, QColor colour)
     {
-        const QPoint centre = point.toPoint();
+        const QPoint centre = (point * image.devicePixelRatio()).toPoint();
         for (int dy = -1; dy <= 1; ++dy)
             for (int dx = -1; dx <= 1; ++dx)
                 if (near(image.pixelColor(centre + QPoint(dx, dy)), colour))
