@@ -220,7 +220,7 @@ ProgressPlot::Layout ProgressPlot::layout() const
     layout.area =
         QRectF(QPointF(left, top), QPointF(std::max(left + 1, right), std::max(top + 1, bottom)));
 
-    // Labels at least two character heights apart, at round numbers.
+    // Numbers at round steps, with at least two font sizes of room between them.
     const int fitting =
         std::max(1, static_cast<int>(layout.area.width() / (groupLabelWidth + 2 * pixels)));
     layout.groupStep = roundStep(static_cast<double>(layout.across) / fitting);
