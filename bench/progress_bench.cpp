@@ -89,6 +89,7 @@ void PlotRepaint(benchmark::State& state)
 }
 BENCHMARK(PlotRepaint)
     ->ArgNames({"groups", "width"})
+    ->Args({600, 1920})
     ->Args({1'500, 1920})
     ->Args({1'000'000, 760})
     ->Args({1'000'000, 1920})

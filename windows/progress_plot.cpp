@@ -330,16 +330,29 @@ void ProgressPlot::paintCurve(QPainter& painter, const Layout& layout) const
     };
 
     painter.save();
-    if (static_cast<double>(points.size()) > area.width() * ratio) {
-        // More points than pixel columns. Each column is filled from the lowest to the highest
-        // point in it, and to where the line left the column before, as wide as the line is
-        // thick: a span per column rather than a line per point.
+    if (static_cast<double>(points.size()) * 3 > area.width() * ratio) {
+        // Points less than three pixels apart: the curve is drawn as steps, a horizontal run at
+        // the percentage where it left the last column, then a vertical run over the lowest to
+        // the highest point in this column, both as wide as the line is thick. Two rectangles
+        // per column rather than a stroked line per point.
         const int columns = static_cast<int>(std::ceil(area.width() * ratio));
-        QList<QRectF> spans;
-        spans.reserve(columns + 1);
-        std::size_t begin = 0;
+        const qreal half = layout.line / 2;
+        QList<QRectF> steps;
+        steps.reserve(2 * columns + 2);
+        bool first = true;
+        qreal previousX = area.left();
         float previous = points[0];
-        qreal x = area.left();
+        const auto stepTo = [&](qreal x, float lowest, float highest, float leaving) {
+            if (!first)
+                steps << QRectF(QPointF(previousX - half, y(previous) - half),
+                                QPointF(x + half, y(previous) + half));
+            steps << QRectF(QPointF(x - half, y(std::max(highest, previous)) - half),
+                            QPointF(x + half, y(std::min(lowest, previous)) + half));
+            first = false;
+            previousX = x;
+            previous = leaving;
+        };
+        std::size_t begin = 0;
         for (int column = 0; column < columns && begin < points.size(); ++column) {
             // Points whose group lies left of the column's right edge; the last column takes
             // the rest, the point at the axis's end included.
@@ -351,29 +364,23 @@ void ProgressPlot::paintCurve(QPainter& painter, const Layout& layout) const
                                               points.size());
             if (end == begin)
                 continue;
-            float lowest = previous;
-            float highest = previous;
-            for (std::size_t i = begin; i < end; ++i) {
+            float lowest = points[begin];
+            float highest = points[begin];
+            for (std::size_t i = begin + 1; i < end; ++i) {
                 lowest = std::min(lowest, points[i]);
                 highest = std::max(highest, points[i]);
             }
-            x = area.left() + (column + 0.5) / ratio;
-            spans << QRectF(QPointF(x - layout.line / 2, y(highest) - layout.line / 2),
-                            QPointF(x + layout.line / 2, y(lowest) + layout.line / 2));
-            previous = points[end - 1];
+            stepTo(area.left() + (column + 0.5) / ratio, lowest, highest, points[end - 1]);
             begin = end;
         }
         if (static_cast<double>(points.size()) * stride < static_cast<double>(groups)) {
-            const qreal lastX = area.left() + static_cast<double>(groups) * pixelsPerGroup;
             const float last = verloop.Laatste();
-            spans << QRectF(
-                QPointF(x - layout.line / 2, y(std::max(last, previous)) - layout.line / 2),
-                QPointF(lastX + layout.line / 2, y(std::min(last, previous)) + layout.line / 2));
+            stepTo(area.left() + static_cast<double>(groups) * pixelsPerGroup, last, last, last);
         }
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setPen(Qt::NoPen);
         painter.setBrush(kCurve);
-        painter.drawRects(spans);
+        painter.drawRects(steps);
     } else {
         QPolygonF line;
         line.reserve(static_cast<qsizetype>(points.size()) + 1);

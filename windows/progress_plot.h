@@ -3,9 +3,10 @@
 // horizontal line and the 95 % band around it, which narrows as groups are drawn. Everything,
 // text included, scales with the plot's size, so it stays readable on a projector.
 //
-// A run may hold millions of groups, so the curve is drawn per pixel column, from the lowest to
-// the highest percentage that falls in it: a repaint costs one pass over the points and a line
-// per column, whatever the number of groups.
+// A run may hold millions of groups. Once its points stand less than three pixels apart, the
+// curve is drawn per pixel column, from the lowest to the highest percentage that falls in it: a
+// repaint costs one pass over the points and two rectangles per column, whatever the number of
+// groups.
 #pragma once
 
 #include <QWidget>

@@ -280,6 +280,7 @@ void ProgressWindowTest::plotShowsCurveAndChanceWhereItMapsThem_data()
     QTest::addColumn<int>("groups");
     // Fewer groups than the plot has pixel columns, and more.
     QTest::addRow("100 groups, a line through each") << "Trek100" << 100;
+    QTest::addRow("300 groups, drawn as steps") << "Trek100" << 300;
     QTest::addRow("3000 groups, drawn per column") << "Trek1000" << 3000;
 }
 
@@ -288,9 +289,12 @@ void ProgressWindowTest::plotShowsCurveAndChanceWhereItMapsThem()
     QFETCH(QString, button);
     QFETCH(int, groups);
     typeSize("23");
+    // Wide and low: 300 groups stand further apart than the line is thick.
+    progress->resize(960, 400);
     showProgress();
     auto* draw = child<QPushButton>(progress.get(), qPrintable(button));
-    for (int drawn = 0; drawn<groups; drawn += groups> 100 ? 1000 : 100)
+    const int batch = button == QLatin1String("Trek1000") ? 1000 : 100;
+    for (int drawn = 0; drawn < groups; drawn += batch)
         QTest::mouseClick(draw, Qt::LeftButton);
     QCOMPARE(form->experiment().AantGroepen(), groups);
     QApplication::processEvents();
@@ -322,6 +326,16 @@ void ProgressWindowTest::plotShowsCurveAndChanceWhereItMapsThem()
                 qPrintable(QStringLiteral("no P(n) line at group %1").arg(group)));
             ++chanceChecks;
         }
+    }
+    // The curve runs unbroken from the first group to the last.
+    const qreal ratio = image.devicePixelRatio();
+    const QRectF area = plot()->plotArea();
+    for (int x = qCeil(plot()->pointAt(1, 0).x() * ratio);
+         x <= qFloor(plot()->pointAt(groups, 0).x() * ratio); ++x) {
+        bool shown = false;
+        for (int y = qFloor(area.top() * ratio); y <= qCeil(area.bottom() * ratio) && !shown; ++y)
+            shown = near(image.pixelColor(x, y), ProgressPlot::curveColour());
+        QVERIFY2(shown, qPrintable(QStringLiteral("the curve breaks at x = %1").arg(x)));
     }
     QVERIFY(curveChecks > 50);
     QVERIFY(chanceChecks > 0);
