@@ -65,6 +65,32 @@ void SchrijfGetal(TextTable& tabel, int kolom, int rij, std::int64_t getal,
 
 } // namespace
 
+std::string GunstigSamenvatting(std::int32_t gunstig, std::int32_t groepen)
+{
+    if (groepen == 0)
+        return "nog geen groepen getrokken";
+    return std::to_string(gunstig) +
+           (gunstig == 1 ? " gunstige groep van " : " gunstige groepen van ") +
+           std::to_string(groepen);
+}
+
+std::string TrekkingAankondiging(const Experiment& experiment, bool gunstig)
+{
+    return "Groep " + std::to_string(experiment.AantGroepen()) +
+           (gunstig ? ": gunstig. " : ": niet gunstig. ") +
+           GunstigSamenvatting(experiment.AantGunstig(), experiment.AantGroepen()) + ", " +
+           experiment.weergave().ProcentTekst;
+}
+
+std::string VoorleesTekst(std::string_view cel)
+{
+    constexpr std::string_view kSterren = "***";
+    if (cel.size() > kSterren.size() && cel.ends_with(kSterren))
+        return std::string("gelijke verjaardag ")
+            .append(cel.substr(0, cel.size() - kSterren.size()));
+    return std::string(cel);
+}
+
 Experiment::Experiment(std::string decimaalteken, Toevalsbron::Klok klok)
     : decimaalteken_(std::move(decimaalteken))
     , toeval_(std::move(klok))

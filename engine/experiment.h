@@ -36,6 +36,20 @@ inline double GunstigPercentage(std::int32_t gunstig, std::int32_t groepen)
     return static_cast<double>(std::int64_t{gunstig} * 100) / groepen;
 }
 
+class Experiment;
+
+// For a screen reader, the counts in words: "1 gunstige groep van 2", "3 gunstige groepen van 5";
+// before the first group of a count "nog geen groepen getrokken".
+std::string GunstigSamenvatting(std::int32_t gunstig, std::int32_t groepen);
+
+// What a screen reader says after a draw: the group's number, whether it was favourable, and
+// the counts: "Groep 3: gunstig. 2 gunstige groepen van 3, 66,7 %".
+std::string TrekkingAankondiging(const Experiment& experiment, bool gunstig);
+
+// How a screen reader reads a cell of the group table: a marker such as "2***" as
+// "gelijke verjaardag 2", every other text as it stands.
+std::string VoorleesTekst(std::string_view cel);
+
 // What the main window shows besides the two grids.
 struct Weergave {
     std::string KnopTekst;    // caption of the draw button

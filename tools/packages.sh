@@ -2,8 +2,11 @@
 # Debian packages the project needs, sourced by tools/start and tools/test.
 # To build and run the program:
 RUN_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins qt6-translations-l10n
-              fonts-dejavu-core fonts-liberation2)
+              libcanberra-dev sound-theme-freedesktop fonts-dejavu-core fonts-liberation2)
 # Besides those, to build and run every test: the test and benchmark libraries, clang with its
-# sanitizer and fuzzer runtimes, the validators of the desktop files, packaging tools and valgrind.
+# sanitizer and fuzzer runtimes (libclang-rt-dev follows the distribution's default clang), the
+# validators of the desktop files, packaging tools with lintian, valgrind, and an X server with
+# the accessibility bus for the screen reader's view.
 TEST_PACKAGES=("${RUN_PACKAGES[@]}" googletest libgtest-dev libbenchmark-dev clang
-               libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file valgrind)
+               libclang-rt-dev desktop-file-utils appstream dpkg-dev file lintian valgrind
+               xvfb dbus at-spi2-core python3-pyatspi)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "application.h"
 
+#include "accessibility.h"
 #include "teksten.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@ void prepare(QApplication& app)
     QApplication::setApplicationName(fixedText("Titel"));
     QGuiApplication::setDesktopFileName(kId);
     QApplication::setWindowIcon(icon());
+    accessibility::installFactory();
 
     // The interface is Dutch whatever the machine's language, so Qt's own texts (context menus,
     // dialog buttons) are too.

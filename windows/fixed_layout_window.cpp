@@ -31,13 +31,14 @@ bool FixedLayoutWindow::event(QEvent* event)
     const bool handled = QMainWindow::event(event);
     if (event->type() == QEvent::Show && !framed_) {
         keepOnScreen();
-        shownAt_ = pos();
+        // Framing moves the frame's corner, not the client area's.
+        shownAt_ = geometry().topLeft();
     } else if (event->type() == QEvent::Paint && !framed_) {
         // A window manager frames a window when it maps it, so only by its first paint is the
         // frame's size known. From then on the window stays wherever it is put.
         framed_ = true;
         QTimer::singleShot(0, this, [this] {
-            if (pos() == shownAt_)
+            if (geometry().topLeft() == shownAt_)
                 keepOnScreen();
         });
     }

@@ -15,81 +15,70 @@ namespace {
 
 constexpr int kNarrowest = 75;
 
-// A designed face and how to stand in for it: the installed families to try in turn, and a text
-// of the layout with the width it had in the designed face, which measures how much wider a
-// stand-in runs.
-struct DesignedFace {
-    QStringList families;
-    const char* referenceName; // the label whose text is the reference
-    int referencePixels;
-    int referenceWidth;
-};
-
-const DesignedFace kMsSansSerif{
-    {"MS Sans Serif", "Microsoft Sans Serif", "Arial", "Liberation Sans", "Arimo", "DejaVu Sans"},
-    "Label4",
-    11,
-    208};
-const DesignedFace kArial{{"Arial", "Liberation Sans", "Arimo", "DejaVu Sans"}, "Label10", 12, 90};
-
-QFont plain(const QString& family, int pixels)
+QFont plain(const QString& family, int pixels, int stretch = 100)
 {
     QFont font(family);
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixels);
-    return font;
-}
-
-int stretchFor(const DesignedFace& face, const QString& family)
-{
-    const std::string_view text = teksten::Van(face.referenceName);
-    return narrowedToFit(plain(family, face.referencePixels),
-                         QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
-                         face.referenceWidth)
-        .stretch();
-}
-
-QFont standIn(const QString& family, int stretch, int pixels)
-{
-    QFont font = plain(family, pixels);
     if (stretch > 0 && stretch != 100)
         font.setStretch(stretch);
     return font;
 }
 
-// The stand-in for a designed face, chosen once.
+// A label of the layout, drawn in a designed face: its text's width there measures how much
+// wider a stand-in runs.
+struct Reference {
+    const char* label;
+    int pixels;
+    int designedWidth;
+};
+constexpr Reference kMsSansSerifReference{"Label4", 11, 208};
+constexpr Reference kArialReference{"Label10", 12, 90};
+
+// A designed face's stand-in: the first installed of its families, set as much narrower as the
+// reference runs wider in it.
 struct StandIn {
     QString family;
-    int stretch;
+    int stretch = 100;
 
-    explicit StandIn(const DesignedFace& face)
-        : family(face.families.constFirst())
+    StandIn(const QStringList& families, Reference reference)
+        : family(families.constFirst())
     {
         // The plain list of installed families: hasFamily() would ask fontconfig to resolve
-        // aliases, and naming an installed family directly spares Qt a search for fallbacks on
-        // every font.
+        // aliases, and naming an installed family spares Qt a search for fallbacks on every font.
         const QStringList installed = QFontDatabase::families();
-        for (const QString& candidate : face.families) {
-            if (installed.contains(candidate, Qt::CaseInsensitive)) {
-                family = candidate;
-                break;
-            }
-        }
-        stretch = stretchFor(face, family);
+        const auto found = std::find_if(families.begin(), families.end(), [&](const QString& f) {
+            return installed.contains(f, Qt::CaseInsensitive);
+        });
+        if (found != families.end())
+            family = *found;
+        stretch = stretchFor(family, reference);
     }
-    QFont font(int pixels) const { return standIn(family, stretch, pixels); }
+
+    static int stretchFor(const QString& family, Reference reference)
+    {
+        const std::string_view text = teksten::Van(reference.label);
+        return narrowedToFit(plain(family, reference.pixels),
+                             QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+                             reference.designedWidth)
+            .stretch();
+    }
+    QFont font(int pixels) const { return plain(family, pixels, stretch); }
 };
 
 const StandIn& msSansSerif()
 {
-    static const StandIn chosen(kMsSansSerif);
-    return chosen;
+    static const StandIn standIn({"MS Sans Serif", "Microsoft Sans Serif", "Arial",
+                                  "Liberation Sans", "Arimo", "DejaVu Sans"},
+                                 kMsSansSerifReference);
+    return standIn;
 }
 
 const StandIn& arialFace()
 {
-    static const StandIn chosen(kArial);
-    return chosen;
+    static const StandIn standIn({"Arial", "Liberation Sans", "Arimo", "DejaVu Sans"},
+                                 kArialReference);
+    return standIn;
 }
 
 } // namespace
@@ -130,7 +119,7 @@ QFont plot(int pixels)
 
 QFont standInForMsSansSerif(const QString& family, int pixels)
 {
-    return standIn(family, stretchFor(kMsSansSerif, family), pixels);
+    return plain(family, pixels, StandIn::stretchFor(family, kMsSansSerifReference));
 }
 
 QFont narrowedToFit(QFont font, const QString& text, int width)

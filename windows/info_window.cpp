@@ -5,6 +5,7 @@
 #include "fonts.h"
 #include "teksten.h"
 
+#include <QAction>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -52,7 +53,14 @@ TForm2::TForm2(QWidget* parent)
     auto* button1 = new QPushButton(application::fixedText("Button1"), client());
     button1->setObjectName(QStringLiteral("Button1"));
     button1->setGeometry(280, 496, 75, 25);
+    button1->setAutoDefault(true);
     connect(button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+
+    // Escape closes the window, as it does a dialog.
+    auto* escape = new QAction(this);
+    escape->setShortcut(Qt::Key_Escape);
+    connect(escape, &QAction::triggered, this, &QWidget::close);
+    addAction(escape);
 }
 
 void TForm2::S1Click()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window.h"
 
+#include "announcer.h"
 #include "application.h"
 #include "fonts.h"
 #include "formula_picture.h"
@@ -70,7 +71,7 @@ void fitBeforeGrid(QLabel* label, const QFont& font)
 TForm1::TForm1(Toevalsbron::Klok klok, QWidget* parent)
     : FixedLayoutWindow(kClientSize, kWindowPosition, parent)
     , experiment_(decimalSeparator(), std::move(klok))
-    , beep_(&QApplication::beep)
+    , bell_(std::make_unique<Bell>())
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(application::fixedText("Form1"));
@@ -78,6 +79,14 @@ TForm1::TForm1(Toevalsbron::Klok klok, QWidget* parent)
     buildControls();
     buildProgressCommand();
     FormCreate();
+}
+
+TForm1::~TForm1()
+{
+    // The models read the experiment's tables, which go before the window's children do: the
+    // grids must not ask them for anything while the window closes.
+    delete groepModel_;
+    delete kansModel_;
 }
 
 void TForm1::buildControls()
@@ -121,9 +130,8 @@ void TForm1::buildControls()
     labkans_ = addLabel(area, "Labkans", {140, 198}, {});
     labproc_ = addLabel(area, "Labproc", {140, 178}, {});
     labgun_ = addLabel(area, "Labgun", {140, 158}, {});
-    labkans_->setAccessibleName(tr("Theoretische kans"));
-    labproc_->setAccessibleName(tr("Procent gunstige groepen"));
-    labgun_->setAccessibleName(tr("Aantal gunstige groepen"));
+    announcer_ = new Announcer(area);
+    announcer_->setObjectName(QStringLiteral("Aankondiging"));
 
     edAantal_ = new QLineEdit(QStringLiteral("25"), area);
     edAantal_->setObjectName(QStringLiteral("EdAantal"));
@@ -139,7 +147,7 @@ void TForm1::buildControls()
     upDown1_->setGeometry(41, 40, 15, 21);
     upDown1_->setAccessibleName(tr("Aantal personen hoger of lager"));
 
-    groepModel_ = new TextTableModel(experiment_.GroepTabel(), this);
+    groepModel_ = new TextTableModel(experiment_.GroepTabel(), &VoorleesTekst, this);
     auto* gr = new TextGrid(groepModel_, {40, 16}, kSilver, area);
     gr->setObjectName(QStringLiteral("Gr"));
     gr->setGeometry(192, 0, 290, 530);
@@ -151,9 +159,11 @@ void TForm1::buildControls()
     buAantGr_->setObjectName(QStringLiteral("BuAantGr"));
     buAantGr_->setGeometry(8, 128, 137, 25);
     buAantGr_->setText(application::fixedText("BuAantGr"));
+    // Return and Enter press it when it has the focus, as Space does.
+    buAantGr_->setAutoDefault(true);
     connect(buAantGr_, &QPushButton::clicked, this, &TForm1::BuAantGrClick);
 
-    kansModel_ = new TextTableModel(experiment_.KansTabel(), this);
+    kansModel_ = new TextTableModel(experiment_.KansTabel(), {}, this);
     auto* grKans = new TextGrid(kansModel_, {40, 15}, kScrollBarGrey, area);
     grKans->setObjectName(QStringLiteral("GrKans"));
     grKans->setGeometry(495, 56, 208, 419);
@@ -173,12 +183,21 @@ void TForm1::buildControls()
     const int radioTop = geluid->height() - geluidAan_->sizeHint().height() - 3;
     geluidAan_->setGeometry(8, radioTop, 46, geluidAan_->sizeHint().height());
     geluidUit_->setGeometry(56, radioTop, 46, geluidUit_->sizeHint().height());
+    // Tab enters the option at its chosen item, and the arrow keys choose; so only the chosen
+    // item is in the tab chain.
+    for (QRadioButton* item : {geluidAan_, geluidUit_}) {
+        item->setFocusPolicy(Qt::ClickFocus);
+        connect(item, &QRadioButton::toggled, item, [item](bool checked) {
+            item->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+        });
+    }
 
     QWidget::setTabOrder(edAantal_, upDown1_);
     QWidget::setTabOrder(upDown1_, gr);
     QWidget::setTabOrder(gr, buAantGr_);
     QWidget::setTabOrder(buAantGr_, grKans);
     QWidget::setTabOrder(grKans, geluidAan_);
+    QWidget::setTabOrder(geluidAan_, geluidUit_);
 }
 
 void TForm1::FormCreate()
@@ -205,9 +224,11 @@ void TForm1::EdAantalChange()
 
 void TForm1::BuAantGrClick()
 {
-    if (experiment_.TrekGroep() && geluidAan_->isChecked())
-        beep_();
+    const bool gunstig = experiment_.TrekGroep();
+    if (gunstig && geluidAan_->isChecked())
+        bell_->ring();
     showExperiment();
+    announcer_->announce(fromEngine(TrekkingAankondiging(experiment_, gunstig)));
 }
 
 void TForm1::INFO1Click()
@@ -235,9 +256,16 @@ void TForm1::showExperiment()
     // A long count widens the button instead of cutting its caption.
     buAantGr_->resize(std::max(137, buAantGr_->sizeHint().width()), buAantGr_->height());
 
-    labgun_->setText(fromEngine(weergave.GunstigTekst));
-    labproc_->setText(fromEngine(weergave.ProcentTekst));
-    labkans_->setText(fromEngine(weergave.KansTekst));
+    // What "where am I" reads on the button.
+    QString summary =
+        fromEngine(GunstigSamenvatting(experiment_.AantGunstig(), experiment_.AantGroepen()));
+    if (experiment_.AantGroepen() > 0)
+        summary += QStringLiteral(", ") + fromEngine(weergave.ProcentTekst);
+    buAantGr_->setAccessibleDescription(summary);
+
+    showResult(labgun_, "LbAantgelijk", weergave.GunstigTekst);
+    showResult(labproc_, "Lbproc", weergave.ProcentTekst);
+    showResult(labkans_, "Lbresul", weergave.KansTekst);
     QFont resultFont = fonts::result();
     resultFont.setBold(weergave.Nadruk);
     QPalette resultColours = QApplication::palette(labgun_);
@@ -251,6 +279,17 @@ void TForm1::showExperiment()
     edAantal_->setEnabled(!weergave.Vergrendeld);
     upDown1_->setEnabled(!weergave.Vergrendeld);
     emit experimentShown();
+}
+
+void TForm1::showResult(QLabel* result, const char* captionName, const std::string& text)
+{
+    result->setText(fromEngine(text));
+    // A screen reader reads the result with its caption: "Procent gunstige groepen: 52,5 %".
+    QString caption = application::fixedText(captionName).simplified();
+    if (caption.endsWith(u':'))
+        caption = caption.chopped(1).trimmed();
+    result->setAccessibleName(text.empty() ? caption
+                                           : caption + QStringLiteral(": ") + result->text());
 }
 
 void TForm1::showSizeError(const AantalFout& fout)

@@ -3,14 +3,16 @@
 // probability table. Each handler runs one operation of the experiment and then shows its state.
 #pragma once
 
+#include "bell.h"
 #include "birthday.h"
 #include "experiment.h"
 #include "fixed_layout_window.h"
 
 #include <QPointer>
 
-#include <functional>
+#include <memory>
 
+class Announcer;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -25,13 +27,14 @@ public:
     // klok seeds the draws; tests hand in a fixed time.
     explicit TForm1(Toevalsbron::Klok klok = MillisecondenSindsMiddernacht,
                     QWidget* parent = nullptr);
+    ~TForm1() override;
 
     // The window that "INFO" shows; it lives as long as the program.
     void setInfoWindow(QWidget* infoWindow) { infoWindow_ = infoWindow; }
     // The window that "Verloop tonen" and Ctrl+G show; it lives as long as the program.
     void setProgressWindow(QWidget* progressWindow) { progressWindow_ = progressWindow; }
-    // The alert for a favourable group; QApplication::beep unless a test listens in.
-    void setBeep(std::function<void()> beep) { beep_ = std::move(beep); }
+    // The alert for a favourable group: the desktop's bell unless a test listens in.
+    void setBell(std::unique_ptr<Bell> bell) { bell_ = std::move(bell); }
 
     const Experiment& experiment() const { return experiment_; }
 
@@ -55,10 +58,11 @@ private:
     void buildControls();
     void buildProgressCommand();
     void showExperiment();
+    void showResult(QLabel* result, const char* captionName, const std::string& text);
     void showSizeError(const AantalFout& fout);
 
     Experiment experiment_;
-    std::function<void()> beep_;
+    std::unique_ptr<Bell> bell_;
     QPointer<QWidget> infoWindow_;
     QPointer<QWidget> progressWindow_;
 
@@ -70,6 +74,7 @@ private:
     QLabel* labgun_ = nullptr;
     QLabel* labproc_ = nullptr;
     QLabel* labkans_ = nullptr;
+    Announcer* announcer_ = nullptr;
     TextTableModel* groepModel_ = nullptr;
     TextTableModel* kansModel_ = nullptr;
 };

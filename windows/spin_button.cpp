@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "spin_button.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -8,10 +9,18 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
 constexpr int kFocusRim = 1;
+
+std::optional<int> numberIn(const QLineEdit* field)
+{
+    bool isNumber = false;
+    const int number = field->text().trimmed().toInt(&isNumber);
+    return isNumber ? std::optional(number) : std::nullopt;
+}
 
 QToolButton* makeArrow(Qt::ArrowType arrow, QWidget* parent)
 {
@@ -33,20 +42,39 @@ SpinButton::SpinButton(QLineEdit* buddy, int minimum, int maximum, int position,
     , minimum_(minimum)
     , maximum_(maximum)
     , position_(std::clamp(position, minimum, maximum))
+    , shownValue_(position_)
 {
     setFocusPolicy(Qt::TabFocus);
     connect(up_, &QToolButton::clicked, this, [this] { step(+1); });
     connect(down_, &QToolButton::clicked, this, [this] { step(-1); });
     buddy_->installEventFilter(this);
+    connect(buddy_, &QLineEdit::textChanged, this, &SpinButton::followField);
+}
+
+int SpinButton::value() const
+{
+    return std::clamp(numberIn(buddy_).value_or(position_), minimum_, maximum_);
+}
+
+void SpinButton::setValue(int value)
+{
+    position_ = std::clamp(value, minimum_, maximum_);
+    writePosition();
 }
 
 void SpinButton::step(int direction)
 {
-    bool isNumber = false;
-    const int typed = buddy_->text().trimmed().toInt(&isNumber);
-    const int from = isNumber ? typed : position_;
-    position_ = std::clamp(from + direction, minimum_, maximum_);
-    writePosition();
+    setValue(numberIn(buddy_).value_or(position_) + direction);
+}
+
+void SpinButton::followField()
+{
+    if (const int shown = value(); shown != shownValue_) {
+        shownValue_ = shown;
+        QAccessibleValueChangeEvent told(this, shown);
+        QAccessible::updateAccessibility(&told);
+        emit valueChanged(shown);
+    }
 }
 
 void SpinButton::writePosition()

@@ -15,9 +15,18 @@ class SpinButton : public QWidget {
 public:
     SpinButton(QLineEdit* buddy, int minimum, int maximum, int position, QWidget* parent = nullptr);
 
+    int minimum() const { return minimum_; }
+    int maximum() const { return maximum_; }
+    // The number the field shows, kept within the range; the last position when it shows none.
+    int value() const;
+    // Writes the value, kept within the range, into the field.
+    void setValue(int value);
     // One step up (+1) or down (-1) from the number in the field, or from the last position when
     // the field holds none. A number outside the range steps to the range's nearest end.
     void step(int direction);
+
+signals:
+    void valueChanged(int value);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -28,6 +37,7 @@ protected:
 
 private:
     void writePosition();
+    void followField();
 
     QLineEdit* buddy_;
     QToolButton* up_;
@@ -35,5 +45,6 @@ private:
     int minimum_;
     int maximum_;
     int position_;
+    int shownValue_;
     bool written_ = false;
 };

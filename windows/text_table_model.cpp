@@ -3,9 +3,10 @@
 
 #include "text_table.h"
 
-TextTableModel::TextTableModel(const TextTable& table, QObject* parent)
+TextTableModel::TextTableModel(const TextTable& table, Spoken spoken, QObject* parent)
     : QAbstractTableModel(parent)
     , table_(table)
+    , spoken_(std::move(spoken))
 {
 }
 
@@ -21,9 +22,18 @@ int TextTableModel::columnCount(const QModelIndex& parent) const
 
 QVariant TextTableModel::data(const QModelIndex& index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid) || role != Qt::DisplayRole)
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
-    return text(index.column(), index.row() + 1);
+    switch (role) {
+    case Qt::DisplayRole:
+        return text(index.column(), index.row() + 1);
+    case Qt::AccessibleTextRole:
+        if (spoken_)
+            return QString::fromStdString(spoken_(table_.cell(index.column(), index.row() + 1)));
+        return {};
+    default:
+        return {};
+    }
 }
 
 QVariant TextTableModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -36,7 +46,8 @@ QVariant TextTableModel::headerData(int section, Qt::Orientation orientation, in
 
 void TextTableModel::refresh()
 {
-    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::DisplayRole});
+    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1),
+                     {Qt::DisplayRole, Qt::AccessibleTextRole});
 }
 
 void TextTableModel::reload()

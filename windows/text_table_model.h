@@ -5,13 +5,20 @@
 
 #include <QAbstractTableModel>
 
+#include <functional>
+#include <string>
+#include <string_view>
+
 class TextTable;
 
 class TextTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
+    // How a screen reader reads a cell's text, where that differs from the text.
+    using Spoken = std::function<std::string(std::string_view)>;
+
     // The table must outlive the model; its size never changes.
-    explicit TextTableModel(const TextTable& table, QObject* parent = nullptr);
+    explicit TextTableModel(const TextTable& table, Spoken spoken = {}, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -28,4 +35,5 @@ private:
     QString text(int column, int tableRow) const;
 
     const TextTable& table_;
+    Spoken spoken_;
 };

@@ -417,6 +417,24 @@ TEST(Experiment, NewSizeResetsTheCountsButKeepsPersonsAndEmphasis)
     EXPECT_EQ(e.weergave().KansTekst, "89,1 %");
 }
 
+TEST(Experiment, CountsAndMarkersReadInWords)
+{
+    EXPECT_EQ(GunstigSamenvatting(0, 0), "nog geen groepen getrokken");
+    EXPECT_EQ(GunstigSamenvatting(0, 1), "0 gunstige groepen van 1");
+    EXPECT_EQ(GunstigSamenvatting(1, 2), "1 gunstige groep van 2");
+    EXPECT_EQ(GunstigSamenvatting(3, 5), "3 gunstige groepen van 5");
+    Experiment e = Started(0);
+    e.ZetAantal("23");
+    EXPECT_EQ(TrekkingAankondiging(e, e.TrekGroep()),
+              "Groep 1: niet gunstig. 0 gunstige groepen van 1, 0,0 %");
+    EXPECT_EQ(TrekkingAankondiging(e, e.TrekGroep()),
+              "Groep 2: gunstig. 1 gunstige groep van 2, 50,0 %");
+    EXPECT_EQ(VoorleesTekst("1***"), "gelijke verjaardag 1");
+    EXPECT_EQ(VoorleesTekst("12***"), "gelijke verjaardag 12");
+    EXPECT_EQ(VoorleesTekst("4 dec"), "4 dec");
+    EXPECT_EQ(VoorleesTekst(""), "");
+}
+
 TEST(Experiment, PercentageStaysExactPastThirtyTwoBitProducts)
 {
     EXPECT_EQ(GunstigPercentage(30'000'000, 40'000'000), 75.0);

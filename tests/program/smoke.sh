@@ -1,16 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the Debian package from a build folder, unpacks it into a scratch folder (nothing is
-# installed on the machine) and starts the unpacked program offscreen: it must come up, stay up,
-# and end cleanly when asked to stop.
+# Unpacks the Debian package into a scratch folder (nothing is installed on the machine) and
+# starts the unpacked program offscreen: it must come up, stay up, and end cleanly when asked to
+# stop.
 set -euo pipefail
-build=$1
+package=$1
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-cpack --config "$build/CPackConfig.cmake" -G DEB -B "$scratch/out" >"$scratch/cpack.log" 2>&1 ||
-    { cat "$scratch/cpack.log"; exit 1; }
-package=$(ls "$scratch"/out/*.deb)
 depends=$(dpkg-deb -f "$package" Depends)
 echo "Depends: $depends"
 case "$depends" in
@@ -22,6 +19,9 @@ dpkg-deb -x "$package" "$scratch/root"
 program="$scratch/root/usr/bin/verjaardagsprobleem"
 for file in usr/share/applications/nl.verjaardagsprobleem.Verjaardagsprobleem.desktop \
             usr/share/metainfo/nl.verjaardagsprobleem.Verjaardagsprobleem.metainfo.xml \
+            usr/share/doc/verjaardagsprobleem/copyright \
+            usr/share/doc/verjaardagsprobleem/changelog.gz \
+            usr/share/man/man1/verjaardagsprobleem.1.gz \
             usr/share/icons/hicolor/scalable/apps/nl.verjaardagsprobleem.Verjaardagsprobleem.svg \
             usr/share/icons/hicolor/48x48/apps/nl.verjaardagsprobleem.Verjaardagsprobleem.png; do
     [ -f "$scratch/root/$file" ] || { echo "missing from the package: $file"; exit 1; }

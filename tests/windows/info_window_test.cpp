@@ -23,6 +23,8 @@ private slots:
     void textFitsWithoutScrolling();
     void closingOnlyHides_data();
     void closingOnlyHides();
+    void focusIsVisible_data();
+    void focusIsVisible();
 
 private:
     QPlainTextEdit* memo() const { return form->findChild<QPlainTextEdit*>("Memo1"); }
@@ -90,6 +92,8 @@ void InfoWindowTest::closingOnlyHides_data()
     QTest::addRow("menu command") << "S1";
     QTest::addRow("button") << "Button1";
     QTest::addRow("close box") << "close";
+    QTest::addRow("Escape in the text") << "Escape";
+    QTest::addRow("Return on the button") << "Return";
 }
 
 void InfoWindowTest::closingOnlyHides()
@@ -107,6 +111,10 @@ void InfoWindowTest::closingOnlyHides()
         form->menuBar()->actions().at(0)->trigger();
     else if (how == QLatin1String("Button1"))
         QTest::mouseClick(form->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    else if (how == QLatin1String("Escape"))
+        QTest::keyClick(memo(), Qt::Key_Escape);
+    else if (how == QLatin1String("Return"))
+        QTest::keyClick(form->findChild<QPushButton*>("Button1"), Qt::Key_Return);
     else
         QVERIFY(form->close());
     QVERIFY(alive);
@@ -116,6 +124,29 @@ void InfoWindowTest::closingOnlyHides()
     QCOMPARE(form->geometry(), geometry);
     QCOMPARE(memo()->toPlainText(), text);
     QVERIFY(text.contains(QStringLiteral("eigen notitie")));
+}
+
+void InfoWindowTest::focusIsVisible_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("other");
+    QTest::addRow("the text") << "Memo1" << "Button1";
+    QTest::addRow("the button") << "Button1" << "Memo1";
+}
+
+void InfoWindowTest::focusIsVisible()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, other);
+    showAndWait();
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QWidget* control = form->findChild<QWidget*>(name);
+    form->findChild<QWidget*>(other)->setFocus(Qt::TabFocusReason);
+    const QImage unfocused = control->grab().toImage();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), control);
+    QVERIFY(control->grab().toImage() != unfocused);
 }
 
 QTEST_MAIN(InfoWindowTest)

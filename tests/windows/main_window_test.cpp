@@ -54,8 +54,8 @@ private slots:
     void wideResultStaysBeforeTheGrid();
     void newSizeUnlocksAndKeepsEmphasis();
     void experimentShownAfterEachOperation();
-    void beepsOncePerFavourableGroup_data();
-    void beepsOncePerFavourableGroup();
+    void ringsOncePerFavourableGroup_data();
+    void ringsOncePerFavourableGroup();
     void refusedSizeShowsMessageAndChangesNothing_data();
     void refusedSizeShowsMessageAndChangesNothing();
     void ctrlCCopiesSelectedChances();
@@ -156,7 +156,7 @@ private:
 
     std::unique_ptr<TForm2> info;
     std::unique_ptr<TForm1> form;
-    int beeps = 0;
+    int rings = 0;
 };
 
 namespace {
@@ -181,11 +181,16 @@ void MainWindowTest::initTestCase()
 
 void MainWindowTest::init()
 {
-    beeps = 0;
+    rings = 0;
     info = std::make_unique<TForm2>();
     form = std::make_unique<TForm1>([] { return 0u; });
     form->setInfoWindow(info.get());
-    form->setBeep([this] { ++beeps; });
+    form->setBell(std::make_unique<Bell>(
+        [this] {
+            ++rings;
+            return Bell::ThemeAnswer::Played;
+        },
+        [] {}));
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
 }
@@ -295,6 +300,8 @@ void MainWindowTest::gridsFillTheirControls()
     QFETCH(QSize, pitch);
     QFETCH(QColor, background);
     QTableView* view = grid(qPrintable(name));
+    // Painted in the application's own style.
+    QCOMPARE(view->style(), QApplication::style());
     const QAbstractItemModel* model = view->model();
     for (int column = 0; column < model->columnCount(); ++column)
         QCOMPARE(view->columnWidth(column), pitch.width());
@@ -546,26 +553,26 @@ void MainWindowTest::experimentShownAfterEachOperation()
     QCOMPARE(shown.size(), 3);
 }
 
-void MainWindowTest::beepsOncePerFavourableGroup_data()
+void MainWindowTest::ringsOncePerFavourableGroup_data()
 {
     QTest::addColumn<bool>("soundOn");
     QTest::addRow("aan") << true;
     QTest::addRow("uit") << false;
 }
 
-void MainWindowTest::beepsOncePerFavourableGroup()
+void MainWindowTest::ringsOncePerFavourableGroup()
 {
     QFETCH(bool, soundOn);
     QTest::mouseClick(child<QRadioButton>(soundOn ? "GeluidAan" : "GeluidUit"), Qt::LeftButton);
     int favourable = 0;
     int plain = 0;
     for (int draw = 0; draw < 20; ++draw) {
-        const int before = beeps;
+        const int before = rings;
         clickDraw();
         const bool shared = form->experiment().AantGunstig() > favourable;
         favourable += shared;
         plain += !shared;
-        QCOMPARE(beeps - before, soundOn && shared ? 1 : 0);
+        QCOMPARE(rings - before, soundOn && shared ? 1 : 0);
     }
     QVERIFY(favourable > 0 && plain > 0);
     // Switching the sound touches no counter.
@@ -655,19 +662,30 @@ void MainWindowTest::groupGridSelectsNothing()
 void MainWindowTest::keyboardReachesEveryControlInOrder()
 {
     tabTo("EdAantal");
-    // Into the sound option at its first item; the arrow keys choose between the two.
-    const QStringList expected{"UpDown1", "Gr", "BuAantGr", "GrKans", "GeluidAan", "EdAantal"};
+    // Into the sound option at its chosen item, and on out of it.
+    const QStringList expected{"UpDown1", "Gr", "BuAantGr", "GrKans", "GeluidUit", "EdAantal"};
     for (const QString& next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), next);
     }
+    // The arrow keys choose the other item, which Tab then enters at.
+    tabTo("GeluidUit");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    QVERIFY(child<QRadioButton>("GeluidAan")->isChecked());
+    tabTo("EdAantal");
+    for (int tab = 0; tab < 5; ++tab)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("GeluidAan"));
     // Tabbing into a grid makes a cell current, never the header.
     tabTo("Gr");
     QCOMPARE(grid("Gr")->currentIndex(), grid("Gr")->model()->index(0, 0));
-    // Space on the focused draw button draws; Alt+N starts over.
-    child<QPushButton>("BuAantGr")->setFocus();
-    QTest::keyClick(child<QPushButton>("BuAantGr"), Qt::Key_Space);
-    QCOMPARE(buttonText(), QStringLiteral("Aantal groepen = 1"));
+    // Space, Return and Enter on the focused draw button draw; Alt+N starts over.
+    tabTo("BuAantGr");
+    QPushButton* draw = child<QPushButton>("BuAantGr");
+    QTest::keyClick(draw, Qt::Key_Space);
+    QTest::keyClick(draw, Qt::Key_Return);
+    QTest::keyClick(draw, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(buttonText(), QStringLiteral("Aantal groepen = 3"));
     QTest::keyClick(form.get(), Qt::Key_N, Qt::AltModifier);
     QCOMPARE(buttonText(), QStringLiteral("Aantal groepen = 0"));
 }
@@ -679,13 +697,15 @@ void MainWindowTest::focusIsVisible_data()
     QTest::addRow("probability table") << "GrKans";
     QTest::addRow("spin button") << "UpDown1";
     QTest::addRow("draw button") << "BuAantGr";
+    QTest::addRow("size field") << "EdAantal";
+    QTest::addRow("sound option") << "GeluidUit";
 }
 
 void MainWindowTest::focusIsVisible()
 {
     QFETCH(QString, name);
     QWidget* control = child<QWidget>(qPrintable(name));
-    tabTo("EdAantal");
+    tabTo(name == QLatin1String("EdAantal") ? "UpDown1" : "EdAantal");
     const QImage unfocused = control->grab().toImage();
     tabTo(qPrintable(name));
     QCOMPARE(QApplication::focusWidget(), control);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "application.h"
+#include "bell.h"
 #include "experiment.h"
 #include "main_window.h"
 #include "probability.h"
@@ -109,7 +110,7 @@ private:
 
     std::unique_ptr<TForm1> form;
     std::unique_ptr<TForm3> progress;
-    int beeps = 0;
+    int rings = 0;
 };
 
 void ProgressWindowTest::initTestCase()
@@ -120,11 +121,16 @@ void ProgressWindowTest::initTestCase()
 
 void ProgressWindowTest::init()
 {
-    beeps = 0;
+    rings = 0;
     form = std::make_unique<TForm1>([] { return 0u; });
     progress = std::make_unique<TForm3>(form.get());
     form->setProgressWindow(progress.get());
-    form->setBeep([this] { ++beeps; });
+    form->setBell(std::make_unique<Bell>(
+        [this] {
+            ++rings;
+            return Bell::ThemeAnswer::Played;
+        },
+        [] {}));
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     form->activateWindow();
@@ -246,14 +252,14 @@ void ProgressWindowTest::batchDrawsAsManyClicksWithoutABell()
     QTest::mouseClick(child<QRadioButton>(form.get(), "GeluidAan"), Qt::LeftButton);
     // Seed 0: the first group of 25 is favourable, and rings.
     clickDraw();
-    QCOMPARE(beeps, 1);
+    QCOMPARE(rings, 1);
     showProgress();
     QSignalSpy shown(form.get(), &TForm1::experimentShown);
     QTest::mouseClick(child<QPushButton>(progress.get(), qPrintable(button)), Qt::LeftButton);
 
     QCOMPARE(buttonText(), QStringLiteral("Aantal groepen = %1").arg(groups + 1));
     QVERIFY(form->experiment().AantGunstig() > 1);
-    QCOMPARE(beeps, 1);
+    QCOMPARE(rings, 1);
     QCOMPARE(shown.size(), 1);
     // The same as that many clicks on the draw button, from the same seed.
     Experiment clicked(",", [] { return 0u; });

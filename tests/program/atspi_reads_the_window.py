@@ -1,0 +1,178 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Reads the main window over AT-SPI, as a screen reader does, and works it through its
+accessible actions: the results after a draw, the spin button's value, the grids' column
+headers, and the size field's text by words at every offset, its end included.
+
+Run by with_atspi.sh, which starts the program; the last argument is its process id."""
+
+import re
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+FAILURES = []
+
+
+def check(condition, what):
+    print(("ok      " if condition else "FAILED  ") + what, flush=True)
+    if not condition:
+        FAILURES.append(what)
+
+
+def wait_for(find, what, seconds=20):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        found = find()
+        if found:
+            return found
+        time.sleep(0.1)
+    raise SystemExit("FAILED  never found: " + what)
+
+
+def application(pid):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in desktop:
+        if app is not None and app.get_process_id() == pid:
+            return app
+    return None
+
+
+def descendants(node):
+    for child in node:
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def find(root, role, name=None, pattern=None):
+    for node in descendants(root):
+        if node.getRole() != role:
+            continue
+        if name is not None and node.name != name:
+            continue
+        if pattern is not None and not re.fullmatch(pattern, node.name):
+            continue
+        return node
+    return None
+
+
+def do_action(node, action_name):
+    actions = node.queryAction()
+    for index in range(actions.nActions):
+        if actions.getName(index) == action_name:
+            return actions.doAction(index)
+    raise SystemExit("FAILED  no action %r on %s" % (action_name, node.name))
+
+
+class Events:
+    """The events of one kind that arrive while the checks run."""
+
+    def __init__(self, kind):
+        self.kind = kind
+        self.seen = []
+        pyatspi.Registry.registerEventListener(self.seen.append, kind)
+
+    def pump(self, seconds):
+        context = GLib.MainContext.default()
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            while context.pending():
+                context.iteration(False)
+            time.sleep(0.02)
+
+    def sources(self):
+        return [event.source for event in self.seen]
+
+
+def main():
+    pid = int(sys.argv[-1])
+    # A stuck program must fail the check, not hang it.
+    pyatspi.setTimeout(5000, 15000)
+    app = wait_for(lambda: application(pid), "the program on the accessibility bus")
+    window = wait_for(
+        lambda: find(app, pyatspi.ROLE_FRAME, "Verjaardagsprlobleem - Quarn"), "the main window")
+
+    # The size field: its text by words, at the end too, answered at once.
+    field = wait_for(lambda: find(window, pyatspi.ROLE_TEXT), "the size field")
+    text = field.queryText()
+    check(text.getText(0, -1) == "25", "the size field reads 25")
+    for offset in range(0, text.characterCount + 1):
+        started = time.monotonic()
+        try:
+            word = text.getTextAtOffset(offset, pyatspi.TEXT_BOUNDARY_WORD_START)[0]
+        except GLib.GError as error:
+            word = "no answer (%s)" % error.message
+        took = time.monotonic() - started
+        check(word == "25" and took < 1.0,
+              "word at offset %d is '25' (got %r in %.3f s)" % (offset, word, took))
+        if took >= 1.0:
+            return 1
+
+    run = text.getAttributeRun(0, False)
+    check((run[1], run[2]) == (0, 2), "one run of attributes over the text (got %r)" % (run,))
+
+    # The spin button: a value from 11 to 60 that its actions step.
+    spin = wait_for(lambda: find(window, pyatspi.ROLE_SPIN_BUTTON), "the spin button")
+    value = spin.queryValue()
+    check((value.minimumValue, value.maximumValue, value.minimumIncrement) == (11, 60, 1),
+          "spin button from 11 to 60 in steps of 1")
+    check(value.currentValue == 25, "spin button at 25")
+    values = Events("object:property-change:accessible-value")
+    do_action(spin, "Increase")
+    values.pump(1.0)
+    check(text.getText(0, -1) == "26" and value.currentValue == 26,
+          "Increase makes it 26 (field %r, value %r)" % (text.getText(0, -1), value.currentValue))
+    check(spin in values.sources(), "the spin button tells its new value")
+    value.currentValue = 30
+    values.pump(0.5)
+    check(text.getText(0, -1) == "30", "setting the value 30 writes it into the field")
+
+    # The grids: column headers, not data rows.
+    tables = [node for node in descendants(window) if node.getRole() == pyatspi.ROLE_TABLE]
+    headers = []
+    for table in tables:
+        cells = table.queryTable()
+        headers.append([cells.getColumnDescription(c) for c in range(cells.nColumns)])
+    check(["", "datum", "gelijk", "", "", "datum", "gelijk"] in headers,
+          "group grid headed datum, gelijk (got %r)" % headers)
+    check(["aantal", "kans", "", "aantal", "kans"] in headers,
+          "probability table headed aantal, kans")
+    group = next(t for t in tables if t.queryTable().nColumns == 7).queryTable()
+    check(group.nRows == 30, "group grid has 30 rows of persons")
+    check(group.getAccessibleAt(0, 0).name == "1", "the first cell is person 1, not a header")
+
+    # A draw through the button's action: the results read with their values.
+    button = find(window, pyatspi.ROLE_PUSH_BUTTON, pattern=r"Aantal groepen = \d+")
+    check(button is not None and button.name == "Aantal groepen = 0", "draw button reads 0")
+    names = Events("object:property-change:accessible-name")
+    shown = Events("object:state-changed:showing")
+    do_action(button, "Press")
+    wait_for(lambda: button.name == "Aantal groepen = 1" or None, "the first draw")
+    names.pump(1.0)
+    favourable = find(window, pyatspi.ROLE_LABEL, pattern=r"Aantal gunstige groepen: [01]")
+    percentage = find(window, pyatspi.ROLE_LABEL,
+                      pattern=r"Procent gunstige groepen: (0,0|100,0) %")
+    chance = find(window, pyatspi.ROLE_LABEL, name="Theoretische kans P(n): 70,6 %")
+    check(favourable is not None, "the favourable count reads with its value")
+    check(percentage is not None, "the percentage reads with its value")
+    check(chance is not None, "P(30) reads 70,6 %")
+    check(percentage in names.sources(), "the percentage's change is told")
+    check(re.fullmatch(r"[01] gunstige groepe?n? van 1, (0,0|100,0) %", button.description or "")
+          is not None, "the draw button sums up: %r" % button.description)
+    # The draw is announced by a notification shown anew, which Orca speaks.
+    notification = find(window, pyatspi.ROLE_NOTIFICATION)
+    check(notification is not None and
+          re.fullmatch(r"Groep 1: (niet )?gunstig\. [01] gunstige groepe?n? van 1, (0,0|100,0) %",
+                       notification.name) is not None,
+          "the draw is announced: %r" % (notification.name if notification else None))
+    check(notification in shown.sources(), "the announcement is shown anew")
+
+    return 1 if FAILURES else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

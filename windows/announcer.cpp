@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "announcer.h"
+
+#include <QAccessible>
+
+Announcer::Announcer(QWidget* parent)
+    : QLabel(parent)
+{
+    // Visible, so that it counts as showing, but with nothing to see.
+    setFixedSize(0, 0);
+}
+
+void Announcer::announce(const QString& sentence)
+{
+    if (sentence.isEmpty())
+        return;
+    setAccessibleName(sentence);
+    QAccessibleEvent shown(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
