@@ -7,8 +7,6 @@
 #include "probability.h"
 #include "verloop.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
@@ -62,13 +60,6 @@ QString percentText(int percent)
     return QLocale().toString(percent) + QStringLiteral(" %");
 }
 
-QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
-{
-    if (className == QLatin1String("ProgressPlot") && object && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
-    return nullptr;
-}
-
 } // namespace
 
 struct ProgressPlot::Layout {
@@ -102,12 +93,6 @@ struct ProgressPlot::Layout {
 ProgressPlot::ProgressPlot(QWidget* parent)
     : QWidget(parent)
 {
-    // A graphic to assistive tools, whose description says where the run stands.
-    static const bool installed = [] {
-        QAccessible::installFactory(accessibleFor);
-        return true;
-    }();
-    Q_UNUSED(installed);
     setObjectName(QStringLiteral("Grafiek"));
     setAccessibleName(application::fixedText("Grafiek"));
     setFocusPolicy(Qt::StrongFocus);

@@ -23,7 +23,8 @@ public:
     // The experiment whose course is drawn, or none; it must outlive the plot or be taken away
     // first.
     void setExperiment(const Experiment* experiment);
-    // Shows the experiment as it stands now, to the eye and to assistive tools.
+    // Shows the experiment as it stands now, to the eye and to assistive tools, to which the
+    // plot is a graphic described by where the run stands.
     void refresh();
 
     // How the plot maps its values, in the widget's coordinates: the area within the axes, the
