@@ -325,6 +325,8 @@ void TForm1::drawGroups(int count)
 {
     experiment_.TrekGroepen(count);
     showExperiment();
+    // One sentence for the whole batch: where the run stands, as the plot describes it.
+    announcer_->announce(fromEngine(VerloopTekst(experiment_)));
 }
 
 void TForm1::VerloopTonenClick()

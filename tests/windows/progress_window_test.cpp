@@ -6,6 +6,7 @@
 #include "probability.h"
 #include "progress_plot.h"
 #include "progress_window.h"
+#include "verloop.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -278,6 +279,10 @@ void ProgressWindowTest::batchDrawsAsManyClicksWithoutABell()
                      QString::fromUtf8(clicked.GroepTabel().cell(column, Experiment::Rij(person))));
     QVERIFY(!child<QLineEdit>(form.get(), "EdAantal")->isEnabled());
     QVERIFY(child<QLabel>(form.get(), "Labgun")->font().bold());
+    // A screen reader hears the batch once, as the plot describes the run.
+    QCOMPARE(QAccessible::queryAccessibleInterface(child<QWidget>(form.get(), "Aankondiging"))
+                 ->text(QAccessible::Name),
+             QString::fromStdString(VerloopTekst(form->experiment())));
 }
 
 void ProgressWindowTest::plotShowsCurveAndChanceWhereItMapsThem_data()
