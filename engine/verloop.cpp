@@ -12,9 +12,6 @@ Verloop::Verloop(std::size_t capaciteit)
     : capaciteit_(capaciteit)
 {
     assert(capaciteit >= 2 && capaciteit % 2 == 0);
-    // Reserved once, so that a draw never allocates. The system hands out the pages only as the
-    // points fill them: a short run costs little.
-    punten_.reserve(capaciteit_);
 }
 
 void Verloop::VoegToe(float procent)
@@ -31,6 +28,12 @@ void Verloop::VoegToe(float procent)
         stap_ *= 2;
         if (aantGroepen_ % stap_ != 0)
             return;
+    }
+    if (punten_.size() == punten_.capacity()) {
+        // A short run needs little room. One that outgrows it takes the whole store at once, so
+        // that from then on a draw neither allocates nor copies the points to a larger store;
+        // the system hands out the store's pages only as the points fill them.
+        punten_.reserve(punten_.empty() ? std::min(kKorteRun, capaciteit_) : capaciteit_);
     }
     punten_.push_back(procent);
 }

@@ -45,6 +45,9 @@ public:
     std::span<const float> Punten() const { return punten_; }
 
 private:
+    // Points that a short run keeps before it takes its whole store.
+    static constexpr std::size_t kKorteRun = 512;
+
     std::size_t capaciteit_;
     std::vector<float> punten_;
     std::int64_t stap_ = 1;
