@@ -27,6 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A fresh experiment for every input, so that a saved input reproduces a crash on its own.
     Experiment experiment(",", [] { return 20261215u; });
     experiment.Initialiseer();
+    // As in the program, where the spin button writes the start size before anyone types.
+    experiment.ZetAantal("25");
 
     const int draws = data[0] % 4;
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
