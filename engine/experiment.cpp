@@ -124,6 +124,7 @@ void Experiment::Initialiseer()
     aantGroepen_ = 0;
     aantGunstig_ = 0;
     procGunstig_ = 0.0;
+    verloop_.Leeg();
     ZetKnopTekst();
 }
 
@@ -147,6 +148,7 @@ void Experiment::ZetAantal(std::string_view tekst)
     aantGroepen_ = 0;
     aantGunstig_ = 0;
     procGunstig_ = 0.0;
+    verloop_.Leeg();
 }
 
 bool Experiment::TrekGroep()
@@ -176,6 +178,15 @@ bool Experiment::TrekGroep()
     weergave_.GunstigTekst = std::to_string(aantGunstig_);
     procGunstig_ = GunstigPercentage(aantGunstig_, aantGroepen_);
     weergave_.ProcentTekst = ProcTekst(procGunstig_, decimaalteken_);
+    verloop_.VoegToe(static_cast<float>(procGunstig_));
+    return gunstig;
+}
+
+std::int32_t Experiment::TrekGroepen(std::int32_t aantal)
+{
+    std::int32_t gunstig = 0;
+    for (std::int32_t groep = 0; groep < aantal; ++groep)
+        gunstig += TrekGroep() ? 1 : 0;
     return gunstig;
 }
 
@@ -188,6 +199,7 @@ void Experiment::NieuwAantal()
     aantGunstig_ = 0;
     weergave_.GunstigTekst = std::to_string(aantGunstig_);
     procGunstig_ = 0.0;
+    verloop_.Leeg();
     weergave_.ProcentTekst = ProcTekst(0.0, decimaalteken_);
     theorKans_ = 0.0;
     weergave_.KansTekst = ProcTekst(0.0, decimaalteken_);

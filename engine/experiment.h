@@ -6,6 +6,7 @@
 
 #include "birthday.h"
 #include "text_table.h"
+#include "verloop.h"
 
 #include <array>
 #include <cstdint>
@@ -76,6 +77,9 @@ public:
     void ZetAantal(std::string_view tekst);
     // Draws one group; true when at least two persons share a birthday.
     bool TrekGroep();
+    // Draws that many groups, exactly as that many TrekGroep would; returns how many were
+    // favourable.
+    std::int32_t TrekGroepen(std::int32_t aantal);
     void NieuwAantal();
 
     std::int32_t Aantal() const { return aantal_; }
@@ -89,6 +93,9 @@ public:
     const TextTable& GroepTabel() const { return groepTabel_; }
     const TextTable& KansTabel() const { return kansTabel_; }
     const Weergave& weergave() const { return weergave_; }
+    // The percentage after each group since the last reset.
+    const ::Verloop& Verloop() const { return verloop_; }
+    const std::string& Decimaalteken() const { return decimaalteken_; }
 
     // Where person 1 to 60 stands in GroepTabel: two blocks of 30 side by side.
     static int NummerKolom(std::int32_t persoon) { return persoon > 30 ? 4 : 0; }
@@ -122,4 +129,5 @@ private:
     TextTable groepTabel_;
     TextTable kansTabel_;
     Weergave weergave_;
+    ::Verloop verloop_;
 };

@@ -48,6 +48,18 @@ inline constexpr std::array kVasteTeksten{
     VasteTekst{"Button1",      "Sluiten"},
     // The caption of the program's message boxes.
     VasteTekst{"Titel",        "Verjaardagsprobleem"},
+    // The window that plots the course of the run, and the main window's command that opens it.
+    VasteTekst{"Form3",        "Verloop van het experiment"},
+    VasteTekst{"VerloopTonen", "Verloop tonen"},
+    VasteTekst{"Grafiek",      "Grafiek van het percentage gunstige groepen"},
+    VasteTekst{"Trek10",       "10 groepen"},
+    VasteTekst{"Trek100",      "100 groepen"},
+    VasteTekst{"Trek1000",     "1000 groepen"},
+    // The plot's legend and the title of its horizontal axis.
+    VasteTekst{"LegendeGunstig", "percentage gunstig"},
+    VasteTekst{"LegendeKans",    "kans P(n)"},
+    VasteTekst{"LegendeBand",    "95 %-band"},
+    VasteTekst{"AsGroepen",      "aantal groepen"},
 };
 // clang-format on
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What screen readers are told about the controls where Qt's own accessible interfaces fall
 // short: line edits that answer every text query at once (Qt 6.4's loop forever on the word at
-// the end of the text), the spin button as a spin box with a value and actions, the formula as a
-// graphic, and the announcer as a notification.
+// the end of the text), the spin button as a spin box with a value and actions, the formula and
+// the plot of the course as graphics, and the announcer as a notification.
 #pragma once
 
 #include <QAccessible>

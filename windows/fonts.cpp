@@ -112,6 +112,11 @@ QFont arial(int pixels, bool italic)
     return font;
 }
 
+QFont plot(int pixels)
+{
+    return arialFace().font(pixels);
+}
+
 QFont standInForMsSansSerif(const QString& family, int pixels)
 {
     return plain(family, pixels, StandIn::stretchFor(family, kMsSansSerifReference));

@@ -21,6 +21,9 @@ QFont grid();
 QFont memo();
 // Arial at a pixel height: the formula and its caption.
 QFont arial(int pixels, bool italic = false);
+// The plot of the course: Arial at a pixel height that grows with the plot, for a projected
+// picture.
+QFont plot(int pixels);
 
 // The given family standing in for MS Sans Serif at a pixel height: set as much narrower as a
 // text of the layout runs wider in it than its designed width. The windows use the first

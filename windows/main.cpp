@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Starts the program: the main window, and the information window hidden until "INFO".
+// Starts the program: the main window, the information window hidden until "INFO", and the
+// window of the course hidden until "Verloop tonen".
 #include "application.h"
 #include "info_window.h"
 #include "main_window.h"
+#include "progress_window.h"
 #include "termination_signals.h"
 
 #include <QApplication>
@@ -43,6 +45,8 @@ int main(int argc, char* argv[])
     TForm1 Form1;
     TForm2 Form2;
     Form1.setInfoWindow(&Form2);
+    TForm3 Form3(&Form1);
+    Form1.setProgressWindow(&Form3);
     closeOnTerminationSignals(&Form1);
     Form1.show();
     return QApplication::exec();

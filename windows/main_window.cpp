@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -76,6 +77,7 @@ TForm1::TForm1(Toevalsbron::Klok klok, QWidget* parent)
     setWindowTitle(application::fixedText("Form1"));
     setFont(fonts::window());
     buildControls();
+    buildProgressCommand();
     FormCreate();
 }
 
@@ -299,4 +301,40 @@ void TForm1::showSizeError(const AantalFout& fout)
     // The user's text is shown as typed, never read as markup.
     box->setTextFormat(Qt::PlainText);
     box->open();
+}
+
+// "Verloop tonen" stays out of the menu bar: Ctrl+G anywhere in the window, and the context menu
+// of the client area, except over controls with a context menu of their own.
+void TForm1::buildProgressCommand()
+{
+    auto* verloopTonen = new QAction(application::fixedText("VerloopTonen"), this);
+    verloopTonen->setObjectName(QStringLiteral("VerloopTonen"));
+    verloopTonen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    connect(verloopTonen, &QAction::triggered, this, &TForm1::VerloopTonenClick);
+    addAction(verloopTonen);
+
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("VerloopMenu"));
+    menu->addAction(verloopTonen);
+    client()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(client(), &QWidget::customContextMenuRequested, menu,
+            [this, menu](QPoint position) { menu->popup(client()->mapToGlobal(position)); });
+}
+
+void TForm1::drawGroups(int count)
+{
+    experiment_.TrekGroepen(count);
+    showExperiment();
+    // One sentence for the whole batch: where the run stands, as the plot describes it.
+    announcer_->announce(fromEngine(VerloopTekst(experiment_)));
+}
+
+void TForm1::VerloopTonenClick()
+{
+    if (!progressWindow_)
+        return;
+    progressWindow_->setWindowState(progressWindow_->windowState() & ~Qt::WindowMinimized);
+    progressWindow_->show();
+    progressWindow_->raise();
+    progressWindow_->activateWindow();
 }

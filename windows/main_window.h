@@ -31,10 +31,16 @@ public:
 
     // The window that "INFO" shows; it lives as long as the program.
     void setInfoWindow(QWidget* infoWindow) { infoWindow_ = infoWindow; }
+    // The window that "Verloop tonen" and Ctrl+G show; it lives as long as the program.
+    void setProgressWindow(QWidget* progressWindow) { progressWindow_ = progressWindow; }
     // The alert for a favourable group: the desktop's bell unless a test listens in.
     void setBell(std::unique_ptr<Bell> bell) { bell_ = std::move(bell); }
 
     const Experiment& experiment() const { return experiment_; }
+
+public slots:
+    // Draws that many groups at once and shows the result once, without a beep per group.
+    void drawGroups(int count);
 
 signals:
     // The window shows the experiment's state anew, after an operation ran.
@@ -46,9 +52,11 @@ private slots:
     void BuAantGrClick();
     void INFO1Click();
     void NieuweGroep1Click();
+    void VerloopTonenClick();
 
 private:
     void buildControls();
+    void buildProgressCommand();
     void showExperiment();
     void showResult(QLabel* result, const char* captionName, const std::string& text);
     void showSizeError(const AantalFout& fout);
@@ -56,6 +64,7 @@ private:
     Experiment experiment_;
     std::unique_ptr<Bell> bell_;
     QPointer<QWidget> infoWindow_;
+    QPointer<QWidget> progressWindow_;
 
     QLineEdit* edAantal_ = nullptr;
     SpinButton* upDown1_ = nullptr;

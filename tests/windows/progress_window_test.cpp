@@ -1,0 +1,434 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "application.h"
+#include "bell.h"
+#include "experiment.h"
+#include "main_window.h"
+#include "probability.h"
+#include "progress_plot.h"
+#include "progress_window.h"
+#include "verloop.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+class ProgressWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startsHidden();
+    void ctrlGShowsRestoresAndActivates();
+    void contextMenuShowsTheWindow_data();
+    void contextMenuShowsTheWindow();
+    void sizeFieldKeepsItsOwnMenu();
+    void menuBarStillHoldsTwoCommands();
+    void batchDrawsAsManyClicksWithoutABell_data();
+    void batchDrawsAsManyClicksWithoutABell();
+    void plotShowsCurveAndChanceWhereItMapsThem_data();
+    void plotShowsCurveAndChanceWhereItMapsThem();
+    void newRunStartsANewCurve();
+    void describesWhereTheRunStands();
+    void ctrlCCopiesThePlot();
+    void closingMainWindowEndsProgram();
+
+private:
+    template <typename T> T* child(QWidget* window, const char* name) const
+    {
+        T* found = window->findChild<T*>(QString::fromLatin1(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+    ProgressPlot* plot() const { return child<ProgressPlot>(progress.get(), "Grafiek"); }
+    QString buttonText() const { return child<QPushButton>(form.get(), "BuAantGr")->text(); }
+    void typeSize(const char* size)
+    {
+        auto* field = child<QLineEdit>(form.get(), "EdAantal");
+        field->selectAll();
+        QTest::keyClicks(field, QString::fromLatin1(size));
+    }
+    // Through the window, which turns a right click into a context menu request.
+    void rightClick(QWidget* control)
+    {
+        QTest::mouseClick(form->windowHandle(), Qt::RightButton, {},
+                          control->mapTo(form.get(), control->rect().center()));
+    }
+    void clickDraw()
+    {
+        QTest::mouseClick(child<QPushButton>(form.get(), "BuAantGr"), Qt::LeftButton);
+    }
+    void showProgress()
+    {
+        QTest::keyClick(form.get(), Qt::Key_G, Qt::ControlModifier);
+        QVERIFY(QTest::qWaitForWindowExposed(progress.get()));
+    }
+    // The pixels of the plot's area in which the curve's colour shows.
+    int curvePixels(const QImage& image) const
+    {
+        int count = 0;
+        const qreal ratio = image.devicePixelRatio();
+        const QRectF logical = plot()->plotArea();
+        const QRect area(QRectF(logical.topLeft() * ratio, logical.size() * ratio).toAlignedRect());
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                count += near(image.pixelColor(x, y), ProgressPlot::curveColour());
+        return count;
+    }
+    static bool near(QColor a, QColor b)
+    {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                   std::abs(a.blue() - b.blue()) <
+               60;
+    }
+    // Whether the colour shows within a pixel of the point, given in the plot's coordinates.
+    static bool showsAround(const QImage& image, QPointF point, QColor colour)
+    {
+        const QPoint centre = (point * image.devicePixelRatio()).toPoint();
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (near(image.pixelColor(centre + QPoint(dx, dy)), colour))
+                    return true;
+        return false;
+    }
+
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<TForm3> progress;
+    int rings = 0;
+};
+
+void ProgressWindowTest::initTestCase()
+{
+    application::prepare(*qApp);
+    QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
+}
+
+void ProgressWindowTest::init()
+{
+    rings = 0;
+    form = std::make_unique<TForm1>([] { return 0u; });
+    progress = std::make_unique<TForm3>(form.get());
+    form->setProgressWindow(progress.get());
+    form->setBell(std::make_unique<Bell>(
+        [this] {
+            ++rings;
+            return Bell::ThemeAnswer::Played;
+        },
+        [] {}));
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+}
+
+void ProgressWindowTest::cleanup()
+{
+    progress.reset();
+    form.reset();
+}
+
+void ProgressWindowTest::startsHidden()
+{
+    QVERIFY(!progress->isVisible());
+    QCOMPARE(progress->windowTitle(), QStringLiteral("Verloop van het experiment"));
+    QVERIFY(!progress->testAttribute(Qt::WA_QuitOnClose));
+    QStringList captions;
+    for (const char* name : {"Trek10", "Trek100", "Trek1000"})
+        captions << child<QPushButton>(progress.get(), name)->text();
+    QCOMPARE(captions, QStringList({"10 groepen", "100 groepen", "1000 groepen"}));
+}
+
+void ProgressWindowTest::ctrlGShowsRestoresAndActivates()
+{
+    showProgress();
+    QVERIFY(QTest::qWaitForWindowActive(progress.get()));
+    const QSize chosen = progress->size() + QSize(40, 30);
+    progress->resize(chosen);
+    progress->showMinimized();
+    QTRY_VERIFY(progress->isMinimized());
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+
+    QTest::keyClick(form.get(), Qt::Key_G, Qt::ControlModifier);
+    QVERIFY(!progress->isMinimized());
+    QVERIFY(QTest::qWaitForWindowActive(progress.get()));
+    // Closing only hides; shown again, it is as it was.
+    progress->close();
+    QVERIFY(!progress->isVisible());
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    showProgress();
+    QCOMPARE(progress->size(), chosen);
+}
+
+void ProgressWindowTest::contextMenuShowsTheWindow_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("byKey"); // the Menu key on the focused control, else a right click
+    QTest::addRow("right click on a label") << "Label1" << false;
+    QTest::addRow("right click on the group grid") << "Gr" << false;
+    QTest::addRow("right click on the formula") << "Image1" << false;
+    QTest::addRow("menu key on the draw button") << "BuAantGr" << true;
+}
+
+void ProgressWindowTest::contextMenuShowsTheWindow()
+{
+    QFETCH(QString, control);
+    QFETCH(bool, byKey);
+    QWidget* target = child<QWidget>(form.get(), qPrintable(control));
+    if (auto* view = qobject_cast<QTableView*>(target))
+        target = view->viewport();
+    if (byKey) {
+        // The platform turns the Menu key into a context menu request for the focused control.
+        target->setFocus();
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, target->rect().center(),
+                                  target->mapToGlobal(target->rect().center()));
+        QApplication::sendEvent(target, &request);
+    } else {
+        rightClick(target);
+    }
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QCOMPARE(menu->objectName(), QStringLiteral("VerloopMenu"));
+    QCOMPARE(menu->actions().size(), 1);
+    QAction* command = menu->actions().constFirst();
+    QCOMPARE(command->text(), QStringLiteral("Verloop tonen"));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(command).center());
+    QVERIFY(QTest::qWaitForWindowExposed(progress.get()));
+    QVERIFY(!menu->isVisible());
+}
+
+void ProgressWindowTest::sizeFieldKeepsItsOwnMenu()
+{
+    rightClick(child<QLineEdit>(form.get(), "EdAantal"));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QVERIFY(menu->objectName() != QStringLiteral("VerloopMenu"));
+    QStringList texts;
+    for (QAction* action : menu->actions())
+        texts << action->text().remove(u'&').section(u'\t', 0, 0);
+    QVERIFY2(texts.contains(QStringLiteral("Plakken")), qPrintable(texts.join(", ")));
+    QVERIFY(!texts.contains(QStringLiteral("Verloop tonen")));
+    menu->close();
+}
+
+void ProgressWindowTest::menuBarStillHoldsTwoCommands()
+{
+    QStringList commands;
+    for (QAction* command : form->menuBar()->actions())
+        commands << command->text().remove(u'&');
+    QCOMPARE(commands, QStringList({"INFO", "Nieuw  Aantal Personen "}));
+}
+
+void ProgressWindowTest::batchDrawsAsManyClicksWithoutABell_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("groups");
+    QTest::addRow("10 groepen") << "Trek10" << 10;
+    QTest::addRow("100 groepen") << "Trek100" << 100;
+    QTest::addRow("1000 groepen") << "Trek1000" << 1000;
+}
+
+void ProgressWindowTest::batchDrawsAsManyClicksWithoutABell()
+{
+    QFETCH(QString, button);
+    QFETCH(int, groups);
+    QTest::mouseClick(child<QRadioButton>(form.get(), "GeluidAan"), Qt::LeftButton);
+    // Seed 0: the first group of 25 is favourable, and rings.
+    clickDraw();
+    QCOMPARE(rings, 1);
+    showProgress();
+    QSignalSpy shown(form.get(), &TForm1::experimentShown);
+    QTest::mouseClick(child<QPushButton>(progress.get(), qPrintable(button)), Qt::LeftButton);
+
+    QCOMPARE(buttonText(), QStringLiteral("Aantal groepen = %1").arg(groups + 1));
+    QVERIFY(form->experiment().AantGunstig() > 1);
+    QCOMPARE(rings, 1);
+    QCOMPARE(shown.size(), 1);
+    // The same as that many clicks on the draw button, from the same seed.
+    Experiment clicked(",", [] { return 0u; });
+    clicked.Initialiseer();
+    clicked.ZetAantal("25");
+    for (int group = 0; group <= groups; ++group)
+        clicked.TrekGroep();
+    QCOMPARE(child<QLabel>(form.get(), "Labgun")->text(),
+             QString::fromStdString(clicked.weergave().GunstigTekst));
+    QCOMPARE(child<QLabel>(form.get(), "Labproc")->text(),
+             QString::fromStdString(clicked.weergave().ProcentTekst));
+    const QAbstractItemModel* grid = child<QTableView>(form.get(), "Gr")->model();
+    for (int person = 1; person <= 25; ++person)
+        for (int column : {Experiment::DatumKolom(person), Experiment::MarkeringKolom(person)})
+            QCOMPARE(grid->index(Experiment::Rij(person) - 1, column).data().toString(),
+                     QString::fromUtf8(clicked.GroepTabel().cell(column, Experiment::Rij(person))));
+    QVERIFY(!child<QLineEdit>(form.get(), "EdAantal")->isEnabled());
+    QVERIFY(child<QLabel>(form.get(), "Labgun")->font().bold());
+    // A screen reader hears the batch once, as the plot describes the run.
+    QCOMPARE(QAccessible::queryAccessibleInterface(child<QWidget>(form.get(), "Aankondiging"))
+                 ->text(QAccessible::Name),
+             QString::fromStdString(VerloopTekst(form->experiment())));
+}
+
+void ProgressWindowTest::plotShowsCurveAndChanceWhereItMapsThem_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("groups");
+    // Fewer groups than the plot has pixel columns, and more.
+    QTest::addRow("100 groups, a line through each") << "Trek100" << 100;
+    QTest::addRow("300 groups, drawn as steps") << "Trek100" << 300;
+    QTest::addRow("3000 groups, drawn per column") << "Trek1000" << 3000;
+}
+
+void ProgressWindowTest::plotShowsCurveAndChanceWhereItMapsThem()
+{
+    QFETCH(QString, button);
+    QFETCH(int, groups);
+    typeSize("23");
+    // Wide and low: 300 groups stand further apart than the line is thick.
+    progress->resize(960, 400);
+    showProgress();
+    auto* draw = child<QPushButton>(progress.get(), qPrintable(button));
+    const int batch = button == QLatin1String("Trek1000") ? 1000 : 100;
+    for (int drawn = 0; drawn < groups; drawn += batch)
+        QTest::mouseClick(draw, Qt::LeftButton);
+    QCOMPARE(form->experiment().AantGroepen(), groups);
+    QApplication::processEvents();
+    const QImage image = plot()->grab().toImage();
+    QVERIFY(plot()->groupsAcross() >= groups);
+
+    const double chance = 100.0 * BerekenKans(23);
+    const std::span<const float> course = form->experiment().Verloop().Punten();
+    QCOMPARE(course.size(), std::size_t(groups));
+    // The P(n) line shows where the curve is far away on both sides.
+    const double groupsPerPixel =
+        static_cast<double>(plot()->groupsAcross()) / plot()->plotArea().width();
+    const int spread = std::max(1, static_cast<int>(std::ceil(3 * groupsPerPixel)));
+    const double pixelsPerPoint = plot()->plotArea().height() / 100;
+    int curveChecks = 0;
+    int chanceChecks = 0;
+    for (int group = 1 + spread; group + spread <= groups; ++group) {
+        const float percent = course[static_cast<std::size_t>(group - 1)];
+        QVERIFY2(showsAround(image, plot()->pointAt(group, percent), ProgressPlot::curveColour()),
+                 qPrintable(QStringLiteral("no curve at group %1").arg(group)));
+        ++curveChecks;
+        bool farAway = true;
+        for (int other = group - spread; other <= group + spread; ++other)
+            farAway &=
+                std::abs(course[static_cast<std::size_t>(other - 1)] - chance) * pixelsPerPoint > 6;
+        if (farAway) {
+            QVERIFY2(
+                showsAround(image, plot()->pointAt(group, chance), ProgressPlot::chanceColour()),
+                qPrintable(QStringLiteral("no P(n) line at group %1").arg(group)));
+            ++chanceChecks;
+        }
+    }
+    // The curve runs unbroken from the first group to the last.
+    const qreal ratio = image.devicePixelRatio();
+    const QRectF area = plot()->plotArea();
+    for (int x = qCeil(plot()->pointAt(1, 0).x() * ratio);
+         x <= qFloor(plot()->pointAt(groups, 0).x() * ratio); ++x) {
+        bool shown = false;
+        for (int y = qFloor(area.top() * ratio); y <= qCeil(area.bottom() * ratio) && !shown; ++y)
+            shown = near(image.pixelColor(x, y), ProgressPlot::curveColour());
+        QVERIFY2(shown, qPrintable(QStringLiteral("the curve breaks at x = %1").arg(x)));
+    }
+    QVERIFY(curveChecks > 50);
+    QVERIFY(chanceChecks > 0);
+}
+
+void ProgressWindowTest::newRunStartsANewCurve()
+{
+    showProgress();
+    QTest::mouseClick(child<QPushButton>(progress.get(), "Trek100"), Qt::LeftButton);
+    QApplication::processEvents();
+    QVERIFY(curvePixels(plot()->grab().toImage()) > 0);
+
+    form->findChild<QAction*>(QStringLiteral("NieuweGroep1"))->trigger();
+    QVERIFY(form->experiment().Verloop().Punten().empty());
+    QApplication::processEvents();
+    QCOMPARE(curvePixels(plot()->grab().toImage()), 0);
+
+    // A new size moves the P(n) line; the next draw starts the curve.
+    typeSize("40");
+    QApplication::processEvents();
+    const QImage image = plot()->grab().toImage();
+    QVERIFY(showsAround(image, plot()->pointAt(5, 100.0 * BerekenKans(40)),
+                        ProgressPlot::chanceColour()));
+    QVERIFY(!showsAround(image, plot()->pointAt(5, 100.0 * BerekenKans(25)),
+                         ProgressPlot::chanceColour()));
+    clickDraw();
+    QApplication::processEvents();
+    QVERIFY(curvePixels(plot()->grab().toImage()) > 0);
+    QCOMPARE(form->experiment().Verloop().AantGroepen(), 1);
+}
+
+void ProgressWindowTest::describesWhereTheRunStands()
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(plot());
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::Graphic);
+    QCOMPARE(accessible->text(QAccessible::Name),
+             QStringLiteral("Grafiek van het percentage gunstige groepen"));
+    QCOMPARE(accessible->text(QAccessible::Description),
+             QStringLiteral("Nog geen groepen getrokken"));
+
+    // Drawn while the window is hidden: it catches up when shown.
+    typeSize("23");
+    for (int click = 0; click < 3; ++click)
+        clickDraw();
+    showProgress();
+    QCOMPARE(accessible->text(QAccessible::Description),
+             QStringLiteral("Na 3 groepen: 66,7 % gunstig; P(23) = 50,7 %; binnen de band"));
+
+    clickDraw();
+    QCOMPARE(accessible->text(QAccessible::Description),
+             QStringLiteral("Na 4 groepen: 50,0 % gunstig; P(23) = 50,7 %; binnen de band"));
+}
+
+void ProgressWindowTest::ctrlCCopiesThePlot()
+{
+    showProgress();
+    QVERIFY(QTest::qWaitForWindowActive(progress.get()));
+    QTest::mouseClick(child<QPushButton>(progress.get(), "Trek10"), Qt::LeftButton);
+    QGuiApplication::clipboard()->setText(QStringLiteral("eerder gekopieerd"));
+    QTest::keySequence(progress.get(), QKeySequence::Copy);
+    const QImage copied = QGuiApplication::clipboard()->image();
+    QCOMPARE(copied.size(), plot()->size() * plot()->devicePixelRatio());
+    QCOMPARE(copied.convertToFormat(QImage::Format_RGB32),
+             plot()->picture().convertToFormat(QImage::Format_RGB32));
+}
+
+void ProgressWindowTest::closingMainWindowEndsProgram()
+{
+    showProgress();
+    // The program's own event loop must end when the main window closes, the plot still open;
+    // a watchdog ends it otherwise with another code.
+    QTimer closer;
+    closer.setSingleShot(true);
+    connect(&closer, &QTimer::timeout, form.get(), [this] { form->close(); });
+    closer.start(0);
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(2); });
+    watchdog.start(10000);
+    QCOMPARE(QApplication::exec(), 0);
+}
+
+QTEST_MAIN(ProgressWindowTest)
+#include "progress_window_test.moc"

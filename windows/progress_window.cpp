@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "progress_window.h"
+
+#include "application.h"
+#include "fonts.h"
+#include "main_window.h"
+#include "progress_plot.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <array>
+#include <utility>
+
+TForm3::TForm3(TForm1* mainWindow, QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , mainWindow_(mainWindow)
+    , grafiek_(new ProgressPlot(this))
+{
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(application::fixedText("Form3"));
+    setFont(fonts::window());
+    // Only the main window ends the program.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    const std::array<std::pair<const char*, void (TForm3::*)()>, 3> draws{
+        {{"Trek10", &TForm3::Trek10Click},
+         {"Trek100", &TForm3::Trek100Click},
+         {"Trek1000", &TForm3::Trek1000Click}}};
+    for (const auto& [name, handler] : draws) {
+        auto* button = new QPushButton(application::fixedText(name), this);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, handler);
+        buttons->addWidget(button);
+    }
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(grafiek_, 1);
+    column->addLayout(buttons);
+
+    auto* copy = new QAction(this);
+    copy->setObjectName(QStringLiteral("GrafiekKopieren"));
+    copy->setShortcut(QKeySequence::Copy);
+    connect(copy, &QAction::triggered, this, &TForm3::GrafiekCopy);
+    addAction(copy);
+
+    if (mainWindow) {
+        grafiek_->setExperiment(&mainWindow->experiment());
+        connect(mainWindow, &TForm1::experimentShown, this, &TForm3::experimentShown);
+        // The plot reads the experiment, which goes with the main window.
+        connect(mainWindow, &QObject::destroyed, this,
+                [this] { grafiek_->setExperiment(nullptr); });
+    }
+    resize(sizeHint().expandedTo(QSize(760, 540)));
+}
+
+void TForm3::showEvent(QShowEvent* event)
+{
+    // While hidden, the plot let the draws pass by.
+    grafiek_->refresh();
+    QWidget::showEvent(event);
+}
+
+void TForm3::experimentShown()
+{
+    if (isVisible())
+        grafiek_->refresh();
+}
+
+void TForm3::drawGroups(int count)
+{
+    if (mainWindow_)
+        mainWindow_->drawGroups(count);
+}
+
+void TForm3::Trek10Click()
+{
+    drawGroups(10);
+}
+
+void TForm3::Trek100Click()
+{
+    drawGroups(100);
+}
+
+void TForm3::Trek1000Click()
+{
+    drawGroups(1000);
+}
+
+void TForm3::GrafiekCopy()
+{
+    QGuiApplication::clipboard()->setImage(grafiek_->picture());
+}
