@@ -323,9 +323,14 @@ void MainWindowTest::gridsFillTheirControls()
     const QRect lastCell = view->visualRect(last);
     QVERIFY(view->viewport()->rect().contains(lastCell.adjusted(0, 0, 1, 1)));
     const QImage pixels = view->viewport()->grab().toImage();
-    QCOMPARE(pixels.pixelColor(lastCell.center()), background);
-    QVERIFY(pixels.pixelColor(lastCell.center().x(), lastCell.bottom() + 1) != background);
-    QVERIFY(pixels.pixelColor(lastCell.right() + 1, lastCell.center().y()) != background);
+    // The image counts device pixels; the grid line is one device-independent pixel wide.
+    const qreal scale = pixels.devicePixelRatio();
+    const auto at = [&](int x, int y) {
+        return pixels.pixelColor(QPointF(x, y).toPoint() * scale);
+    };
+    QCOMPARE(at(lastCell.center().x(), lastCell.center().y()), background);
+    QVERIFY(at(lastCell.center().x(), lastCell.bottom() + 1) != background);
+    QVERIFY(at(lastCell.right() + 1, lastCell.center().y()) != background);
 }
 
 void MainWindowTest::menuHoldsTwoCommands()
