@@ -4,12 +4,10 @@
 // Targets: "1000 groepen" at 60 persons handled and both windows repainted within 50 ms; a
 // repaint of the plot with a million groups within 16 ms; a draw click in the main window with
 // the course window hidden no more than 10 % slower than window_bench's DrawClick without it.
-#include "application.h"
 #include "main_window.h"
 #include "progress_plot.h"
 #include "progress_window.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -97,13 +95,3 @@ BENCHMARK(PlotRepaint)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    application::prepare(app);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -2,10 +2,8 @@
 // Speed of a draw click in the main window: the click handled and the window repainted, at 60
 // persons. Run by hand, offscreen and on an X server: QT_QPA_PLATFORM=offscreen bench/window_bench,
 // and xvfb-run bench/window_bench. Target: at most 4 ms, well inside one frame.
-#include "application.h"
 #include "main_window.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -33,13 +31,3 @@ void DrawClick(benchmark::State& state)
 BENCHMARK(DrawClick)->Arg(25)->Arg(60)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    application::prepare(app);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -40,6 +40,18 @@ QString fromEngine(const std::string& text)
     return QString::fromStdString(text);
 }
 
+// Shows one of the program's other windows, made once and hidden between showings, in front and
+// ready for the keyboard, restored if it was minimised.
+void bringForward(QWidget* window)
+{
+    if (!window)
+        return;
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 // A label of the layout with its fixed text, sized to the text.
 QLabel* addLabel(QWidget* parent, const char* name, QPoint position, const QString& text)
 {
@@ -233,12 +245,7 @@ void TForm1::BuAantGrClick()
 
 void TForm1::INFO1Click()
 {
-    if (!infoWindow_)
-        return;
-    infoWindow_->setWindowState(infoWindow_->windowState() & ~Qt::WindowMinimized);
-    infoWindow_->show();
-    infoWindow_->raise();
-    infoWindow_->activateWindow();
+    bringForward(infoWindow_);
 }
 
 void TForm1::NieuweGroep1Click()
@@ -331,10 +338,5 @@ void TForm1::drawGroups(int count)
 
 void TForm1::VerloopTonenClick()
 {
-    if (!progressWindow_)
-        return;
-    progressWindow_->setWindowState(progressWindow_->windowState() & ~Qt::WindowMinimized);
-    progressWindow_->show();
-    progressWindow_->raise();
-    progressWindow_->activateWindow();
+    bringForward(progressWindow_);
 }

@@ -4,6 +4,7 @@
 #include "accessibility.h"
 #include "application.h"
 #include "main_window.h"
+#include "window_test_support.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -36,10 +37,7 @@ private slots:
 private:
     template <typename T> T* child(const char* name) const
     {
-        T* found = form->findChild<T*>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
+        return windowTest::child<T>(form.get(), name);
     }
     QAccessibleInterface* accessible(const char* name) const
     {

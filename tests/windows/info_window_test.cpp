@@ -130,8 +130,10 @@ void InfoWindowTest::focusIsVisible_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("other");
-    QTest::addRow("the text") << "Memo1" << "Button1";
-    QTest::addRow("the button") << "Button1" << "Memo1";
+    QTest::addRow("the text") << "Memo1"
+                              << "Button1";
+    QTest::addRow("the button") << "Button1"
+                                << "Memo1";
 }
 
 void InfoWindowTest::focusIsVisible()

@@ -4,6 +4,7 @@
 #include "info_window.h"
 #include "main_window.h"
 #include "teksten.h"
+#include "window_test_support.h"
 
 #include <QAbstractItemModelTester>
 #include <QAccessible>
@@ -72,10 +73,7 @@ private slots:
 private:
     template <typename T> T* child(const char* name) const
     {
-        T* found = form->findChild<T*>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
+        return windowTest::child<T>(form.get(), name);
     }
     QTableView* grid(const char* name) const { return child<QTableView>(name); }
     // A cell of the grid's table: row 0 is the header row.
@@ -185,12 +183,7 @@ void MainWindowTest::init()
     info = std::make_unique<TForm2>();
     form = std::make_unique<TForm1>([] { return 0u; });
     form->setInfoWindow(info.get());
-    form->setBell(std::make_unique<Bell>(
-        [this] {
-            ++rings;
-            return Bell::ThemeAnswer::Played;
-        },
-        [] {}));
+    form->setBell(windowTest::countingBell(rings));
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
 }
@@ -763,15 +756,7 @@ void MainWindowTest::closingMainWindowEndsProgram()
     QVERIFY(info->isVisible());
     // The program's own event loop must end when the main window closes, the information
     // window still open; a watchdog ends it otherwise with another code.
-    QTimer closer;
-    closer.setSingleShot(true);
-    connect(&closer, &QTimer::timeout, form.get(), [this] { form->close(); });
-    closer.start(0);
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(2); });
-    watchdog.start(10000);
-    QCOMPARE(QApplication::exec(), 0);
+    QCOMPARE(windowTest::exitCodeAfterClosing(form.get()), 0);
 }
 
 QTEST_MAIN(MainWindowTest)

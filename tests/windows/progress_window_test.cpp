@@ -7,6 +7,7 @@
 #include "progress_plot.h"
 #include "progress_window.h"
 #include "verloop.h"
+#include "window_test_support.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -52,10 +53,7 @@ private slots:
 private:
     template <typename T> T* child(QWidget* window, const char* name) const
     {
-        T* found = window->findChild<T*>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
+        return windowTest::child<T>(window, name);
     }
     ProgressPlot* plot() const { return child<ProgressPlot>(progress.get(), "Grafiek"); }
     QString buttonText() const { return child<QPushButton>(form.get(), "BuAantGr")->text(); }
@@ -126,12 +124,7 @@ void ProgressWindowTest::init()
     form = std::make_unique<TForm1>([] { return 0u; });
     progress = std::make_unique<TForm3>(form.get());
     form->setProgressWindow(progress.get());
-    form->setBell(std::make_unique<Bell>(
-        [this] {
-            ++rings;
-            return Bell::ThemeAnswer::Played;
-        },
-        [] {}));
+    form->setBell(windowTest::countingBell(rings));
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     form->activateWindow();
@@ -419,15 +412,7 @@ void ProgressWindowTest::closingMainWindowEndsProgram()
     showProgress();
     // The program's own event loop must end when the main window closes, the plot still open;
     // a watchdog ends it otherwise with another code.
-    QTimer closer;
-    closer.setSingleShot(true);
-    connect(&closer, &QTimer::timeout, form.get(), [this] { form->close(); });
-    closer.start(0);
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(2); });
-    watchdog.start(10000);
-    QCOMPARE(QApplication::exec(), 0);
+    QCOMPARE(windowTest::exitCodeAfterClosing(form.get()), 0);
 }
 
 QTEST_MAIN(ProgressWindowTest)
