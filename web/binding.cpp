@@ -5,6 +5,7 @@
 #include "experiment.h"
 #include "probability.h"
 #include "teksten.h"
+#include "verloop.h"
 
 #include <cstdint>
 #include <optional>
@@ -63,6 +64,12 @@ int vp_trek_groep()
     return experiment->TrekGroep() ? 1 : 0;
 }
 
+// A batch of groups, as that many draws; the number of favourable ones.
+std::int32_t vp_trek_groepen(std::int32_t aantal)
+{
+    return experiment->TrekGroepen(aantal);
+}
+
 void vp_nieuw_aantal()
 {
     experiment->NieuwAantal();
@@ -97,6 +104,62 @@ int vp_vergrendeld()
 int vp_nadruk()
 {
     return experiment->weergave().Nadruk ? 1 : 0;
+}
+
+// What a screen reader hears after a draw, and the draw button's description: "2 gunstige
+// groepen van 3, 66,7 %", or "nog geen groepen getrokken".
+const char* vp_trekking_aankondiging(int gunstig)
+{
+    return Uit(TrekkingAankondiging(*experiment, gunstig != 0));
+}
+const char* vp_knop_samenvatting()
+{
+    std::string samenvatting =
+        GunstigSamenvatting(experiment->AantGunstig(), experiment->AantGroepen());
+    if (experiment->AantGroepen() > 0)
+        samenvatting += ", " + experiment->weergave().ProcentTekst;
+    return Uit(samenvatting);
+}
+
+// The course of the run. The points are read in place: they stay put until the next draw, reset
+// or new size, and the page makes a new view of them for every paint. Counts go out as doubles,
+// which hold them exactly, because JavaScript has no 64-bit integers without BigInt.
+const float* vp_verloop_punten()
+{
+    return experiment->Verloop().Punten().data();
+}
+std::int32_t vp_verloop_lengte()
+{
+    return static_cast<std::int32_t>(experiment->Verloop().Punten().size());
+}
+double vp_verloop_stap()
+{
+    return static_cast<double>(experiment->Verloop().Stap());
+}
+double vp_verloop_groepen()
+{
+    return static_cast<double>(experiment->Verloop().AantGroepen());
+}
+double vp_verloop_laatste()
+{
+    return experiment->Verloop().Laatste();
+}
+const char* vp_verloop_tekst()
+{
+    return Uit(VerloopTekst(*experiment));
+}
+double vp_band_onder(double kans, double groepen)
+{
+    return Band95(kans, groepen).onder;
+}
+double vp_band_boven(double kans, double groepen)
+{
+    return Band95(kans, groepen).boven;
+}
+// P(n) of the size set now, which the plot draws before the first group too.
+double vp_bereken_kans()
+{
+    return BerekenKans(experiment->Aantal());
 }
 
 const char* vp_groep_tabel()

@@ -1,15 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The picture of the page in the README: nine groups of 25 drawn at a fixed time, at the desktop
-// window's own size. From the source tree, after a build with Emscripten and npm ci in web/:
-//     node web/screenshot.mjs build/test-gcc/web/verjaardagsprobleem.html docs/web-screenshot.png
+// The pictures of the page in the README: nine groups of 25 drawn, at the desktop window's own
+// size; and, when a second file is named, the course panel after 1000 groups of 23 on a laptop
+// screen. From the source tree, after a build with Emscripten and npm ci in web/:
+//     node web/screenshot.mjs build/test-gcc/web/verjaardagsprobleem.html docs/web-screenshot.png \
+//         docs/web-verloop.png
 import {pathToFileURL} from 'node:url';
 
 import {launch, openPage} from './tests/browser.mjs';
 
-const [file, output] = process.argv.slice(2);
+const [file, window, course] = process.argv.slice(2);
 const browser = await launch();
-const page = await openPage(browser, pathToFileURL(file).href, {viewport: {width: 727, height: 578}});
+const url = pathToFileURL(file).href;
+
+const page = await openPage(browser, url, {viewport: {width: 727, height: 578}});
 for (let i = 0; i < 9; ++i)
     await page.locator('#BuAantGr').click();
-await page.screenshot({path: output});
+await page.screenshot({path: window});
+
+if (course) {
+    const laptop = await openPage(browser, url, {viewport: {width: 1366, height: 620}});
+    await laptop.locator('#EdAantal').fill('23');
+    await laptop.keyboard.press('Control+g');
+    await laptop.locator('#Trek1000').click();
+    // The plot paints in the next frame.
+    await laptop.evaluate(() => new Promise((resolve) => {
+        requestAnimationFrame(() => requestAnimationFrame(resolve));
+    }));
+    await laptop.screenshot({path: course});
+}
 await browser.close();

@@ -46,6 +46,14 @@ describe('axe-core finds no violations', () => {
             await page.locator('#EdAantal').fill('abc');
             await page.getByRole('alertdialog').waitFor();
         }},
+        {name: 'with the course panel after 1000 groups', reach: async (page) => {
+            await page.keyboard.press('Control+g');
+            await page.locator('#Trek1000').click();
+        }},
+        {name: 'with the context menu', reach: async (page) => {
+            await page.locator('#Label8').click({button: 'right'});
+            await page.getByRole('menuitem').waitFor();
+        }},
     ];
     for (const {name, reach} of states) {
         test(name, async () => {
@@ -76,21 +84,66 @@ describe('accessibility tree', () => {
         assert.deepEqual((await page.locator('#Gr').getByRole('columnheader').allTextContents()),
                          ['persoon', 'datum', 'gelijk', 'persoon', 'datum', 'gelijk']);
 
-        // The live region as Chromium gives it to a screen reader.
+        // The live region and the draw button as Chromium gives them to a screen reader: the
+        // engine's sentences, the same as the desktop program's.
         const cdp = await page.context().newCDPSession(page);
         await page.locator('#BuAantGr').click();
         const {nodes} = await cdp.send('Accessibility.getFullAXTree');
-        const status = nodes.find((node) => node.role?.value === 'status');
-        const properties = Object.fromEntries((status.properties ?? []).map((p) => [p.name, p.value.value]));
+        const statuses = nodes.filter((node) => node.role?.value === 'status');
+        assert.equal(statuses.length, 1);
+        const properties = Object.fromEntries((statuses[0].properties ?? []).map((p) => [p.name, p.value.value]));
         assert.equal(properties.live, 'polite');
         assert.equal(properties.atomic, true);
-        const {toestand} = engine.trekkingen[0];
-        const spoken = (await page.getByRole('status').innerText()).replace(/\s+/g, ' ').trim();
-        assert.equal(spoken, [toestand.knop, fixed.LbAantgelijk.trim(), toestand.gunstig,
-                              fixed.Lbproc.trim(), toestand.procent, fixed.Lbresul.trim(),
-                              toestand.kans].join(' ').replace(/\s+/g, ' '));
+        const [{aankondiging, toestand}] = engine.trekkingen;
+        assert.equal(await page.getByRole('status').innerText(), aankondiging);
+        const button = nodes.find((node) => node.role?.value === 'button' &&
+                                            node.name?.value === toestand.knop);
+        assert.equal(button.description?.value, toestand.samenvatting);
+
+        // The plot is a graphic named by the engine and described by where the run stands.
+        await page.keyboard.press('Control+g');
+        await page.locator('#Trek10').click();
+        const plot = page.getByRole('img', {name: fixed.Grafiek});
+        assert.equal(await plot.evaluate((e) => e === document.querySelector('#Grafiek')), true);
+        const {nodes: after} = await cdp.send('Accessibility.getFullAXTree');
+        const image = after.find((node) => node.role?.value === 'image' && node.name?.value === fixed.Grafiek);
+        assert.equal(image.description?.value, expected(',', '25', 11).trekkingen[10].toestand.verloopTekst);
         await page.context().close();
     });
+});
+
+describe('grids', () => {
+    // Each cell with its grid line is 41 pixels wide and 17 or 16 high, as on the desktop, so
+    // the table fills its framed control but for one pixel each way.
+    const grids = [
+        {id: 'Gr', control: [290, 530], pitch: [41, 17], columns: 7, rows: 31},
+        {id: 'GrKans', control: [208, 419], pitch: [41, 16], columns: 5, rows: 26},
+    ];
+    for (const {id, control, pitch, columns, rows} of grids) {
+        test(`${id}: ${columns} x ${rows} cells of ${pitch.join(' x ')} fill ${control.join(' x ')}`, async () => {
+            const page = await openPage(browser, pageUrl);
+            const geometry = await page.locator(`#${id}`).evaluate((grid) => {
+                const table = grid.querySelector('table');
+                return {
+                    control: [grid.offsetWidth, grid.offsetHeight],
+                    inside: [grid.clientWidth, grid.clientHeight],
+                    table: [table.offsetWidth, table.offsetHeight],
+                    rows: Array.from(table.rows, (row) => row.cells.length),
+                    pitches: [...new Set(Array.from(table.querySelectorAll('th, td'),
+                                                    (cell) => `${cell.offsetWidth} x ${cell.offsetHeight}`))],
+                };
+            });
+            assert.deepEqual(geometry.control, control);
+            assert.deepEqual(geometry.rows, Array(rows).fill(columns));
+            assert.deepEqual(geometry.pitches, [pitch.join(' x ')]);
+            assert.deepEqual(geometry.table, [columns * pitch[0], rows * pitch[1]]);
+            for (const axis of [0, 1]) {
+                const spare = geometry.inside[axis] - geometry.table[axis];
+                assert.ok(spare >= 0 && spare <= 1, `${spare} pixels to spare`);
+            }
+            await page.context().close();
+        });
+    }
 });
 
 describe('layout', () => {
@@ -116,25 +169,28 @@ describe('layout', () => {
                 await page.locator('#BuAantGr').click();
             assert.equal(await page.locator('#Labproc').textContent(), '100,0 %');
 
-            const boxes = await page.evaluate((ids) => ids.map((id) => {
-                const r = document.getElementById(id).getBoundingClientRect();
-                return {id, left: r.left, top: r.top, right: r.right, bottom: r.bottom};
-            }), controls);
-            const window = await page.locator('#scherm').boundingBox();
-            // Scaled to fill the viewport one way or the other.
-            assert.ok(Math.abs(window.width - width) < 1 || Math.abs(window.height - height) < 1,
-                      JSON.stringify(window));
-            for (const box of boxes) {
-                assert.ok(box.left >= 0 && box.top >= 0 && box.right <= width + 0.5 &&
-                          box.bottom <= height + 0.5, `${box.id} leaves the screen`);
-            }
-            for (const [i, a] of boxes.entries()) {
-                for (const b of boxes.slice(i + 1)) {
-                    const overlap = Math.min(a.right, b.right) - Math.max(a.left, b.left) > 0.5 &&
-                                    Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top) > 0.5;
-                    assert.ok(!overlap, `${a.id} overlaps ${b.id}`);
+            const checkBoxes = async (ids) => {
+                const boxes = await page.evaluate((list) => list.map((id) => {
+                    const r = document.getElementById(id).getBoundingClientRect();
+                    return {id, left: r.left, top: r.top, right: r.right, bottom: r.bottom};
+                }), ids);
+                const window = await page.locator('#scherm').boundingBox();
+                // Scaled to fill the viewport one way or the other.
+                assert.ok(Math.abs(window.width - width) < 1 || Math.abs(window.height - height) < 1,
+                          JSON.stringify(window));
+                for (const box of boxes) {
+                    assert.ok(box.left >= 0 && box.top >= 0 && box.right <= width + 0.5 &&
+                              box.bottom <= height + 0.5, `${box.id} leaves the screen`);
                 }
-            }
+                for (const [i, a] of boxes.entries()) {
+                    for (const b of boxes.slice(i + 1)) {
+                        const overlap = Math.min(a.right, b.right) - Math.max(a.left, b.left) > 0.5 &&
+                                        Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top) > 0.5;
+                        assert.ok(!overlap, `${a.id} overlaps ${b.id}`);
+                    }
+                }
+            };
+            await checkBoxes([...controls, 'VerloopTonen']);
             // No text of either grid is cut by its cell.
             const cut = await page.evaluate(() => Array.from(
                 document.querySelectorAll('.raster td, .raster th'),
@@ -147,6 +203,12 @@ describe('layout', () => {
             const info = await page.locator('#Form2').boundingBox();
             assert.ok(info.x >= 0 && info.y >= 0 && info.x + info.width <= width + 0.5 &&
                       info.y + info.height <= height + 0.5, JSON.stringify(info));
+            await page.keyboard.press('Escape');
+
+            // The course panel stands beside or under the window, whole, and covers nothing.
+            await page.keyboard.press('Control+g');
+            await checkBoxes([...controls, 'Form3']);
+            await checkBoxes(['Form3Titel', 'Form3Sluiten', 'Grafiek', 'Trek10', 'Trek100', 'Trek1000']);
             await page.context().close();
         });
     }

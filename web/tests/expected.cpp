@@ -5,10 +5,12 @@
 //   web_expected SEED SEPARATOR SIZE DRAWS [TEXT...]
 //
 // prints one JSON object: the fixed texts, the explanation, the probability table, the display
-// state and group table after the size is set and after each draw and a reset, and the message
-// for each TEXT given as a size.
+// state, group table, draw button's description and course description after the size is set and
+// after each draw (with its announcement) and a reset, and the message for each TEXT given as a
+// size.
 #include "experiment.h"
 #include "teksten.h"
+#include "verloop.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -79,6 +81,14 @@ std::string State(const Experiment& experiment)
     out += Json(weergave.Nadruk);
     out += ",\"groepTabel\":";
     out += Json(experiment.GroepTabel());
+    std::string samenvatting =
+        GunstigSamenvatting(experiment.AantGunstig(), experiment.AantGroepen());
+    if (experiment.AantGroepen() > 0)
+        samenvatting += ", " + weergave.ProcentTekst;
+    out += ",\"samenvatting\":";
+    out += Json(samenvatting);
+    out += ",\"verloopTekst\":";
+    out += Json(VerloopTekst(experiment));
     return out + '}';
 }
 
@@ -127,6 +137,8 @@ int main(int argc, char** argv)
             out += ',';
         out += "{\"gunstigeGroep\":";
         out += Json(gunstig);
+        out += ",\"aankondiging\":";
+        out += Json(TrekkingAankondiging(experiment, gunstig));
         out += ",\"toestand\":";
         out += State(experiment);
         out += '}';

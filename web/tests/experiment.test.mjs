@@ -66,9 +66,11 @@ describe('draws against the engine', () => {
 
             await typeSize(page, size);
             assert.deepEqual(await readState(page), shown(engine.aantalGezet));
-            for (const [draw, {toestand}] of engine.trekkingen.entries()) {
+            for (const [draw, {toestand, aankondiging}] of engine.trekkingen.entries()) {
                 await page.locator('#BuAantGr').click();
                 assert.deepEqual(await readState(page), shown(toestand), `draw ${draw + 1}`);
+                // The engine's own sentence, as the desktop program says it.
+                assert.equal(await page.getByRole('status').textContent(), aankondiging);
             }
 
             // Reset keeps the size and the person numbers, clears the rest.
@@ -277,12 +279,13 @@ describe('keyboard', () => {
         const outline = () => page.evaluate(() => getComputedStyle(document.activeElement).outlineStyle);
 
         const order = [];
-        for (let i = 0; i < 5; ++i) {
+        for (let i = 0; i < 6; ++i) {
             await page.keyboard.press('Tab');
             order.push(await focused());
             assert.notEqual(await outline(), 'none', order.at(-1));
         }
-        assert.deepEqual(order, ['INFO1', 'NieuweGroep1', 'EdAantal', 'BuAantGr', 'GeluidUit']);
+        assert.deepEqual(order, ['INFO1', 'NieuweGroep1', 'VerloopTonen', 'EdAantal', 'BuAantGr',
+                                 'GeluidUit']);
 
         await page.keyboard.press('Shift+Tab');
         await page.keyboard.press('Shift+Tab');

@@ -19,7 +19,7 @@ export const pageUrl = pathToFileURL(required('VP_PAGE')).href;
 export function expected(separator, size, draws, ...texts) {
     const output = execFileSync(required('VP_EXPECTED'),
                                 [String(fixedSeed), separator, size, String(draws), ...texts],
-                                {encoding: 'utf8'});
+                                {encoding: 'utf8', maxBuffer: 64 << 20});
     return JSON.parse(output);
 }
 
@@ -47,13 +47,22 @@ export async function readState(page) {
         vergrendeld: await page.locator('#EdAantal').isDisabled(),
         nadruk: await page.locator('#uitslag').evaluate((e) => e.classList.contains('nadruk')),
         groepTabel: await readGrid(page, 'Gr'),
+        // What a screen reader reads as the draw button's description.
+        samenvatting: await page.locator('#BuAantGrSamenvatting').textContent(),
     };
 }
 
 // The engine's state as readState gives it.
 export function shown(state) {
-    const {knop, gunstig, procent, kans, vergrendeld, nadruk, groepTabel} = state;
-    return {knop, gunstig, procent, kans, vergrendeld, nadruk, groepTabel};
+    const {knop, gunstig, procent, kans, vergrendeld, nadruk, groepTabel, samenvatting} = state;
+    return {knop, gunstig, procent, kans, vergrendeld, nadruk, groepTabel, samenvatting};
+}
+
+// Resolves once the page has painted what it scheduled: its own frame callbacks run first.
+export function painted(page) {
+    return page.evaluate(() => new Promise((resolve) => {
+        requestAnimationFrame(() => requestAnimationFrame(resolve));
+    }));
 }
 
 // The person numbers in the group grid, in person order.

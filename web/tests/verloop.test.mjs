@@ -1,0 +1,250 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The course panel: the ways to open it, the batches of groups, the plot's pixels where the
+// page's own mapping puts the curve and P(n), and a new curve for a new run; each against the
+// native engine's results for the same seed.
+import assert from 'node:assert/strict';
+import {after, before, describe, test} from 'node:test';
+
+import {launch, openPage} from './browser.mjs';
+import {expected, pageUrl, painted, readState, shown} from './support.mjs';
+
+let browser;
+before(async () => {
+    browser = await launch();
+});
+after(async () => {
+    await browser?.close();
+});
+
+async function open(options) {
+    const page = await openPage(browser, pageUrl, options);
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(error.message));
+    page.errors = errors;
+    return page;
+}
+
+const focused = (page) => page.evaluate(() => document.activeElement?.id);
+const panelOpen = (page) => page.locator('#Form3').evaluate((d) => d.open);
+
+describe('opening the panel', () => {
+    // Each way in, from the element that has the focus before, and where the focus goes back.
+    // A click elsewhere takes the focus from where it was: the bar item takes it back then.
+    const ways = [
+        {name: 'Ctrl+G', from: 'BuAantGr', open: (page) => page.keyboard.press('Control+g')},
+        {name: 'Ctrl+G in the size field', from: 'EdAantal', open: (page) => page.keyboard.press('Control+g')},
+        {name: 'the bar item, clicked', from: 'VerloopTonen', open: (page) => page.locator('#VerloopTonen').click()},
+        {name: 'the bar item, from the keyboard', from: 'VerloopTonen', open: (page) => page.keyboard.press('Enter')},
+        {name: 'right click on the window area', from: 'BuAantGr', back: 'VerloopTonen', open: async (page) => {
+            await page.locator('#Label9').click({button: 'right'});
+            await page.getByRole('menuitem', {name: 'Verloop tonen'}).click();
+        }},
+        {name: 'Shift+F10 on the draw button', from: 'BuAantGr', open: async (page) => {
+            await page.keyboard.press('Shift+F10');
+            assert.equal(await focused(page), 'VerloopMenuItem');
+            await page.keyboard.press('Enter');
+        }},
+        {name: 'right click on the group grid, then Enter', from: 'BuAantGr', back: 'VerloopTonen', open: async (page) => {
+            await page.locator('#Gr').click({button: 'right', position: {x: 100, y: 200}});
+            await page.keyboard.press('Enter');
+        }},
+    ];
+    for (const {name, from, back = from, open: way} of ways) {
+        test(name, async () => {
+            const engine = expected(',', '25', 0);
+            const page = await open();
+            await page.locator(`#${from}`).focus();
+            assert.equal(await panelOpen(page), false);
+
+            await way(page);
+            assert.equal(await panelOpen(page), true);
+            assert.equal(await page.locator('#Form3').evaluate((d) => d.matches(':modal')), false);
+            assert.equal(await page.locator('#Form3Titel').textContent(), engine.vasteTeksten.Form3);
+            assert.equal(await focused(page), 'Grafiek');
+            assert.equal(await page.locator('#VerloopMenu').isVisible(), false);
+            // A second time brings the focus back to it and opens no second panel.
+            await page.locator('#BuAantGr').focus();
+            await page.keyboard.press('Control+g');
+            assert.equal(await focused(page), 'Grafiek');
+            assert.equal(await page.locator('dialog[open]#Form3').count(), 1);
+
+            // Escape closes it, and the focus goes back where it came from.
+            await page.keyboard.press('Escape');
+            assert.equal(await panelOpen(page), false);
+            assert.equal(await focused(page), back);
+            assert.deepEqual(page.errors, []);
+            await page.context().close();
+        });
+    }
+
+    test('the size field keeps the browser\'s own context menu; Escape closes the page\'s', async () => {
+        const page = await open();
+        await page.locator('#EdAantal').click({button: 'right'});
+        assert.equal(await page.locator('#VerloopMenu').isVisible(), false);
+        await page.keyboard.press('Escape');
+
+        await page.locator('#BuAantGr').focus();
+        await page.keyboard.press('Shift+F10');
+        assert.equal(await page.locator('#VerloopMenu').isVisible(), true);
+        await page.keyboard.press('Escape');
+        assert.equal(await page.locator('#VerloopMenu').isVisible(), false);
+        assert.equal(await focused(page), 'BuAantGr');
+        assert.equal(await panelOpen(page), false);
+        await page.context().close();
+    });
+
+    test('Ctrl+G waits while the refusal message is open', async () => {
+        const page = await open();
+        await page.locator('#EdAantal').fill('abc');
+        await page.getByRole('alertdialog').waitFor();
+        await page.keyboard.press('Control+g');
+        assert.equal(await panelOpen(page), false);
+        await page.context().close();
+    });
+});
+
+describe('batches', () => {
+    test('10, 100 and 1000 groups count as that many draws, with no tone and one announcement', async () => {
+        const engine = expected(',', '23', 1110);
+        const page = await open();
+        await page.evaluate(() => {
+            window.tones = 0;
+            const start = OscillatorNode.prototype.start;
+            OscillatorNode.prototype.start = function (...args) {
+                window.tones += 1;
+                return start.apply(this, args);
+            };
+        });
+        await page.getByRole('radio', {name: 'aan'}).check();
+        await page.locator('#EdAantal').fill('23');
+        await page.keyboard.press('Control+g');
+
+        let drawn = 0;
+        for (const [button, groups] of [['Trek10', 10], ['Trek100', 100], ['Trek1000', 1000]]) {
+            await page.locator(`#${button}`).click();
+            drawn += groups;
+            const {toestand} = engine.trekkingen[drawn - 1];
+            assert.deepEqual(await readState(page), shown(toestand), button);
+            assert.equal(await page.getByRole('status').textContent(), toestand.verloopTekst);
+            assert.equal(await page.locator('#GrafiekBeschrijving').textContent(), toestand.verloopTekst);
+        }
+        assert.equal(await page.evaluate(() => window.tones), 0);
+        assert.deepEqual(page.errors, []);
+        await page.context().close();
+    });
+});
+
+// The plot as painted, read back from the canvas at the places the page's mapping gives.
+async function readPlot(page) {
+    await painted(page);
+    return page.locator('#Grafiek').evaluate((canvas) => {
+        const [left, top, width, height] = canvas.dataset.vlak.split(' ').map(Number);
+        return {
+            area: {left, top, width, height},
+            across: Number(canvas.dataset.over),
+            scale: canvas.width / canvas.clientWidth,
+            pixels: Array.from(canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data),
+            columns: canvas.width,
+        };
+    });
+}
+
+const colours = {curve: [0, 114, 178], chance: [213, 94, 0]};
+
+// Whether a pixel of that colour lies within one pixel of the point of groups and percent.
+function shows(plot, colour, groups, percent) {
+    const {area, across, scale, pixels, columns} = plot;
+    const x = Math.floor((area.left + (groups / across) * area.width) * scale);
+    const y = Math.floor((area.top + area.height - (percent / 100) * area.height) * scale);
+    for (let dy = -1; dy <= 1; ++dy) {
+        for (let dx = -1; dx <= 1; ++dx) {
+            const at = ((y + dy) * columns + x + dx) * 4;
+            if (colour.every((channel, i) => Math.abs(pixels[at + i] - channel) <= 24))
+                return true;
+        }
+    }
+    return false;
+}
+
+const percentOf = (text) => Number(text.replace(',', '.').replace(' %', ''));
+
+describe('the plot\'s pixels', () => {
+    // A hundred groups stand a few pixels apart and are drawn as a line; a thousand share pixel
+    // columns and are drawn per column, from the lowest to the highest point in it.
+    const runs = [
+        {name: '100 groups of 23, a line through the points', button: 'Trek100', groups: 100, across: 100},
+        {name: '1000 groups of 23, per pixel column', button: 'Trek1000', groups: 1000, across: 1000},
+    ];
+    for (const {name, button, groups, across} of runs) {
+        test(name, async () => {
+            const engine = expected(',', '23', groups);
+            const chance = percentOf(engine.trekkingen[0].toestand.kans);
+            const percents = engine.trekkingen.map((t) => percentOf(t.toestand.procent));
+            const page = await open();
+            await page.locator('#EdAantal').fill('23');
+            await page.keyboard.press('Control+g');
+            await page.locator(`#${button}`).click();
+            const plot = await readPlot(page);
+            assert.equal(plot.across, across);
+
+            for (let group = 1; group <= groups; group += Math.ceil(groups / 50))
+                assert.ok(shows(plot, colours.curve, group, percents[group - 1]), `curve at group ${group}`);
+            // P(n) where the curve is well away from it, on either side.
+            let checked = 0;
+            for (let group = 3; group <= groups - 3; group += 1) {
+                const near = percents.slice(group - 4, group + 3);
+                if (near.every((p) => Math.abs(p - chance) > 6)) {
+                    assert.ok(shows(plot, colours.chance, group, chance), `P(n) at group ${group}`);
+                    ++checked;
+                }
+            }
+            assert.ok(checked >= 3, `P(n) checked at ${checked} places`);
+            assert.deepEqual(page.errors, []);
+            await page.context().close();
+        });
+    }
+
+    test('a reset and a new size start a new curve', async () => {
+        const before = expected(',', '25', 10);
+        const page = await open();
+        await page.keyboard.press('Control+g');
+        await page.locator('#Trek10').click();
+        const plot = async () => ({
+            description: await page.locator('#GrafiekBeschrijving').textContent(),
+            picture: await readPlot(page),
+        });
+        let now = await plot();
+        assert.equal(now.description, before.trekkingen[9].toestand.verloopTekst);
+        assert.ok(shows(now.picture, colours.curve, 10, percentOf(before.trekkingen[9].toestand.procent)));
+
+        await page.locator('#NieuweGroep1').click();
+        now = await plot();
+        assert.equal(now.description, before.nieuw.verloopTekst);
+        // No point of the curve is left in the plot's area.
+        const {area, scale, pixels, columns} = now.picture;
+        let curvePixels = 0;
+        for (let y = Math.ceil(area.top * scale); y < (area.top + area.height) * scale; ++y) {
+            for (let x = Math.ceil(area.left * scale); x < (area.left + area.width) * scale; ++x) {
+                const at = (y * columns + x) * 4;
+                if (colours.curve.every((channel, i) => Math.abs(pixels[at + i] - channel) <= 24))
+                    ++curvePixels;
+            }
+        }
+        assert.equal(curvePixels, 0);
+
+        // The main window's draw button adds to the plot live.
+        await page.locator('#EdAantal').fill('30');
+        await page.locator('#BuAantGr').click();
+        now = await plot();
+        // The draws go on from where the source stood, so the window's own results say where.
+        const procent = await page.locator('#Labproc').textContent();
+        const kans = await page.locator('#Labkans').textContent();
+        assert.equal(kans, before.kansTabel[20][1]);
+        assert.ok(now.description.startsWith(`Na 1 groep: ${procent} gunstig; P(30) = ${kans}`),
+                  now.description);
+        assert.equal(now.picture.across, 10);
+        assert.ok(shows(now.picture, colours.curve, 1, percentOf(procent)));
+        assert.ok(shows(now.picture, colours.chance, 6, percentOf(kans)));
+        await page.context().close();
+    });
+});
