@@ -169,6 +169,17 @@
         };
     }
 
+    // A non-modal dialog has no Escape of its own: the window's own way of closing takes it, so
+    // the focus goes back where it belongs.
+    function sluitMetEscape(venster, sluit) {
+        venster.addEventListener('keydown', (event) => {
+            if (event.key === 'Escape') {
+                event.preventDefault();
+                sluit();
+            }
+        });
+    }
+
     // The information window: shown beside the experiment, not modal; closing only hides it.
     function Informatievenster(engine, terugNaar) {
         const venster = document.getElementById('Form2');
@@ -186,12 +197,7 @@
         };
         document.getElementById('S1').addEventListener('click', sluit);
         document.getElementById('Button1').addEventListener('click', sluit);
-        venster.addEventListener('keydown', (event) => {
-            if (event.key === 'Escape') {
-                event.preventDefault();
-                sluit();
-            }
-        });
+        sluitMetEscape(venster, sluit);
         return {
             toon() {
                 if (!venster.open)
@@ -807,12 +813,7 @@
             doel.focus();
         }
         document.getElementById('Form3Sluiten').addEventListener('click', sluit);
-        venster.addEventListener('keydown', (event) => {
-            if (event.key === 'Escape') {
-                event.preventDefault();
-                sluit();
-            }
-        });
+        sluitMetEscape(venster, sluit);
 
         return {
             toon() {

@@ -4,8 +4,8 @@
 import assert from 'node:assert/strict';
 import {after, before, describe, test} from 'node:test';
 
-import {launch, openPage} from './browser.mjs';
-import {expected, pageUrl, personNumbers, range, readGrid, readState, shown} from './support.mjs';
+import {launch} from './browser.mjs';
+import {expected, openWatched, personNumbers, range, readGrid, readState, shown} from './support.mjs';
 
 let browser;
 before(async () => {
@@ -15,14 +15,7 @@ after(async () => {
     await browser?.close();
 });
 
-// Every page opens with its own context, so no test sees another's state.
-async function open(options) {
-    const page = await openPage(browser, pageUrl, options);
-    const errors = [];
-    page.on('pageerror', (error) => errors.push(error.message));
-    page.errors = errors;
-    return page;
-}
+const open = (options) => openWatched(browser, options);
 
 async function typeSize(page, text) {
     await page.locator('#EdAantal').selectText();

@@ -4,7 +4,7 @@
 import {execFileSync} from 'node:child_process';
 import {pathToFileURL} from 'node:url';
 
-import {fixedSeed} from './browser.mjs';
+import {fixedSeed, openPage} from './browser.mjs';
 
 function required(name) {
     const value = process.env[name];
@@ -14,6 +14,15 @@ function required(name) {
 }
 
 export const pageUrl = pathToFileURL(required('VP_PAGE')).href;
+
+// The page in its own context, so no test sees another's state, with the page's uncaught errors
+// kept in page.errors for the test to check.
+export async function openWatched(browser, options) {
+    const page = await openPage(browser, pageUrl, options);
+    page.errors = [];
+    page.on('pageerror', (error) => page.errors.push(error.message));
+    return page;
+}
 
 // The native engine's results for the page's fixed seed (web_expected, built by the same CMake).
 export function expected(separator, size, draws, ...texts) {

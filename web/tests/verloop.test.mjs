@@ -5,8 +5,8 @@
 import assert from 'node:assert/strict';
 import {after, before, describe, test} from 'node:test';
 
-import {launch, openPage} from './browser.mjs';
-import {expected, pageUrl, painted, readState, shown} from './support.mjs';
+import {launch} from './browser.mjs';
+import {expected, openWatched, painted, readState, shown} from './support.mjs';
 
 let browser;
 before(async () => {
@@ -16,13 +16,7 @@ after(async () => {
     await browser?.close();
 });
 
-async function open(options) {
-    const page = await openPage(browser, pageUrl, options);
-    const errors = [];
-    page.on('pageerror', (error) => errors.push(error.message));
-    page.errors = errors;
-    return page;
-}
+const open = (options) => openWatched(browser, options);
 
 const focused = (page) => page.evaluate(() => document.activeElement?.id);
 const panelOpen = (page) => page.locator('#Form3').evaluate((d) => d.open);
