@@ -87,12 +87,19 @@ std::string GunstigSamenvatting(std::int32_t gunstig, std::int32_t groepen)
            std::to_string(groepen);
 }
 
+std::string StandSamenvatting(const Experiment& experiment)
+{
+    std::string samenvatting =
+        GunstigSamenvatting(experiment.AantGunstig(), experiment.AantGroepen());
+    if (experiment.AantGroepen() > 0)
+        samenvatting += ", " + experiment.weergave().ProcentTekst;
+    return samenvatting;
+}
+
 std::string TrekkingAankondiging(const Experiment& experiment, bool gunstig)
 {
     return "Groep " + std::to_string(experiment.AantGroepen()) +
-           (gunstig ? ": gunstig. " : ": niet gunstig. ") +
-           GunstigSamenvatting(experiment.AantGunstig(), experiment.AantGroepen()) + ", " +
-           experiment.weergave().ProcentTekst;
+           (gunstig ? ": gunstig. " : ": niet gunstig. ") + StandSamenvatting(experiment);
 }
 
 std::string VoorleesTekst(std::string_view cel)

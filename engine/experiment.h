@@ -42,6 +42,10 @@ class Experiment;
 // before the first group of a count "nog geen groepen getrokken".
 std::string GunstigSamenvatting(std::int32_t gunstig, std::int32_t groepen);
 
+// Where the experiment stands, as the draw button's description: "2 gunstige groepen van 3,
+// 66,7 %", or "nog geen groepen getrokken" before the first group.
+std::string StandSamenvatting(const Experiment& experiment);
+
 // What a screen reader says after a draw: the group's number, whether it was favourable, and
 // the counts: "Groep 3: gunstig. 2 gunstige groepen van 3, 66,7 %".
 std::string TrekkingAankondiging(const Experiment& experiment, bool gunstig);

@@ -5,6 +5,7 @@
 #include "probability.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <cmath>
 
@@ -53,6 +54,27 @@ Band Band95(double kans, double groepen)
         return {0.0, 100.0};
     const double marge = 1.96 * std::sqrt(kans * (1.0 - kans) / groepen);
     return {std::max(0.0, 100.0 * (kans - marge)), std::min(100.0, 100.0 * (kans + marge))};
+}
+
+std::int64_t AsEinde(std::int64_t groepen)
+{
+    constexpr std::array<std::int64_t, 8> kTienden{10, 15, 20, 30, 40, 50, 60, 80};
+    for (std::int64_t schaal = 1;; schaal *= 10) {
+        for (std::int64_t tienden : kTienden) {
+            if (tienden * schaal >= groepen)
+                return tienden * schaal;
+        }
+    }
+}
+
+std::int64_t RondeStap(double minstens)
+{
+    for (std::int64_t schaal = 1;; schaal *= 10) {
+        for (std::int64_t stap : {1, 2, 5}) {
+            if (static_cast<double>(stap * schaal) >= minstens)
+                return stap * schaal;
+        }
+    }
 }
 
 std::string VerloopTekst(std::int64_t groepen, double procent, std::int32_t aantal, double kans,

@@ -114,11 +114,7 @@ const char* vp_trekking_aankondiging(int gunstig)
 }
 const char* vp_knop_samenvatting()
 {
-    std::string samenvatting =
-        GunstigSamenvatting(experiment->AantGunstig(), experiment->AantGroepen());
-    if (experiment->AantGroepen() > 0)
-        samenvatting += ", " + experiment->weergave().ProcentTekst;
-    return Uit(samenvatting);
+    return Uit(StandSamenvatting(*experiment));
 }
 
 // The course of the run. The points are read in place: they stay put until the next draw, reset
@@ -155,6 +151,15 @@ double vp_band_onder(double kans, double groepen)
 double vp_band_boven(double kans, double groepen)
 {
     return Band95(kans, groepen).boven;
+}
+// The plot's scale, as doubles for the same reason.
+double vp_as_einde(double groepen)
+{
+    return static_cast<double>(AsEinde(static_cast<std::int64_t>(groepen)));
+}
+double vp_ronde_stap(double minstens)
+{
+    return static_cast<double>(RondeStap(minstens));
 }
 // P(n) of the size set now, which the plot draws before the first group too.
 double vp_bereken_kans()

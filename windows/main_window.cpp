@@ -264,11 +264,7 @@ void TForm1::showExperiment()
     buAantGr_->resize(std::max(137, buAantGr_->sizeHint().width()), buAantGr_->height());
 
     // What "where am I" reads on the button.
-    QString summary =
-        fromEngine(GunstigSamenvatting(experiment_.AantGunstig(), experiment_.AantGroepen()));
-    if (experiment_.AantGroepen() > 0)
-        summary += QStringLiteral(", ") + fromEngine(weergave.ProcentTekst);
-    buAantGr_->setAccessibleDescription(summary);
+    buAantGr_->setAccessibleDescription(fromEngine(StandSamenvatting(experiment_)));
 
     showResult(labgun_, "LbAantgelijk", weergave.GunstigTekst);
     showResult(labproc_, "Lbproc", weergave.ProcentTekst);

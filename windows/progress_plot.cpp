@@ -27,29 +27,6 @@ const QColor kBandEdge(232, 163, 120);
 const QColor kGridLine(222, 222, 222);
 const QColor kInk(32, 32, 32);
 
-// The horizontal axis ends at a round number of groups at or above those drawn, at least 10.
-std::int64_t roundedUp(std::int64_t groups)
-{
-    constexpr std::array<std::int64_t, 8> kTenths{10, 15, 20, 30, 40, 50, 60, 80};
-    for (std::int64_t scale = 1;; scale *= 10) {
-        for (std::int64_t tenths : kTenths) {
-            if (tenths * scale >= groups)
-                return tenths * scale;
-        }
-    }
-}
-
-// The smallest step of 1, 2 or 5 times a power of ten that is at least the given one.
-std::int64_t roundStep(double atLeast)
-{
-    for (std::int64_t scale = 1;; scale *= 10) {
-        for (std::int64_t step : {1, 2, 5}) {
-            if (static_cast<double>(step * scale) >= atLeast)
-                return step * scale;
-        }
-    }
-}
-
 QString groupsText(std::int64_t groups)
 {
     return QLocale().toString(static_cast<qlonglong>(groups));
@@ -115,7 +92,7 @@ void ProgressPlot::refresh()
 
 std::int64_t ProgressPlot::groupsAcross() const
 {
-    return roundedUp(experiment_ ? experiment_->Verloop().AantGroepen() : 0);
+    return AsEinde(experiment_ ? experiment_->Verloop().AantGroepen() : 0);
 }
 
 QRectF ProgressPlot::plotArea() const
@@ -208,7 +185,7 @@ ProgressPlot::Layout ProgressPlot::layout() const
     // Numbers at round steps, with at least two font sizes of room between them.
     const int fitting =
         std::max(1, static_cast<int>(layout.area.width() / (groupLabelWidth + 2 * pixels)));
-    layout.groupStep = roundStep(static_cast<double>(layout.across) / fitting);
+    layout.groupStep = RondeStap(static_cast<double>(layout.across) / fitting);
     const qreal rowsNeeded = metrics.lineSpacing() * 1.3;
     layout.percentStep = layout.area.height() / 10 >= rowsNeeded  ? 10
                          : layout.area.height() / 5 >= rowsNeeded ? 20

@@ -425,8 +425,10 @@ TEST(Experiment, CountsAndMarkersReadInWords)
     EXPECT_EQ(GunstigSamenvatting(3, 5), "3 gunstige groepen van 5");
     Experiment e = Started(0);
     e.ZetAantal("23");
+    EXPECT_EQ(StandSamenvatting(e), "nog geen groepen getrokken");
     EXPECT_EQ(TrekkingAankondiging(e, e.TrekGroep()),
               "Groep 1: niet gunstig. 0 gunstige groepen van 1, 0,0 %");
+    EXPECT_EQ(StandSamenvatting(e), "0 gunstige groepen van 1, 0,0 %");
     EXPECT_EQ(TrekkingAankondiging(e, e.TrekGroep()),
               "Groep 2: gunstig. 1 gunstige groep van 2, 50,0 %");
     EXPECT_EQ(VoorleesTekst("1***"), "gelijke verjaardag 1");

@@ -325,3 +325,27 @@ TEST(Verloop, TheExperimentDescribesItsOwnRun)
 }
 
 } // namespace
+
+TEST(Verloop, ThePlotScaleIsRound)
+{
+    // The axis's end: at least 10, at or above the groups drawn, the next round number.
+    const std::vector<std::pair<std::int64_t, std::int64_t>> einden{{0, 10},
+                                                                    {1, 10},
+                                                                    {10, 10},
+                                                                    {11, 15},
+                                                                    {16, 20},
+                                                                    {81, 100},
+                                                                    {250, 300},
+                                                                    {1000, 1000},
+                                                                    {1001, 1500},
+                                                                    {999'999, 1'000'000},
+                                                                    {1'000'001, 1'500'000}};
+    for (const auto& [groepen, einde] : einden)
+        EXPECT_EQ(AsEinde(groepen), einde) << groepen;
+    // The step between the axis's numbers: 1, 2 or 5 times a power of ten, never below minstens.
+    const std::vector<std::pair<double, std::int64_t>> stappen{
+        {0.3, 1},  {1.0, 1},     {1.5, 2},     {2.01, 5},
+        {7.0, 10}, {150.0, 200}, {333.3, 500}, {2e6, 2'000'000}};
+    for (const auto& [minstens, stap] : stappen)
+        EXPECT_EQ(RondeStap(minstens), stap) << minstens;
+}

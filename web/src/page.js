@@ -60,6 +60,9 @@
                 boven: module._vp_band_boven(kans, groepen),
             }),
             kans: () => module._vp_bereken_kans(),
+            // The plot's scale: where the groups' axis ends, and the step between its numbers.
+            asEinde: (groepen) => module._vp_as_einde(groepen),
+            rondeStap: (minstens) => module._vp_ronde_stap(minstens),
             groepTabel: () => tabel(module._vp_groep_tabel),
             kansTabel: () => tabel(module._vp_kans_tabel),
             kleinsteAantal: module._vp_kleinste_aantal(),
@@ -395,26 +398,6 @@
     };
     const grafiekLetter = 'Arial, "Liberation Sans", Arimo, Helvetica, sans-serif';
 
-    // The horizontal axis ends at a round number of groups at or above those drawn, at least 10.
-    function afgerondOmhoog(groepen) {
-        for (let schaal = 1;; schaal *= 10) {
-            for (const tienden of [10, 15, 20, 30, 40, 50, 60, 80]) {
-                if (tienden * schaal >= groepen)
-                    return tienden * schaal;
-            }
-        }
-    }
-
-    // The smallest step of 1, 2 or 5 times a power of ten that is at least the given one.
-    function rondeStap(minstens) {
-        for (let schaal = 1;; schaal *= 10) {
-            for (const stap of [1, 2, 5]) {
-                if (stap * schaal >= minstens)
-                    return stap * schaal;
-            }
-        }
-    }
-
     function getalNotatie() {
         try {
             return new Intl.NumberFormat(navigator.language, {maximumFractionDigits: 0});
@@ -424,7 +407,7 @@
     }
 
     // Where everything stands in a plot of breedte x hoogte CSS pixels with that many groups.
-    function grafiekIndeling(context, breedte, hoogte, groepen, teksten, getal) {
+    function grafiekIndeling(engine, context, breedte, hoogte, groepen, teksten, getal) {
         const pixels = Math.min(40, Math.max(11, Math.floor(Math.min(breedte / 45, hoogte / 26))));
         const letter = pixels + 'px ' + grafiekLetter;
         const titelLetter = 'bold ' + letter;
@@ -473,7 +456,7 @@
         }
         boven += regel + pad;
 
-        indeling.over = afgerondOmhoog(groepen);
+        indeling.over = engine.asEinde(groepen);
         const groepLabel = context.measureText(getal.format(indeling.over)).width;
         const links = pad + context.measureText(getal.format(100) + ' %').width + indeling.streep +
                       pad * 0.5;
@@ -487,7 +470,7 @@
         };
         // Numbers at round steps, with at least two font sizes of room between them.
         const passend = Math.max(1, Math.floor(indeling.vlak.breedte / (groepLabel + 2 * pixels)));
-        indeling.groepStap = rondeStap(indeling.over / passend);
+        indeling.groepStap = engine.rondeStap(indeling.over / passend);
         const rijNodig = regel * 1.3;
         indeling.procentStap = indeling.vlak.hoogte / 10 >= rijNodig  ? 10
                                : indeling.vlak.hoogte / 5 >= rijNodig ? 20
@@ -540,7 +523,7 @@
             context.setTransform(k, 0, 0, rijen / hoogte, 0, 0);
 
             const verloop = engine.verloop();
-            const indeling = grafiekIndeling(context, breedte, hoogte, verloop.groepen, teksten, getal);
+            const indeling = grafiekIndeling(engine, context, breedte, hoogte, verloop.groepen, teksten, getal);
             context.fillStyle = '#fff';
             context.fillRect(0, 0, breedte, hoogte);
             tekenRaster(indeling);

@@ -81,12 +81,8 @@ std::string State(const Experiment& experiment)
     out += Json(weergave.Nadruk);
     out += ",\"groepTabel\":";
     out += Json(experiment.GroepTabel());
-    std::string samenvatting =
-        GunstigSamenvatting(experiment.AantGunstig(), experiment.AantGroepen());
-    if (experiment.AantGroepen() > 0)
-        samenvatting += ", " + weergave.ProcentTekst;
     out += ",\"samenvatting\":";
-    out += Json(samenvatting);
+    out += Json(StandSamenvatting(experiment));
     out += ",\"verloopTekst\":";
     out += Json(VerloopTekst(experiment));
     return out + '}';
