@@ -6,6 +6,7 @@
 #include "fonts.h"
 #include "probability.h"
 #include "verloop.h"
+#include "voorlezen.h"
 
 #include <QFontMetricsF>
 #include <QLocale>
