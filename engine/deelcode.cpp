@@ -2,6 +2,7 @@
 #include "deelcode.h"
 
 #include "experiment.h"
+#include "verloop.h"
 
 #include <algorithm>
 #include <array>
@@ -141,6 +142,14 @@ std::string DeelcodeVan(const Experiment& experiment)
         return {};
     return DeelcodeTekst({experiment.Aantal(), experiment.AantGroepen(),
                           experiment.AantGunstig(), experiment.StartZaad()});
+}
+
+std::string VerloopTekstMetCode(const Experiment& experiment)
+{
+    std::string tekst = VerloopTekst(experiment);
+    if (const std::string code = DeelcodeVan(experiment); !code.empty())
+        tekst.append("; deelcode ").append(code);
+    return tekst;
 }
 
 std::optional<Deelcode> LeesDeelcode(std::string_view tekst)

@@ -59,6 +59,9 @@ int Waarde(char teken);
 std::string DeelcodeTekst(const Deelcode& run);
 // The code of the experiment's current run; empty before its first group.
 std::string DeelcodeVan(const Experiment& experiment);
+// The course's description with the run's code, for a screen reader: "Na 1000 groepen: 53,3 %
+// gunstig; P(23) = 50,7 %; binnen de band; deelcode 23-1000-533-NJFWJ-HFCVM".
+std::string VerloopTekstMetCode(const Experiment& experiment);
 
 // The run of exactly one code (either case, nothing around it); nothing for any other text.
 std::optional<Deelcode> LeesDeelcode(std::string_view tekst);
