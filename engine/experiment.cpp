@@ -130,6 +130,8 @@ void Experiment::ZetAantal(std::string_view tekst)
 bool Experiment::TrekGroep()
 {
     weergave_.Vergrendeld = true;
+    if (aantGroepen_ == 0)
+        startZaad_ = toeval_.Zaad();
     ++aantGroepen_;
     if (laatsteKans_.aantal != aantal_) {
         laatsteKans_.aantal = aantal_;

@@ -74,6 +74,9 @@ public:
     std::int32_t Aantal() const { return aantal_; }
     std::int32_t AantGroepen() const { return aantGroepen_; }
     std::int32_t AantGunstig() const { return aantGunstig_; }
+    // The random source's state just before the first group since the last reset: with the size
+    // and the number of groups it fixes every group of the run, so the run can be replayed.
+    std::uint32_t StartZaad() const { return startZaad_; }
     double ProcGunstig() const { return procGunstig_; }
     double TheorKans() const { return theorKans_; }
     // Day number of person 1 to 60 in the latest group; 0 before the first draw.
@@ -103,6 +106,7 @@ private:
     std::int32_t aantal_ = kStartAantal;
     std::int32_t aantGroepen_ = 0;
     std::int32_t aantGunstig_ = 0;
+    std::uint32_t startZaad_ = 0;
     double procGunstig_ = 0.0;
     double theorKans_ = 0.0;
     std::array<std::int32_t, kMaxPersonen + 1> datums_{}; // index 0 unused

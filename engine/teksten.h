@@ -60,6 +60,21 @@ inline constexpr std::array kVasteTeksten{
     VasteTekst{"LegendeKans",    "kans P(n)"},
     VasteTekst{"LegendeBand",    "95 %-band"},
     VasteTekst{"AsGroepen",      "aantal groepen"},
+    // The share code of the run in the course window, and its copy button.
+    VasteTekst{"Deelcode",       "Deelcode:"},
+    VasteTekst{"KopieerCode",    "Code kopiëren"},
+    // The window in which a teacher pools the class's codes, and the command that opens it.
+    VasteTekst{"Form4",          "Klasresultaat"},
+    VasteTekst{"Klasresultaat",  "Klasresultaat"},
+    VasteTekst{"CodesLabel",     "Plak hier de codes van de klas (uit een chat, een e-mail, ...):"},
+    VasteTekst{"Toevoegen",      "Toevoegen"},
+    VasteTekst{"AllesWissen",    "Alles wissen"},
+    VasteTekst{"KlastabelLabel", "Codes van de klas:"},
+    VasteTekst{"TotaalLabel",    "Samen, per groepsgrootte:"},
+    VasteTekst{"TrechterLabel",  "Trechter voor n ="},
+    VasteTekst{"Trechter",       "Trechter van de runs van de klas"},
+    VasteTekst{"LegendeRun",     "run van een leerling"},
+    VasteTekst{"LegendeSamen",   "klas samen"},
 };
 // clang-format on
 

@@ -2,6 +2,7 @@
 #include "progress_plot.h"
 
 #include "application.h"
+#include "deelcode.h"
 #include "experiment.h"
 #include "probability.h"
 #include "teksten.h"
@@ -28,8 +29,8 @@ void ProgressPlot::setExperiment(const Experiment* experiment)
 void ProgressPlot::refresh()
 {
     // Qt tells assistive tools when the description changes.
-    setAccessibleDescription(experiment_ ? QString::fromStdString(VerloopTekst(*experiment_))
-                                         : QString());
+    setAccessibleDescription(
+        experiment_ ? QString::fromStdString(VerloopTekstMetCode(*experiment_)) : QString());
     update();
 }
 

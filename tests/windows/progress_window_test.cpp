@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "application.h"
 #include "bell.h"
+#include "deelcode.h"
 #include "experiment.h"
 #include "main_window.h"
 #include "probability.h"
@@ -11,6 +12,7 @@
 #include "window_test_support.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +28,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class ProgressWindowTest : public QObject {
@@ -47,6 +50,7 @@ private slots:
     void newRunStartsANewCurve();
     void describesWhereTheRunStands();
     void ctrlCCopiesThePlot();
+    void shareCodeFollowsTheRun();
     void closingMainWindowEndsProgram();
 
 private:
@@ -318,12 +322,51 @@ void ProgressWindowTest::describesWhereTheRunStands()
     for (int click = 0; click < 3; ++click)
         clickDraw();
     showProgress();
+    // The run's share code comes last, so that a screen reader user can hear and copy it.
+    const auto code = [this] { return QString::fromStdString(DeelcodeVan(form->experiment())); };
     QCOMPARE(accessible->text(QAccessible::Description),
-             QStringLiteral("Na 3 groepen: 66,7 % gunstig; P(23) = 50,7 %; binnen de band"));
+             QStringLiteral("Na 3 groepen: 66,7 % gunstig; P(23) = 50,7 %; binnen de band; "
+                            "deelcode ") + code());
 
     clickDraw();
     QCOMPARE(accessible->text(QAccessible::Description),
-             QStringLiteral("Na 4 groepen: 50,0 % gunstig; P(23) = 50,7 %; binnen de band"));
+             QStringLiteral("Na 4 groepen: 50,0 % gunstig; P(23) = 50,7 %; binnen de band; "
+                            "deelcode ") + code());
+    QVERIFY(code().startsWith(QStringLiteral("23-4-2-")));
+}
+
+void ProgressWindowTest::shareCodeFollowsTheRun()
+{
+    auto* field = child<QLineEdit>(progress.get(), "Deelcode");
+    auto* copy = child<QPushButton>(progress.get(), "KopieerCode");
+    QCOMPARE(copy->text(), QStringLiteral("Code kopiëren"));
+    QVERIFY(field->isReadOnly());
+    QCOMPARE(field->text(), QString());
+
+    typeSize("23");
+    clickDraw();
+    const auto run = [this] {
+        return std::optional<Deelcode>(Deelcode{23, form->experiment().AantGroepen(),
+                                                form->experiment().AantGunstig(), 0u});
+    };
+    QCOMPARE(LeesDeelcode(field->text().toStdString()), run());
+    showProgress();
+    QTest::mouseClick(child<QPushButton>(progress.get(), "Trek100"), Qt::LeftButton);
+    QVERIFY(field->text().startsWith(QStringLiteral("23-101-")));
+    QCOMPARE(LeesDeelcode(field->text().toStdString()), run());
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("eerder gekopieerd"));
+    QTest::mouseClick(copy, Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(), field->text());
+
+    // A new run has no code until its first group, and then its own start.
+    child<QAction>(form.get(), "NieuweGroep1")->trigger();
+    QCOMPARE(field->text(), QString());
+    clickDraw();
+    const std::optional<Deelcode> next = LeesDeelcode(field->text().toStdString());
+    QVERIFY(next);
+    QCOMPARE(next->groepen, 1);
+    QVERIFY(next->startZaad != 0u);
 }
 
 void ProgressWindowTest::ctrlCCopiesThePlot()
