@@ -3,6 +3,7 @@
 
 #include "experiment.h"
 #include "verloop.h"
+#include "voorlezen.h"
 
 #include <algorithm>
 #include <array>
