@@ -6,6 +6,7 @@
 #include "probability.h"
 #include "teksten.h"
 #include "verloop.h"
+#include "voorlezen.h"
 
 #include <cstdint>
 #include <optional>
@@ -83,27 +84,27 @@ std::int32_t vp_aantal()
 // The display state, one item per call.
 const char* vp_knop_tekst()
 {
-    return experiment->weergave().KnopTekst.c_str();
+    return experiment->Weergave().KnopTekst.c_str();
 }
 const char* vp_gunstig_tekst()
 {
-    return experiment->weergave().GunstigTekst.c_str();
+    return experiment->Weergave().GunstigTekst.c_str();
 }
 const char* vp_procent_tekst()
 {
-    return experiment->weergave().ProcentTekst.c_str();
+    return experiment->Weergave().ProcentTekst.c_str();
 }
 const char* vp_kans_tekst()
 {
-    return experiment->weergave().KansTekst.c_str();
+    return experiment->Weergave().KansTekst.c_str();
 }
 int vp_vergrendeld()
 {
-    return experiment->weergave().Vergrendeld ? 1 : 0;
+    return experiment->Weergave().Vergrendeld ? 1 : 0;
 }
 int vp_nadruk()
 {
-    return experiment->weergave().Nadruk ? 1 : 0;
+    return experiment->Weergave().Nadruk ? 1 : 0;
 }
 
 // What a screen reader hears after a draw, and the draw button's description: "2 gunstige
@@ -179,7 +180,7 @@ const char* vp_kans_tabel()
 // The spin control's range and the size the field starts with.
 std::int32_t vp_kleinste_aantal()
 {
-    return kanstabel::kKleinsteAantal;
+    return Experiment::kKleinsteAantal;
 }
 std::int32_t vp_grootste_aantal()
 {
@@ -193,6 +194,16 @@ std::int32_t vp_start_aantal()
 const char* vp_vaste_tekst(const char* naam)
 {
     return Uit(teksten::Van(naam));
+}
+
+// What a screen reader says of the named control beyond its text: its name and its description.
+const char* vp_toegankelijke_naam(const char* naam)
+{
+    return Uit(teksten::ToegankelijkeNaam(naam));
+}
+const char* vp_beschrijving(const char* naam)
+{
+    return Uit(teksten::Beschrijving(naam));
 }
 
 int vp_uitleg_aantal()

@@ -8,6 +8,7 @@
 #include "spin_button.h"
 #include "text_grid.h"
 #include "text_table_model.h"
+#include "voorlezen.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -258,7 +259,7 @@ void TForm1::showExperiment()
 {
     groepModel_->refresh();
 
-    const Weergave& weergave = experiment_.weergave();
+    const Weergave& weergave = experiment_.Weergave();
     buAantGr_->setText(fromEngine(weergave.KnopTekst));
     // A long count widens the button instead of cutting its caption.
     buAantGr_->resize(std::max(137, buAantGr_->sizeHint().width()), buAantGr_->height());

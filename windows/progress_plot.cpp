@@ -7,6 +7,7 @@
 #include "fonts.h"
 #include "probability.h"
 #include "verloop.h"
+#include "voorlezen.h"
 
 #include <QFontMetricsF>
 #include <QLocale>

@@ -8,6 +8,7 @@
 #include "progress_plot.h"
 #include "progress_window.h"
 #include "verloop.h"
+#include "voorlezen.h"
 #include "window_test_support.h"
 
 #include <QAccessible>
@@ -267,9 +268,9 @@ void ProgressWindowTest::batchDrawsAsManyClicksWithoutABell()
     for (int group = 0; group <= groups; ++group)
         clicked.TrekGroep();
     QCOMPARE(child<QLabel>(form.get(), "Labgun")->text(),
-             QString::fromStdString(clicked.weergave().GunstigTekst));
+             QString::fromStdString(clicked.Weergave().GunstigTekst));
     QCOMPARE(child<QLabel>(form.get(), "Labproc")->text(),
-             QString::fromStdString(clicked.weergave().ProcentTekst));
+             QString::fromStdString(clicked.Weergave().ProcentTekst));
     const QAbstractItemModel* grid = child<QTableView>(form.get(), "Gr")->model();
     for (int person = 1; person <= 25; ++person)
         for (int column : {Experiment::DatumKolom(person), Experiment::MarkeringKolom(person)})
