@@ -98,6 +98,8 @@ std::vector<Deelcode> Klasresultaat::TeNarekenen() const
 void Klasresultaat::ZetNagerekend(const Deelcode& run, std::int64_t gunstig)
 {
     nagerekend_[Sleutel(run)] = gunstig;
+    if (bezig_ && Sleutel(bezigRun_) == Sleutel(run))
+        bezig_.reset(); // replayed elsewhere meanwhile
     for (Regel& regel : regels_) {
         if (regel.run && Sleutel(*regel.run) == Sleutel(run))
             regel.nagerekend = gunstig;

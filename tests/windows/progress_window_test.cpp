@@ -204,7 +204,8 @@ void ProgressWindowTest::contextMenuShowsTheWindow()
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QVERIFY(menu);
     QCOMPARE(menu->objectName(), QStringLiteral("VerloopMenu"));
-    QCOMPARE(menu->actions().size(), 1);
+    // "Verloop tonen", and beside it "Klasresultaat".
+    QCOMPARE(menu->actions().size(), 2);
     QAction* command = menu->actions().constFirst();
     QCOMPARE(command->text(), QStringLiteral("Verloop tonen"));
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(command).center());
