@@ -2,7 +2,7 @@
 #include "deelcode.h"
 
 #include "experiment.h"
-#include "verloop.h"
+#include "voorlezen.h"
 
 #include <algorithm>
 #include <array>
