@@ -2,6 +2,7 @@
 #include "deelcode.h"
 
 #include "experiment.h"
+#include "verloop.h"
 #include "voorlezen.h"
 
 #include <algorithm>

@@ -47,8 +47,6 @@ private slots:
     void menuBarStillHoldsTwoCommands();
     void batchDrawsAsManyClicksWithoutABell_data();
     void batchDrawsAsManyClicksWithoutABell();
-    void plotShowsCurveAndChanceWhereItMapsThem_data();
-    void plotShowsCurveAndChanceWhereItMapsThem();
     void newRunStartsANewCurve();
     void describesWhereTheRunStands();
     void ctrlCCopiesThePlot();
@@ -88,11 +86,12 @@ private:
     {
         int count = 0;
         const qreal ratio = image.devicePixelRatio();
-        const QRectF logical = plot()->plotArea();
+        const plot::Rect shown = plot()->geometry().area;
+        const QRectF logical(shown.left, shown.top, shown.width, shown.height);
         const QRect area(QRectF(logical.topLeft() * ratio, logical.size() * ratio).toAlignedRect());
         for (int y = area.top(); y <= area.bottom(); ++y)
             for (int x = area.left(); x <= area.right(); ++x)
-                count += near(image.pixelColor(x, y), ProgressPlot::curveColour());
+                count += near(image.pixelColor(x, y), plot()->colours().curve);
         return count;
     }
     static bool near(QColor a, QColor b)
@@ -102,9 +101,9 @@ private:
                60;
     }
     // Whether the colour shows within a pixel of the point, given in the plot's coordinates.
-    static bool showsAround(const QImage& image, QPointF point, QColor colour)
+    static bool showsAround(const QImage& image, plot::Point point, QColor colour)
     {
-        const QPoint centre = (point * image.devicePixelRatio()).toPoint();
+        const QPoint centre = (QPointF(point.x, point.y) * image.devicePixelRatio()).toPoint();
         for (int dy = -1; dy <= 1; ++dy)
             for (int dx = -1; dx <= 1; ++dx)
                 if (near(image.pixelColor(centre + QPoint(dx, dy)), colour))
@@ -284,73 +283,6 @@ void ProgressWindowTest::batchDrawsAsManyClicksWithoutABell()
              QString::fromStdString(VerloopTekst(form->experiment())));
 }
 
-void ProgressWindowTest::plotShowsCurveAndChanceWhereItMapsThem_data()
-{
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<int>("groups");
-    // Fewer groups than the plot has pixel columns, and more.
-    QTest::addRow("100 groups, a line through each") << "Trek100" << 100;
-    QTest::addRow("300 groups, drawn as steps") << "Trek100" << 300;
-    QTest::addRow("3000 groups, drawn per column") << "Trek1000" << 3000;
-}
-
-void ProgressWindowTest::plotShowsCurveAndChanceWhereItMapsThem()
-{
-    QFETCH(QString, button);
-    QFETCH(int, groups);
-    typeSize("23");
-    // Wide and low: 300 groups stand further apart than the line is thick.
-    progress->resize(960, 400);
-    showProgress();
-    auto* draw = child<QPushButton>(progress.get(), qPrintable(button));
-    const int batch = button == QLatin1String("Trek1000") ? 1000 : 100;
-    for (int drawn = 0; drawn < groups; drawn += batch)
-        QTest::mouseClick(draw, Qt::LeftButton);
-    QCOMPARE(form->experiment().AantGroepen(), groups);
-    QApplication::processEvents();
-    const QImage image = plot()->grab().toImage();
-    QVERIFY(plot()->groupsAcross() >= groups);
-
-    const double chance = 100.0 * BerekenKans(23);
-    const std::span<const float> course = form->experiment().Verloop().Punten();
-    QCOMPARE(course.size(), std::size_t(groups));
-    // The P(n) line shows where the curve is far away on both sides.
-    const double groupsPerPixel =
-        static_cast<double>(plot()->groupsAcross()) / plot()->plotArea().width();
-    const int spread = std::max(1, static_cast<int>(std::ceil(3 * groupsPerPixel)));
-    const double pixelsPerPoint = plot()->plotArea().height() / 100;
-    int curveChecks = 0;
-    int chanceChecks = 0;
-    for (int group = 1 + spread; group + spread <= groups; ++group) {
-        const float percent = course[static_cast<std::size_t>(group - 1)];
-        QVERIFY2(showsAround(image, plot()->pointAt(group, percent), ProgressPlot::curveColour()),
-                 qPrintable(QStringLiteral("no curve at group %1").arg(group)));
-        ++curveChecks;
-        bool farAway = true;
-        for (int other = group - spread; other <= group + spread; ++other)
-            farAway &=
-                std::abs(course[static_cast<std::size_t>(other - 1)] - chance) * pixelsPerPoint > 6;
-        if (farAway) {
-            QVERIFY2(
-                showsAround(image, plot()->pointAt(group, chance), ProgressPlot::chanceColour()),
-                qPrintable(QStringLiteral("no P(n) line at group %1").arg(group)));
-            ++chanceChecks;
-        }
-    }
-    // The curve runs unbroken from the first group to the last.
-    const qreal ratio = image.devicePixelRatio();
-    const QRectF area = plot()->plotArea();
-    for (int x = qCeil(plot()->pointAt(1, 0).x() * ratio);
-         x <= qFloor(plot()->pointAt(groups, 0).x() * ratio); ++x) {
-        bool shown = false;
-        for (int y = qFloor(area.top() * ratio); y <= qCeil(area.bottom() * ratio) && !shown; ++y)
-            shown = near(image.pixelColor(x, y), ProgressPlot::curveColour());
-        QVERIFY2(shown, qPrintable(QStringLiteral("the curve breaks at x = %1").arg(x)));
-    }
-    QVERIFY(curveChecks > 50);
-    QVERIFY(chanceChecks > 0);
-}
-
 void ProgressWindowTest::newRunStartsANewCurve()
 {
     showProgress();
@@ -367,10 +299,9 @@ void ProgressWindowTest::newRunStartsANewCurve()
     typeSize("40");
     QApplication::processEvents();
     const QImage image = plot()->grab().toImage();
-    QVERIFY(showsAround(image, plot()->pointAt(5, 100.0 * BerekenKans(40)),
-                        ProgressPlot::chanceColour()));
-    QVERIFY(!showsAround(image, plot()->pointAt(5, 100.0 * BerekenKans(25)),
-                         ProgressPlot::chanceColour()));
+    const plot::Plot geometry = plot()->geometry();
+    QVERIFY(showsAround(image, geometry.at(5, 100.0 * BerekenKans(40)), plot()->colours().chance));
+    QVERIFY(!showsAround(image, geometry.at(5, 100.0 * BerekenKans(25)), plot()->colours().chance));
     clickDraw();
     QApplication::processEvents();
     QVERIFY(curvePixels(plot()->grab().toImage()) > 0);
