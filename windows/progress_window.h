@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class ProgressPlot;
+class WindowPlacement;
 class TForm1;
 
 class TForm3 : public QWidget {
@@ -15,7 +16,11 @@ class TForm3 : public QWidget {
 public:
     explicit TForm3(TForm1* mainWindow, QWidget* parent = nullptr);
 
+    // The zoom the window shows: how far it has grown from its designed size.
+    double zoom() const;
+
 protected:
+    void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private slots:
@@ -26,8 +31,12 @@ private slots:
     void experimentShown();
 
 private:
+    static constexpr QSize kDesignedSize{760, 540};
+
     void drawGroups(int count);
+    void showZoomed(double zoom);
 
     QPointer<TForm1> mainWindow_;
     ProgressPlot* grafiek_;
+    WindowPlacement* placement_;
 };
