@@ -5,6 +5,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPicture>
 
 namespace {
 
@@ -91,16 +92,23 @@ private:
 } // namespace
 
 FormulaPicture::FormulaPicture(QWidget* parent)
-    : QWidget(parent)
+    : QLabel(parent)
 {
-    setAccessibleName(tr("Formule"));
+    setAccessibleName(QStringLiteral("Formule"));
     setAccessibleDescription(QStringLiteral(
         "P(n) = 1 \u2212 V(n, 365) / 365 tot de macht n, met V(n, 365) = 365! / (365 \u2212 n)!"));
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Recorded as vectors, so it stays sharp at every scale.
+    QPicture picture;
+    picture.setBoundingRect(QRect(QPoint(0, 0), kPictureSize));
+    QPainter painter(&picture);
+    paint(painter);
+    painter.end();
+    setPicture(picture);
 }
 
-void FormulaPicture::paintEvent(QPaintEvent*)
+void FormulaPicture::paint(QPainter& painter)
 {
-    QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.fillRect(QRect(QPoint(0, 0), kPictureSize), kBackground);

@@ -2,18 +2,22 @@
 // The formula for P(n), painted as vectors so it stays sharp at every scale:
 //   P(n) = 1 - V(n,365) / 365^n   met   V(n,365) = 365! / (365 - n)!
 // with V written with superscript n and subscript 365, and the variables in italics.
+// A label showing a picture, which is what assistive tools know as a graphic.
 #pragma once
 
-#include <QWidget>
+#include <QLabel>
 
-class FormulaPicture : public QWidget {
+class QPainter;
+
+class FormulaPicture : public QLabel {
     Q_OBJECT
 public:
     explicit FormulaPicture(QWidget* parent = nullptr);
 
-    // The painted area within the widget; the rest shows the window's background.
+    // The painted area within the label, at its top left; the rest shows the window's
+    // background.
     static constexpr QSize kPictureSize{134, 138};
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
+private:
+    static void paint(QPainter& painter);
 };

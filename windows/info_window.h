@@ -5,12 +5,23 @@
 
 #include "fixed_layout_window.h"
 
+class Announcer;
+class QPlainTextEdit;
+
 class TForm2 : public FixedLayoutWindow {
     Q_OBJECT
 public:
     explicit TForm2(QWidget* parent = nullptr);
 
+protected:
+    bool event(QEvent* event) override;
+
 private slots:
     void S1Click();
     void Button1Click();
+
+private:
+    QPlainTextEdit* memo1_ = nullptr;
+    Announcer* announcer_ = nullptr;
+    bool shownAnew_ = false;
 };

@@ -44,9 +44,9 @@ int main(int argc, char* argv[])
 
     TForm1 Form1;
     TForm2 Form2;
-    Form1.setInfoWindow(&Form2);
-    TForm3 Form3(&Form1);
-    Form1.setProgressWindow(&Form3);
+    TForm3 Form3;
+    application::connectInfoWindow(Form1, Form2);
+    application::connectProgressWindow(Form1, Form3);
     closeOnTerminationSignals(&Form1);
     Form1.show();
     return QApplication::exec();

@@ -13,6 +13,7 @@
 #include <memory>
 
 class Announcer;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -34,7 +35,7 @@ public:
     // The window that "Verloop tonen" and Ctrl+G show; it lives as long as the program.
     void setProgressWindow(QWidget* progressWindow) { progressWindow_ = progressWindow; }
     // The alert for a favourable group: the desktop's bell unless a test listens in.
-    void setBell(std::unique_ptr<Bell> bell) { bell_ = std::move(bell); }
+    void setBell(std::unique_ptr<Bell> bell);
 
     const Experiment& experiment() const { return experiment_; }
 
@@ -57,6 +58,7 @@ private slots:
 private:
     void buildControls();
     void buildProgressCommand();
+    void buildContextMenuKey();
     void showExperiment();
     void showResult(QLabel* result, const char* captionName, const std::string& text);
     void showSizeError(const AantalFout& fout);
@@ -69,6 +71,7 @@ private:
     QLineEdit* edAantal_ = nullptr;
     SpinButton* upDown1_ = nullptr;
     QPushButton* buAantGr_ = nullptr;
+    QGroupBox* geluid_ = nullptr;
     QRadioButton* geluidAan_ = nullptr;
     QRadioButton* geluidUit_ = nullptr;
     QLabel* labgun_ = nullptr;

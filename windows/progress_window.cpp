@@ -3,7 +3,6 @@
 
 #include "application.h"
 #include "fonts.h"
-#include "main_window.h"
 #include "progress_plot.h"
 
 #include <QAction>
@@ -16,9 +15,8 @@
 #include <array>
 #include <utility>
 
-TForm3::TForm3(TForm1* mainWindow, QWidget* parent)
-    : QWidget(parent, Qt::Window)
-    , mainWindow_(mainWindow)
+TForm3::TForm3(QWidget* parent)
+    : QDialog(parent)
     , grafiek_(new ProgressPlot(this))
 {
     setObjectName(QStringLiteral("Form3"));
@@ -26,6 +24,8 @@ TForm3::TForm3(TForm1* mainWindow, QWidget* parent)
     setFont(fonts::window());
     // Only the main window ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);
+    // A window of its own beside the main window, which can be minimised and maximised.
+    setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -36,7 +36,8 @@ TForm3::TForm3(TForm1* mainWindow, QWidget* parent)
     for (const auto& [name, handler] : draws) {
         auto* button = new QPushButton(application::fixedText(name), this);
         button->setObjectName(QString::fromLatin1(name));
-        button->setAutoDefault(false);
+        // Return and Enter press the focused button, as Space does.
+        button->setAutoDefault(true);
         connect(button, &QPushButton::clicked, this, handler);
         buttons->addWidget(button);
     }
@@ -50,21 +51,19 @@ TForm3::TForm3(TForm1* mainWindow, QWidget* parent)
     connect(copy, &QAction::triggered, this, &TForm3::GrafiekCopy);
     addAction(copy);
 
-    if (mainWindow) {
-        grafiek_->setExperiment(&mainWindow->experiment());
-        connect(mainWindow, &TForm1::experimentShown, this, &TForm3::experimentShown);
-        // The plot reads the experiment, which goes with the main window.
-        connect(mainWindow, &QObject::destroyed, this,
-                [this] { grafiek_->setExperiment(nullptr); });
-    }
     resize(sizeHint().expandedTo(QSize(760, 540)));
+}
+
+void TForm3::setExperiment(const Experiment* experiment)
+{
+    grafiek_->setExperiment(experiment);
 }
 
 void TForm3::showEvent(QShowEvent* event)
 {
     // While hidden, the plot let the draws pass by.
     grafiek_->refresh();
-    QWidget::showEvent(event);
+    QDialog::showEvent(event);
 }
 
 void TForm3::experimentShown()
@@ -73,25 +72,19 @@ void TForm3::experimentShown()
         grafiek_->refresh();
 }
 
-void TForm3::drawGroups(int count)
-{
-    if (mainWindow_)
-        mainWindow_->drawGroups(count);
-}
-
 void TForm3::Trek10Click()
 {
-    drawGroups(10);
+    emit groupsRequested(10);
 }
 
 void TForm3::Trek100Click()
 {
-    drawGroups(100);
+    emit groupsRequested(100);
 }
 
 void TForm3::Trek1000Click()
 {
-    drawGroups(1000);
+    emit groupsRequested(1000);
 }
 
 void TForm3::GrafiekCopy()

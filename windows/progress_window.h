@@ -1,19 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window that shows the course of the run as a plot, and draws many groups at once. Made
-// once, hidden and shown again; closing it only hides it. It follows the main window's
-// experiment and holds no logic of its own: a batch is the main window's operation.
+// once, hidden and shown again; closing it only hides it. It holds no logic of its own: it reads
+// the experiment it is given and asks for a batch with a signal, which the main window carries
+// out. A dialog, so that assistive tools see a window and Return presses the focused button.
 #pragma once
 
-#include <QPointer>
-#include <QWidget>
+#include <QDialog>
 
+class Experiment;
 class ProgressPlot;
-class TForm1;
 
-class TForm3 : public QWidget {
+class TForm3 : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm3(TForm1* mainWindow, QWidget* parent = nullptr);
+    explicit TForm3(QWidget* parent = nullptr);
+
+    // The experiment whose course is shown, or none; it must outlive the window or be taken away
+    // first.
+    void setExperiment(const Experiment* experiment);
+
+public slots:
+    // The experiment was shown anew after an operation.
+    void experimentShown();
+
+signals:
+    // The user asks for that many groups at once.
+    void groupsRequested(int count);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -23,11 +35,7 @@ private slots:
     void Trek100Click();
     void Trek1000Click();
     void GrafiekCopy();
-    void experimentShown();
 
 private:
-    void drawGroups(int count);
-
-    QPointer<TForm1> mainWindow_;
     ProgressPlot* grafiek_;
 };
