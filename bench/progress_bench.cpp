@@ -4,6 +4,7 @@
 // Targets: "1000 groepen" at 60 persons handled and both windows repainted within 50 ms; a
 // repaint of the plot with a million groups within 16 ms; a draw click in the main window with
 // the course window hidden no more than 10 % slower than window_bench's DrawClick without it.
+#include "application.h"
 #include "main_window.h"
 #include "progress_plot.h"
 #include "progress_window.h"
@@ -18,11 +19,11 @@ namespace {
 
 struct Windows {
     TForm1 form{[] { return 20261215u; }};
-    TForm3 progress{&form};
+    TForm3 progress;
 
     Windows(benchmark::State& state, int persons, QSize progressSize = {})
     {
-        form.setProgressWindow(&progress);
+        application::connectProgressWindow(form, progress);
         form.show();
         if (!QTest::qWaitForWindowExposed(&form))
             state.SkipWithError("the main window was never shown");

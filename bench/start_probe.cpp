@@ -70,7 +70,7 @@ int main(int argc, char* argv[])
     application::prepare(app);
     TForm1 form1;
     TForm2 form2;
-    form1.setInfoWindow(&form2);
+    application::connectInfoWindow(form1, form2);
     form1.installEventFilter(&firstPaint);
     form1.show();
     return QApplication::exec();

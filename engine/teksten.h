@@ -43,6 +43,8 @@ inline constexpr std::array kVasteTeksten{
     VasteTekst{"Geluid",       "Geluid"},
     VasteTekst{"GeluidAan",    "aan"},
     VasteTekst{"GeluidUit",    "uit"},
+    // What the sound option says where the computer cannot sound the beep.
+    VasteTekst{"GeenGeluid",   "Deze computer kan geen piep laten horen"},
     VasteTekst{"Form2",        "Info verjaardagsprobleem"},
     VasteTekst{"S1",           "Sluiten"},
     VasteTekst{"Button1",      "Sluiten"},

@@ -2,7 +2,7 @@
 # Debian packages the project needs, sourced by tools/start and tools/test.
 # To build and run the program:
 RUN_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins qt6-translations-l10n
-              libcanberra-dev sound-theme-freedesktop fonts-dejavu-core fonts-liberation2)
+              libcanberra-dev libasound2-dev sound-theme-freedesktop fonts-dejavu-core fonts-liberation2)
 # Besides those, to build and run every test: the test and benchmark libraries, clang with its
 # sanitizer and fuzzer runtimes (libclang-rt-dev follows the distribution's default clang), the
 # validators of the desktop files, packaging tools with lintian, valgrind, and an X server with

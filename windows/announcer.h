@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Tells a screen reader a sentence without showing it on screen: a label without size whose
-// accessible role is a notification, shown anew for every sentence. Orca speaks such a
-// notification wherever the focus is, which it does for no changed label or button text.
+// Tells a screen reader a sentence without showing it on screen. From Qt 6.8 on that is Qt's own
+// announcement event. Before, it is a label without size whose accessible role is a
+// notification, shown anew for every sentence: Orca speaks such a notification wherever the
+// focus is, which it does for no changed label or button text. The label's name keeps the last
+// sentence, so that a test can read it.
 #pragma once
 
 #include <QLabel>
@@ -10,6 +12,10 @@ class Announcer : public QLabel {
     Q_OBJECT
 public:
     explicit Announcer(QWidget* parent = nullptr);
+
+    // Whether the announcer is a notification of its own (before Qt 6.8), rather than Qt's
+    // announcement event.
+    static constexpr bool kIsNotification = QT_VERSION < QT_VERSION_CHECK(6, 8, 0);
 
     // A sentence, never empty: a notification without words is read as its role alone.
     void announce(const QString& sentence);

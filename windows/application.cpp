@@ -2,6 +2,9 @@
 #include "application.h"
 
 #include "accessibility.h"
+#include "info_window.h"
+#include "main_window.h"
+#include "progress_window.h"
 #include "teksten.h"
 
 #include <QApplication>
@@ -24,6 +27,22 @@ void prepare(QApplication& app)
     if (qtTexts->load(QLocale(QLocale::Dutch, QLocale::Netherlands), QStringLiteral("qtbase"),
                       QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qtTexts);
+}
+
+void connectInfoWindow(TForm1& main, TForm2& info)
+{
+    main.setInfoWindow(&info);
+}
+
+void connectProgressWindow(TForm1& main, TForm3& progress)
+{
+    main.setProgressWindow(&progress);
+    progress.setExperiment(&main.experiment());
+    QObject::connect(&main, &TForm1::experimentShown, &progress, &TForm3::experimentShown);
+    QObject::connect(&progress, &TForm3::groupsRequested, &main, &TForm1::drawGroups);
+    // The plot reads the experiment, which goes with the main window.
+    QObject::connect(&main, &QObject::destroyed, &progress,
+                     [&progress] { progress.setExperiment(nullptr); });
 }
 
 QIcon icon()

@@ -9,6 +9,9 @@
 #include <string_view>
 
 class QApplication;
+class TForm1;
+class TForm2;
+class TForm3;
 
 namespace application {
 
@@ -17,6 +20,12 @@ inline const QString kId = QStringLiteral("nl.verjaardagsprobleem.Verjaardagspro
 
 // Names, icon and Qt's Dutch translations. Call once, before the first window.
 void prepare(QApplication& app);
+
+// The program's windows, linked: "INFO" shows the information window; "Verloop tonen" shows the
+// course window, which follows the main window's experiment and has its batches drawn there.
+// Each window lives as long as the program.
+void connectInfoWindow(TForm1& main, TForm2& info);
+void connectProgressWindow(TForm1& main, TForm3& progress);
 
 // The icon of the program and all its windows.
 QIcon icon();

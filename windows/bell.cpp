@@ -8,6 +8,47 @@
 #if defined(VP_HAVE_CANBERRA)
 #include <canberra.h>
 #endif
+#if defined(VP_HAVE_ALSA)
+#include <alsa/asoundlib.h>
+#endif
+
+namespace {
+
+#if defined(VP_HAVE_ALSA)
+// ALSA writes its complaints (no sound card, no configuration) to standard error from within
+// libcanberra; they are not the user's business, and the bell says itself when it is unheard.
+void ignoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
+// Qt's beep reaches the X server's bell, or the system's on Windows and macOS; on Wayland and
+// without a screen it does nothing.
+bool toolkitBeep()
+{
+    QApplication::beep();
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("xcb") || platform == QLatin1String("windows") ||
+           platform == QLatin1String("cocoa");
+}
+
+} // namespace
+
+Bell::ThemeAnswer Bell::themeAnswer(int canberraResult)
+{
+#if defined(VP_HAVE_CANBERRA)
+    switch (canberraResult) {
+    case CA_SUCCESS:
+        return ThemeAnswer::Played;
+    case CA_ERROR_NOTFOUND:
+        return ThemeAnswer::NoTheme;
+    default:
+        // No sound device or server, or event sounds switched off by the user.
+        return ThemeAnswer::Silent;
+    }
+#else
+    (void)canberraResult;
+    return ThemeAnswer::NoTheme;
+#endif
+}
 
 // The program's connection to the sound theme, opened at the first ring. libcanberra plays on
 // threads of its own, so a ring returns at once.
@@ -17,6 +58,9 @@ struct Bell::SoundTheme {
 
     SoundTheme()
     {
+#if defined(VP_HAVE_ALSA)
+        snd_lib_error_set_handler(&ignoreAlsaMessage);
+#endif
         if (ca_context_create(&context) != CA_SUCCESS) {
             context = nullptr;
             return;
@@ -36,16 +80,8 @@ struct Bell::SoundTheme {
     {
         if (!context)
             return ThemeAnswer::NoTheme;
-        switch (ca_context_play(context, 0, CA_PROP_EVENT_ID, "bell-window-system",
-                                CA_PROP_EVENT_DESCRIPTION, "Gunstige groep", nullptr)) {
-        case CA_SUCCESS:
-            return ThemeAnswer::Played;
-        case CA_ERROR_NOTFOUND:
-            return ThemeAnswer::NoTheme;
-        default:
-            // No sound device or server, or event sounds switched off by the user.
-            return ThemeAnswer::Silent;
-        }
+        return themeAnswer(ca_context_play(context, 0, CA_PROP_EVENT_ID, "bell-window-system",
+                                           CA_PROP_EVENT_DESCRIPTION, "Gunstige groep", nullptr));
     }
 #else
     ThemeAnswer ring()
@@ -58,7 +94,7 @@ struct Bell::SoundTheme {
 Bell::Bell()
     : soundTheme_(std::make_unique<SoundTheme>())
     , themeBell_([this] { return soundTheme_->ring(); })
-    , beep_(&QApplication::beep)
+    , beep_(&toolkitBeep)
 {
 }
 
@@ -72,6 +108,19 @@ Bell::~Bell() = default;
 
 void Bell::ring()
 {
-    if (themeBell_() == ThemeAnswer::NoTheme)
-        beep_();
+    bool heard = false;
+    switch (themeBell_()) {
+    case ThemeAnswer::Played:
+        heard = true;
+        break;
+    case ThemeAnswer::NoTheme:
+        heard = beep_();
+        break;
+    case ThemeAnswer::Silent:
+        break;
+    }
+    if (!heard && !toldUnheard_ && tellUnheard_) {
+        toldUnheard_ = true;
+        tellUnheard_();
+    }
 }

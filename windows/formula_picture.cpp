@@ -4,8 +4,10 @@
 #include "colours.h"
 #include "fonts.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPicture>
 
 namespace {
 
@@ -91,19 +93,45 @@ private:
 } // namespace
 
 FormulaPicture::FormulaPicture(QWidget* parent)
-    : QWidget(parent)
+    : QLabel(parent)
 {
-    setAccessibleName(tr("Formule"));
+    setAccessibleName(QStringLiteral("Formule"));
     setAccessibleDescription(QStringLiteral(
         "P(n) = 1 \u2212 V(n, 365) / 365 tot de macht n, met V(n, 365) = 365! / (365 \u2212 n)!"));
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    record();
 }
 
-void FormulaPicture::paintEvent(QPaintEvent*)
+void FormulaPicture::resizeEvent(QResizeEvent* event)
 {
-    QPainter painter(this);
+    QLabel::resizeEvent(event);
+    record();
+}
+
+void FormulaPicture::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        record();
+}
+
+void FormulaPicture::record()
+{
+    // Recorded as vectors, so it stays sharp at every scale; a label showing a picture is what
+    // assistive tools know as a graphic.
+    QPicture picture;
+    picture.setBoundingRect(rect());
+    QPainter painter(&picture);
+    paint(painter);
+    painter.end();
+    setPicture(picture);
+}
+
+void FormulaPicture::paint(QPainter& painter) const
+{
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    // Drawn at its designed size and scaled as a whole with the window's zoom, as vectors.
+    // Drawn at its designed size and scaled as a whole with the window's zoom.
     painter.scale(width() / static_cast<qreal>(kDesignedSize.width()),
                   height() / static_cast<qreal>(kDesignedSize.height()));
     const colours::Pair look = colours::formula(palette());

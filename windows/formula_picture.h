@@ -2,20 +2,29 @@
 // The formula for P(n), painted as vectors so it stays sharp at every scale:
 //   P(n) = 1 - V(n,365) / 365^n   met   V(n,365) = 365! / (365 - n)!
 // with V written with superscript n and subscript 365, and the variables in italics.
+// A label showing a picture, which is what assistive tools know as a graphic.
 #pragma once
 
-#include <QWidget>
+#include <QLabel>
 
-class FormulaPicture : public QWidget {
+class QPainter;
+
+class FormulaPicture : public QLabel {
     Q_OBJECT
 public:
     explicit FormulaPicture(QWidget* parent = nullptr);
 
-    // The painted area within the widget, at the designed size of the widget; the rest shows the
+    // The painted area within the label at its designed size, at its top left; the rest shows the
     // window's background. At another size, both scale alike.
     static constexpr QSize kPictureSize{134, 138};
     static constexpr QSize kDesignedSize{140, 150};
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    // Records the formula anew for the label's size and palette.
+    void record();
+    void paint(QPainter& painter) const;
 };

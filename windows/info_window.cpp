@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "info_window.h"
 
+#include "announcer.h"
 #include "application.h"
 #include "colours.h"
 #include "fonts.h"
@@ -36,14 +37,15 @@ TForm2::TForm2(QWidget* parent)
     QAction* s1 = mainMenu1->addAction(u'&' + application::fixedText("S1"), this, &TForm2::S1Click);
     s1->setObjectName(QStringLiteral("S1"));
 
-    auto* memo1 = new QPlainTextEdit(QString::fromStdString(teksten::UitlegTekst()), client());
+    memo1_ = new QPlainTextEdit(QString::fromStdString(teksten::UitlegTekst()), client());
+    QPlainTextEdit* memo1 = memo1_;
     memo1->setObjectName(QStringLiteral("Memo1"));
     memo1->setGeometry(0, 8, 617, 465);
     memo1->setFont(fonts::memo());
     memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo1->setAccessibleName(tr("Uitleg bij het verjaardagsprobleem"));
+    memo1->setAccessibleName(QStringLiteral("Uitleg"));
     // Tab moves on to the button instead of typing a tab into the text.
     memo1->setTabChangesFocus(true);
 
@@ -53,11 +55,28 @@ TForm2::TForm2(QWidget* parent)
     button1->setAutoDefault(true);
     connect(button1, &QPushButton::clicked, this, &TForm2::Button1Click);
 
+    announcer_ = new Announcer(client());
+    announcer_->setObjectName(QStringLiteral("Aankondiging"));
+
     // Escape closes the window, as it does a dialog.
     auto* escape = new QAction(this);
     escape->setShortcut(Qt::Key_Escape);
     connect(escape, &QAction::triggered, this, &QWidget::close);
     addAction(escape);
+}
+
+bool TForm2::event(QEvent* event)
+{
+    const bool handled = FixedLayoutWindow::event(event);
+    // Each time the window comes up, a screen reader reads the whole explanation, as it stands,
+    // typed text included: focused, the text field alone would say its name and one line.
+    if (event->type() == QEvent::Show) {
+        shownAnew_ = true;
+    } else if (event->type() == QEvent::WindowActivate && shownAnew_) {
+        shownAnew_ = false;
+        announcer_->announce(memo1_->toPlainText().simplified());
+    }
+    return handled;
 }
 
 void TForm2::S1Click()

@@ -5,6 +5,9 @@
 
 #include "fixed_layout_window.h"
 
+class Announcer;
+class QPlainTextEdit;
+
 class TForm2 : public FixedLayoutWindow {
     Q_OBJECT
 public:
@@ -12,6 +15,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private slots:
     void S1Click();
@@ -19,4 +23,7 @@ private slots:
 
 private:
     void showColours();
+    QPlainTextEdit* memo1_ = nullptr;
+    Announcer* announcer_ = nullptr;
+    bool shownAnew_ = false;
 };

@@ -46,9 +46,9 @@ int main(int argc, char* argv[])
 
     TForm1 Form1;
     TForm2 Form2;
-    Form1.setInfoWindow(&Form2);
-    TForm3 Form3(&Form1);
-    Form1.setProgressWindow(&Form3);
+    TForm3 Form3;
+    application::connectInfoWindow(Form1, Form2);
+    application::connectProgressWindow(Form1, Form3);
     TForm4 Form4;
     Form1.setClassResultWindow(&Form4);
     closeOnTerminationSignals(&Form1);

@@ -13,6 +13,7 @@
 #include "zoom.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -91,14 +92,28 @@ void fitBeforeGrid(QLabel* label, const QFont& designedFont, double zoom)
 TForm1::TForm1(Toevalsbron::Klok klok, QWidget* parent)
     : FixedLayoutWindow(kClientSize, kWindowPosition, parent)
     , experiment_(decimalSeparator(), std::move(klok))
-    , bell_(std::make_unique<Bell>())
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(application::fixedText("Form1"));
     setFont(fonts::window());
     buildControls();
     buildProgressCommand();
+    buildContextMenuKey();
+    setBell(std::make_unique<Bell>());
     FormCreate();
+}
+
+void TForm1::setBell(std::unique_ptr<Bell> bell)
+{
+    bell_ = std::move(bell);
+    // Where the computer cannot make a sound, the sound option says so rather than stay mute.
+    bell_->whenUnheard([this] {
+        const QString unheard = application::fixedText("GeenGeluid");
+        for (QWidget* option : std::initializer_list<QWidget*>{geluid_, geluidAan_, geluidUit_}) {
+            option->setToolTip(unheard);
+            option->setAccessibleDescription(unheard);
+        }
+    });
 }
 
 TForm1::~TForm1()
@@ -156,16 +171,20 @@ void TForm1::buildControls()
     edAantal_ = new QLineEdit(QStringLiteral("25"), area);
     edAantal_->setObjectName(QStringLiteral("EdAantal"));
     edAantal_->setGeometry(8, 40, 33, 21);
-    edAantal_->setAccessibleName(tr("Aantal personen in de groep"));
+    edAantal_->setAccessibleName(QStringLiteral("Aantal personen in de groep"));
     edAantal_->setAccessibleDescription(
-        tr("Tussen 11 en 60; pijl omhoog en omlaag veranderen het"));
+        QStringLiteral("Tussen 11 en 60; pijl omhoog en omlaag veranderen het"));
     connect(edAantal_, &QLineEdit::textChanged, this, &TForm1::EdAantalChange);
 
     upDown1_ =
         new SpinButton(edAantal_, 11, Experiment::kMaxPersonen, Experiment::kStartAantal, area);
     upDown1_->setObjectName(QStringLiteral("UpDown1"));
     upDown1_->setGeometry(41, 40, 15, 21);
-    upDown1_->setAccessibleName(tr("Aantal personen hoger of lager"));
+    upDown1_->setAccessibleName(QStringLiteral("Aantal personen hoger of lager"));
+    // A screen reader speaks the value a spin box takes, but not the field's new text: the
+    // field's own up and down keys say the new size.
+    connect(upDown1_, &SpinButton::fieldStepped, this,
+            [this](int value) { announcer_->announce(QString::number(value)); });
 
     groepModel_ = new TextTableModel(experiment_.GroepTabel(), &VoorleesTekst, this);
     auto* gr = new TextGrid(groepModel_, {40, 16}, colours::groupGridBackground(), area);
@@ -173,7 +192,7 @@ void TForm1::buildControls()
     gr->setGeometry(192, 0, 290, 530);
     gr->setFont(fonts::grid());
     gr->setSelectionMode(QAbstractItemView::NoSelection);
-    gr->setAccessibleName(tr("Groep: personen, verjaardagen en gelijke verjaardagen"));
+    gr->setAccessibleName(QStringLiteral("Groep: personen, verjaardagen en gelijke verjaardagen"));
 
     buAantGr_ = new QPushButton(area);
     buAantGr_->setObjectName(QStringLiteral("BuAantGr"));
@@ -188,19 +207,17 @@ void TForm1::buildControls()
     grKans->setObjectName(QStringLiteral("GrKans"));
     grKans->setGeometry(495, 56, 208, 419);
     grKans->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    grKans->setAccessibleName(tr("Kans P(n) per aantal personen"));
+    grKans->setAccessibleName(QStringLiteral("Kans P(n) per aantal personen"));
 
-    auto* geluid = new QGroupBox(application::fixedText("Geluid"), area);
-    geluid->setObjectName(QStringLiteral("Geluid"));
-    geluid->setGeometry(16, 232, 105, 41);
-    geluidAan_ = new QRadioButton(application::fixedText("GeluidAan"), geluid);
-    geluidUit_ = new QRadioButton(application::fixedText("GeluidUit"), geluid);
+    geluid_ = new QGroupBox(application::fixedText("Geluid"), area);
+    geluid_->setObjectName(QStringLiteral("Geluid"));
+    geluid_->setGeometry(16, 232, 105, 41);
+    geluidAan_ = new QRadioButton(application::fixedText("GeluidAan"), geluid_);
+    geluidUit_ = new QRadioButton(application::fixedText("GeluidUit"), geluid_);
     geluidAan_->setObjectName(QStringLiteral("GeluidAan"));
     geluidUit_->setObjectName(QStringLiteral("GeluidUit"));
-    geluidAan_->setAccessibleName(tr("Geluid aan"));
-    geluidUit_->setAccessibleName(tr("Geluid uit"));
     // Two columns, as the items of a radio group.
-    const int radioTop = geluid->height() - geluidAan_->sizeHint().height() - 3;
+    const int radioTop = geluid_->height() - geluidAan_->sizeHint().height() - 3;
     geluidAan_->setGeometry(8, radioTop, 46, geluidAan_->sizeHint().height());
     geluidUit_->setGeometry(56, radioTop, 46, geluidUit_->sizeHint().height());
     // Tab enters the option at its chosen item, and the arrow keys choose; so only the chosen
@@ -237,6 +254,13 @@ void TForm1::EdAantalChange()
         experiment_.ZetAantal(edAantal_->text().toStdString());
     } catch (const AantalFout& fout) {
         showSizeError(fout);
+        // A number the grid has no room for gives way to the size in use, selected, so that the
+        // field shows what counts and the next key replaces it. A text that is no number stays
+        // as typed, to be corrected.
+        if (fout.soort() == AantalFout::Soort::BuitenBereik) {
+            edAantal_->setText(QString::number(experiment_.Aantal()));
+            edAantal_->selectAll();
+        }
         return;
     }
     showExperiment();
@@ -260,6 +284,7 @@ void TForm1::NieuweGroep1Click()
 {
     experiment_.NieuwAantal();
     showExperiment();
+    announcer_->announce(fromEngine(NieuwAantalAankondiging(experiment_)));
 }
 
 void TForm1::showExperiment()
@@ -301,7 +326,7 @@ void TForm1::fitToTexts()
         std::max(width, buAantGr_->fontMetrics().horizontalAdvance(caption) + margins),
         buAantGr_->height());
 
-    const bool nadruk = experiment_.weergave().Nadruk;
+    const bool nadruk = experiment_.Weergave().Nadruk;
     QFont resultFont = fonts::result();
     resultFont.setBold(nadruk);
     QPalette resultColours = palette();
@@ -371,8 +396,31 @@ void TForm1::buildProgressCommand()
     menu->addAction(verloopTonen);
     menu->addAction(klasresultaat);
     client()->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(client(), &QWidget::customContextMenuRequested, menu,
-            [this, menu](QPoint position) { menu->popup(client()->mapToGlobal(position)); });
+    connect(client(), &QWidget::customContextMenuRequested, menu, [this, menu](QPoint position) {
+        menu->popup(client()->mapToGlobal(position));
+        // Opened from the keyboard, the menu is read from its command on; a screen reader says
+        // nothing of a menu without one.
+        menu->setActiveAction(menu->actions().constFirst());
+    });
+}
+
+// Shift+F10 opens the context menu of the focused control, as the Menu key does.
+void TForm1::buildContextMenuKey()
+{
+    auto* contextMenuKey = new QAction(this);
+    contextMenuKey->setObjectName(QStringLiteral("ContextMenuKey"));
+    contextMenuKey->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10));
+    connect(contextMenuKey, &QAction::triggered, this, [this] {
+        QWidget* focused = QApplication::focusWidget();
+        if (!focused || focused->window() != this)
+            return;
+        // Where the Menu key puts it: at the text cursor, or in the middle of the control.
+        const QRect cursor = focused->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const QPoint at = cursor.isValid() ? cursor.center() : focused->rect().center();
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, at, focused->mapToGlobal(at));
+        QApplication::sendEvent(focused, &request);
+    });
+    addAction(contextMenuKey);
 }
 
 void TForm1::drawGroups(int count)

@@ -13,6 +13,7 @@
 #include <memory>
 
 class Announcer;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -36,7 +37,7 @@ public:
     // The window that "Klasresultaat" and Ctrl+K show; it lives as long as the program.
     void setClassResultWindow(QWidget* window) { classResultWindow_ = window; }
     // The alert for a favourable group: the desktop's bell unless a test listens in.
-    void setBell(std::unique_ptr<Bell> bell) { bell_ = std::move(bell); }
+    void setBell(std::unique_ptr<Bell> bell);
 
     const Experiment& experiment() const { return experiment_; }
 
@@ -64,6 +65,7 @@ protected:
 private:
     void buildControls();
     void buildProgressCommand();
+    void buildContextMenuKey();
     void showExperiment();
     // The draw button and the results sized to their texts, in the zoom's fonts and the
     // theme's colours.
@@ -80,6 +82,7 @@ private:
     QLineEdit* edAantal_ = nullptr;
     SpinButton* upDown1_ = nullptr;
     QPushButton* buAantGr_ = nullptr;
+    QGroupBox* geluid_ = nullptr;
     QRadioButton* geluidAan_ = nullptr;
     QRadioButton* geluidUit_ = nullptr;
     QLabel* labgun_ = nullptr;

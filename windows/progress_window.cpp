@@ -4,7 +4,6 @@
 #include "application.h"
 #include "deelcode.h"
 #include "fonts.h"
-#include "main_window.h"
 #include "progress_plot.h"
 #include "window_placement.h"
 #include "zoom.h"
@@ -22,9 +21,8 @@
 #include <array>
 #include <utility>
 
-TForm3::TForm3(TForm1* mainWindow, QWidget* parent)
-    : QWidget(parent, Qt::Window)
-    , mainWindow_(mainWindow)
+TForm3::TForm3(QWidget* parent)
+    : QDialog(parent)
     , grafiek_(new ProgressPlot(this))
     , deelcode_(new QLineEdit(this))
 {
@@ -33,6 +31,8 @@ TForm3::TForm3(TForm1* mainWindow, QWidget* parent)
     setFont(fonts::window());
     // Only the main window ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);
+    // A window of its own beside the main window, which can be minimised and maximised.
+    setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -43,7 +43,8 @@ TForm3::TForm3(TForm1* mainWindow, QWidget* parent)
     for (const auto& [name, handler] : draws) {
         auto* button = new QPushButton(application::fixedText(name), this);
         button->setObjectName(QString::fromLatin1(name));
-        button->setAutoDefault(false);
+        // Return and Enter press the focused button, as Space does.
+        button->setAutoDefault(true);
         connect(button, &QPushButton::clicked, this, handler);
         buttons->addWidget(button);
     }
@@ -82,13 +83,6 @@ TForm3::TForm3(TForm1* mainWindow, QWidget* parent)
     connect(copy, &QAction::triggered, this, &TForm3::GrafiekCopy);
     addAction(copy);
 
-    if (mainWindow) {
-        grafiek_->setExperiment(&mainWindow->experiment());
-        connect(mainWindow, &TForm1::experimentShown, this, &TForm3::experimentShown);
-        // The plot reads the experiment, which goes with the main window.
-        connect(mainWindow, &QObject::destroyed, this,
-                [this] { grafiek_->setExperiment(nullptr); });
-    }
     showCode();
     resize(kDesignedSize);
     placement_ = new WindowPlacement(this, std::nullopt, {[this] { return zoom(); },
@@ -115,18 +109,25 @@ void TForm3::showZoomed(double zoom)
 
 void TForm3::resizeEvent(QResizeEvent* event)
 {
-    QWidget::resizeEvent(event);
+    QDialog::resizeEvent(event);
     // The buttons' text grows with the window, as the plot's does.
     const QFont font = Zoom::scaled(fonts::window(), std::max(Zoom::kSmallest, zoom()));
     for (QPushButton* button : findChildren<QPushButton*>())
         button->setFont(font);
 }
 
+void TForm3::setExperiment(const Experiment* experiment)
+{
+    experiment_ = experiment;
+    grafiek_->setExperiment(experiment);
+    showCode();
+}
+
 void TForm3::showEvent(QShowEvent* event)
 {
     // While hidden, the plot let the draws pass by.
     grafiek_->refresh();
-    QWidget::showEvent(event);
+    QDialog::showEvent(event);
 }
 
 void TForm3::experimentShown()
@@ -138,29 +139,22 @@ void TForm3::experimentShown()
 
 void TForm3::showCode()
 {
-    deelcode_->setText(mainWindow_ ? QString::fromStdString(DeelcodeVan(mainWindow_->experiment()))
-                                   : QString());
-}
-
-void TForm3::drawGroups(int count)
-{
-    if (mainWindow_)
-        mainWindow_->drawGroups(count);
+    deelcode_->setText(experiment_ ? QString::fromStdString(DeelcodeVan(*experiment_)) : QString());
 }
 
 void TForm3::Trek10Click()
 {
-    drawGroups(10);
+    emit groupsRequested(10);
 }
 
 void TForm3::Trek100Click()
 {
-    drawGroups(100);
+    emit groupsRequested(100);
 }
 
 void TForm3::Trek1000Click()
 {
-    drawGroups(1000);
+    emit groupsRequested(1000);
 }
 
 void TForm3::KopieerCodeClick()

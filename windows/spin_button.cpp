@@ -107,6 +107,7 @@ bool SpinButton::eventFilter(QObject* watched, QEvent* event)
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Up || key == Qt::Key_Down) {
             step(key == Qt::Key_Up ? +1 : -1);
+            emit fieldStepped(value());
             return true;
         }
     }

@@ -27,6 +27,8 @@ public:
 
 signals:
     void valueChanged(int value);
+    // The field's up or down key stepped it; the value is the number the field now shows.
+    void fieldStepped(int value);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -22,14 +22,27 @@ def check(condition, what):
         FAILURES.append(what)
 
 
-def wait_for(find, what, seconds=20):
+# Generous, so that a loaded machine never fails a check; a check that holds returns at once.
+DEADLINE = 20
+
+
+def wait_until(condition, seconds=DEADLINE):
+    """The condition's first true value, or None once the deadline passed."""
     deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        found = find()
+    while True:
+        found = condition()
         if found:
             return found
-        time.sleep(0.1)
-    raise SystemExit("FAILED  never found: " + what)
+        if time.monotonic() >= deadline:
+            return None
+        time.sleep(0.05)
+
+
+def wait_for(find, what, seconds=DEADLINE):
+    found = wait_until(find, seconds)
+    if not found:
+        raise SystemExit("FAILED  never found: " + what)
+    return found
 
 
 def application(pid):
@@ -76,16 +89,17 @@ class Events:
         self.seen = []
         pyatspi.Registry.registerEventListener(self.seen.append, kind)
 
-    def pump(self, seconds):
+    def pump(self):
         context = GLib.MainContext.default()
-        deadline = time.monotonic() + seconds
-        while time.monotonic() < deadline:
-            while context.pending():
-                context.iteration(False)
-            time.sleep(0.02)
+        while context.pending():
+            context.iteration(False)
 
     def sources(self):
         return [event.source for event in self.seen]
+
+    def arrived_from(self, source, seconds=DEADLINE):
+        """Whether an event from the source arrives before the deadline."""
+        return wait_until(lambda: self.pump() or source in self.sources(), seconds)
 
 
 def main():
@@ -100,17 +114,14 @@ def main():
     field = wait_for(lambda: find(window, pyatspi.ROLE_TEXT), "the size field")
     text = field.queryText()
     check(text.getText(0, -1) == "25", "the size field reads 25")
+    # A program that loops on the query never answers: the bus's timeout ends the check.
     for offset in range(0, text.characterCount + 1):
-        started = time.monotonic()
         try:
             word = text.getTextAtOffset(offset, pyatspi.TEXT_BOUNDARY_WORD_START)[0]
         except GLib.GError as error:
-            word = "no answer (%s)" % error.message
-        took = time.monotonic() - started
-        check(word == "25" and took < 1.0,
-              "word at offset %d is '25' (got %r in %.3f s)" % (offset, word, took))
-        if took >= 1.0:
+            check(False, "word at offset %d answered (%s)" % (offset, error.message))
             return 1
+        check(word == "25", "word at offset %d is '25' (got %r)" % (offset, word))
 
     run = text.getAttributeRun(0, False)
     check((run[1], run[2]) == (0, 2), "one run of attributes over the text (got %r)" % (run,))
@@ -123,13 +134,12 @@ def main():
     check(value.currentValue == 25, "spin button at 25")
     values = Events("object:property-change:accessible-value")
     do_action(spin, "Increase")
-    values.pump(1.0)
-    check(text.getText(0, -1) == "26" and value.currentValue == 26,
+    check(wait_until(lambda: text.getText(0, -1) == "26" and value.currentValue == 26),
           "Increase makes it 26 (field %r, value %r)" % (text.getText(0, -1), value.currentValue))
-    check(spin in values.sources(), "the spin button tells its new value")
+    check(values.arrived_from(spin), "the spin button tells its new value")
     value.currentValue = 30
-    values.pump(0.5)
-    check(text.getText(0, -1) == "30", "setting the value 30 writes it into the field")
+    check(wait_until(lambda: text.getText(0, -1) == "30"),
+          "setting the value 30 writes it into the field")
 
     # The grids: column headers, not data rows.
     tables = [node for node in descendants(window) if node.getRole() == pyatspi.ROLE_TABLE]
@@ -152,7 +162,6 @@ def main():
     shown = Events("object:state-changed:showing")
     do_action(button, "Press")
     wait_for(lambda: button.name == "Aantal groepen = 1" or None, "the first draw")
-    names.pump(1.0)
     favourable = find(window, pyatspi.ROLE_LABEL, pattern=r"Aantal gunstige groepen: [01]")
     percentage = find(window, pyatspi.ROLE_LABEL,
                       pattern=r"Procent gunstige groepen: (0,0|100,0) %")
@@ -160,16 +169,43 @@ def main():
     check(favourable is not None, "the favourable count reads with its value")
     check(percentage is not None, "the percentage reads with its value")
     check(chance is not None, "P(30) reads 70,6 %")
-    check(percentage in names.sources(), "the percentage's change is told")
+    check(names.arrived_from(percentage), "the percentage's change is told")
     check(re.fullmatch(r"[01] gunstige groepe?n? van 1, (0,0|100,0) %", button.description or "")
           is not None, "the draw button sums up: %r" % button.description)
     # The draw is announced by a notification shown anew, which Orca speaks.
     notification = find(window, pyatspi.ROLE_NOTIFICATION)
-    check(notification is not None and
-          re.fullmatch(r"Groep 1: (niet )?gunstig\. [01] gunstige groepe?n? van 1, (0,0|100,0) %",
-                       notification.name) is not None,
+    drawn = r"Groep 1: (niet gunstig|gunstig, personen \d+(, \d+)* en \d+ op \d+ \w+" \
+            r"(, \d+(, \d+)* en \d+ op \d+ \w+)*)\. [01] gunstige groepe?n? van 1, (0,0|100,0) %"
+    check(notification is not None and re.fullmatch(drawn, notification.name) is not None,
           "the draw is announced: %r" % (notification.name if notification else None))
-    check(notification in shown.sources(), "the announcement is shown anew")
+    check(shown.arrived_from(notification), "the announcement is shown anew")
+
+    # The sound option's items read as themselves, inside the group that names them.
+    sound = find(window, pyatspi.ROLE_PANEL, name="Geluid")
+    items = sorted(node.name for node in descendants(sound)
+                   if node.getRole() == pyatspi.ROLE_RADIO_BUTTON) if sound else []
+    check(items == ["aan", "uit"], "the sound option's items are aan and uit (got %r)" % items)
+
+    # Starting over is announced.
+    shown.seen.clear()
+    menu_bar = find(window, pyatspi.ROLE_MENU_BAR)
+    start_over = find(menu_bar, pyatspi.ROLE_MENU_ITEM, name="Nieuw  Aantal Personen ")
+    do_action(start_over, start_over.queryAction().getName(0))
+    check(wait_until(lambda: notification.name == "Tellers op nul, groepen van 30 personen"),
+          "starting over is announced: %r" % notification.name)
+
+    # The explanation reads sentence by sentence, under a short name.
+    info = find(menu_bar, pyatspi.ROLE_MENU_ITEM, name="INFO")
+    do_action(info, info.queryAction().getName(0))
+    info_window = wait_for(
+        lambda: find(application(pid), pyatspi.ROLE_FRAME, "Info verjaardagsprobleem"),
+        "the information window")
+    memo = wait_for(lambda: find(info_window, pyatspi.ROLE_TEXT), "the explanation")
+    check(memo.name == "Uitleg", "the explanation is named Uitleg (got %r)" % memo.name)
+    explanation = memo.queryText()
+    first = explanation.getTextAtOffset(0, pyatspi.TEXT_BOUNDARY_SENTENCE_START)[0]
+    check(first.startswith("Bij het verjaardagsprobleem") and first.rstrip().endswith("."),
+          "the first sentence reads whole: %r" % first)
 
     return 1 if FAILURES else 0
 

@@ -12,7 +12,7 @@ if [ -z "${VP_ATSPI_SESSION:-}" ]; then
     # Xvfb picks a free display and writes its number.
     Xvfb -displayfd 3 -screen 0 1400x900x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
     xvfb=$!
-    for _ in $(seq 1 100); do
+    for _ in $(seq 1 300); do
         [ -s "$scratch/display" ] && break
         sleep 0.1
     done
@@ -32,7 +32,7 @@ pid=$!
 # Asked to stop, the program closes through its event loop; a program that hangs is killed.
 stop_program() {
     kill -TERM "$pid" 2>/dev/null || return 0
-    for _ in $(seq 1 20); do
+    for _ in $(seq 1 100); do
         kill -0 "$pid" 2>/dev/null || return 0
         sleep 0.1
     done

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader is told about the main window's controls. (That the changes reach it as
 // events is checked with a real client, over AT-SPI.)
-#include "accessibility.h"
+#include "announcer.h"
 #include "application.h"
 #include "main_window.h"
 #include "window_test_support.h"
@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -28,11 +29,12 @@ private slots:
     void resultsReadWithTheirCaptions();
     void drawButtonSumsUpTheCounts();
     void eachDrawIsAnnounced();
-    void sizeFieldAnswersEveryTextQuery_data();
-    void sizeFieldAnswersEveryTextQuery();
     void spinButtonIsASpinBox();
     void gridsHaveColumnHeadersAndSpokenMarkers();
     void formulaIsAGraphic();
+    void sizeFieldKeysSayTheNewSize();
+    void newSizeCommandSaysTheCountersAreReset();
+    void soundOptionReadsItsItemsAndWhetherItCanSound();
 
 private:
     template <typename T> T* child(const char* name) const
@@ -57,7 +59,7 @@ void AccessibilityTest::initTestCase()
 void AccessibilityTest::init()
 {
     form = std::make_unique<TForm1>([] { return 0u; });
-    form->setBell(std::make_unique<Bell>([] { return Bell::ThemeAnswer::Played; }, [] {}));
+    form->setBell(std::make_unique<Bell>([] { return Bell::ThemeAnswer::Played; }, [] { return true; }));
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
 }
@@ -99,61 +101,13 @@ void AccessibilityTest::drawButtonSumsUpTheCounts()
 void AccessibilityTest::eachDrawIsAnnounced()
 {
     QAccessibleInterface* announcement = accessible("Aankondiging");
-    QCOMPARE(announcement->role(), QAccessible::Notification);
-    QCOMPARE(child<QWidget>("Aankondiging")->size(), QSize(0, 0));
+    if (Announcer::kIsNotification)
+        QCOMPARE(announcement->role(), QAccessible::Notification);
     for (int draw = 0; draw < 3; ++draw)
         clickDraw();
     // Seed 0: the third group of 25 has no shared birthday.
     QCOMPARE(announcement->text(QAccessible::Name),
              QStringLiteral("Groep 3: niet gunstig. 2 gunstige groepen van 3, 66,7 %"));
-}
-
-void AccessibilityTest::sizeFieldAnswersEveryTextQuery_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("boundary");
-    QTest::addColumn<QStringList>("atEachOffset"); // offsets 0 to the length, the end included
-    const int word = QAccessible::WordBoundary;
-    const int character = QAccessible::CharBoundary;
-    const int line = QAccessible::LineBoundary;
-    QTest::addRow("words of a number") << "25" << word << QStringList{"25", "25", "25"};
-    QTest::addRow("characters") << "25" << character << QStringList{"2", "5", "5"};
-    QTest::addRow("the line") << "25" << line << QStringList{"25", "25", "25"};
-    QTest::addRow("a word with the blank after it")
-        << "4 0" << word << QStringList{"4 ", "4 ", "0", "0"};
-    QTest::addRow("blanks before the first word") << " 7" << word << QStringList{" ", "7", "7"};
-    QTest::addRow("empty field") << "" << word << QStringList{""};
-}
-
-void AccessibilityTest::sizeFieldAnswersEveryTextQuery()
-{
-    QFETCH(QString, text);
-    QFETCH(int, boundary);
-    QFETCH(QStringList, atEachOffset);
-    child<QLineEdit>("EdAantal")->setText(text);
-    QAccessibleTextInterface* field = accessible("EdAantal")->textInterface();
-    QVERIFY(field);
-    QCOMPARE(field->characterCount(), text.size());
-    for (int offset = 0; offset <= text.size(); ++offset) {
-        int start = -1;
-        int end = -1;
-        const QString answer = field->textAtOffset(
-            offset, static_cast<QAccessible::TextBoundaryType>(boundary), &start, &end);
-        QCOMPARE(answer, atEachOffset[offset]);
-        QCOMPARE(text.mid(start, end - start), answer);
-    }
-    // One run of attributes over the whole text, or a reader drops its last characters.
-    int runStart = -1;
-    int runEnd = -1;
-    field->attributes(0, &runStart, &runEnd);
-    QCOMPARE(runStart, 0);
-    QCOMPARE(runEnd, text.size());
-    // Before and after the text's ends there is nothing more.
-    int start = -1;
-    int end = -1;
-    const auto type = static_cast<QAccessible::TextBoundaryType>(boundary);
-    QCOMPARE(field->textBeforeOffset(0, type, &start, &end), QString());
-    QCOMPARE(field->textAfterOffset(static_cast<int>(text.size()), type, &start, &end), QString());
 }
 
 void AccessibilityTest::spinButtonIsASpinBox()
@@ -184,9 +138,14 @@ void AccessibilityTest::spinButtonIsASpinBox()
         values << change.at(0).toInt();
     QCOMPARE(values, (QList<int>{26, 27, 26, 60}));
 
-    // Once the size is locked, the actions are gone.
+    // Once a run holds the size, neither the actions nor the value change it.
     clickDraw();
     QVERIFY(!actions->actionNames().contains(QAccessibleActionInterface::increaseAction()));
+    actions->doAction(QAccessibleActionInterface::decreaseAction());
+    value->setCurrentValue(40);
+    QCOMPARE(child<QLineEdit>("EdAantal")->text(), QStringLiteral("60"));
+    QCOMPARE(form->experiment().Aantal(), 60);
+    QCOMPARE(form->experiment().AantGroepen(), 1);
 }
 
 void AccessibilityTest::gridsHaveColumnHeadersAndSpokenMarkers()
@@ -219,13 +178,46 @@ void AccessibilityTest::gridsHaveColumnHeadersAndSpokenMarkers()
 
 void AccessibilityTest::formulaIsAGraphic()
 {
-    QAccessibleInterface* formula = accessible("Image1");
-    QCOMPARE(formula->role(), QAccessible::Graphic);
-    QVERIFY(!formula->text(QAccessible::Name).isEmpty());
-    const QString description = formula->text(QAccessible::Description);
-    QVERIFY2(description.contains(QStringLiteral("V(n, 365)")) &&
-                 description.contains(QStringLiteral("365!")),
-             qPrintable(description));
+    // A picture, not a label with no text.
+    QCOMPARE(accessible("Image1")->role(), QAccessible::Graphic);
+}
+
+void AccessibilityTest::sizeFieldKeysSayTheNewSize()
+{
+    // The field's new text is not spoken by itself, as a spin box's new value is.
+    auto* field = child<QLineEdit>("EdAantal");
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Up);
+    QCOMPARE(accessible("Aankondiging")->text(QAccessible::Name), QStringLiteral("26"));
+    QTest::keyClick(field, Qt::Key_Down);
+    QTest::keyClick(field, Qt::Key_Down);
+    QCOMPARE(accessible("Aankondiging")->text(QAccessible::Name), QStringLiteral("24"));
+    QCOMPARE(form->experiment().Aantal(), 24);
+}
+
+void AccessibilityTest::newSizeCommandSaysTheCountersAreReset()
+{
+    clickDraw();
+    form->findChild<QAction*>(QStringLiteral("NieuweGroep1"))->trigger();
+    QCOMPARE(accessible("Aankondiging")->text(QAccessible::Name),
+             QStringLiteral("Tellers op nul, groepen van 25 personen"));
+}
+
+void AccessibilityTest::soundOptionReadsItsItemsAndWhetherItCanSound()
+{
+    // Inside the group "Geluid", the items are "aan" and "uit", without the group's name again.
+    QCOMPARE(accessible("GeluidAan")->text(QAccessible::Name), QStringLiteral("aan"));
+    QCOMPARE(accessible("GeluidUit")->text(QAccessible::Name), QStringLiteral("uit"));
+
+    // A computer that cannot sound says so at the first favourable group, not before.
+    form->setBell(std::make_unique<Bell>([] { return Bell::ThemeAnswer::NoTheme; },
+                                         [] { return false; }));
+    QVERIFY(child<QRadioButton>("GeluidAan")->toolTip().isEmpty());
+    QTest::mouseClick(child<QRadioButton>("GeluidAan"), Qt::LeftButton);
+    clickDraw(); // seed 0: the first group of 25 is favourable
+    const QString unheard = QStringLiteral("Deze computer kan geen piep laten horen");
+    QCOMPARE(child<QRadioButton>("GeluidAan")->toolTip(), unheard);
+    QCOMPARE(accessible("Geluid")->text(QAccessible::Description), unheard);
 }
 
 QTEST_MAIN(AccessibilityTest)

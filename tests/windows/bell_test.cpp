@@ -3,48 +3,85 @@
 
 #include <QTest>
 
+#if defined(VP_HAVE_CANBERRA)
+#include <canberra.h>
+#endif
+
 class BellTest : public QObject {
     Q_OBJECT
 
 private slots:
     void ringsThroughTheSoundThemeOrBeeps_data();
     void ringsThroughTheSoundThemeOrBeeps();
-    void ringsOnTheDesktopWithoutFailing();
+    void soundLibraryAnswersMeanWhatTheySay_data();
+    void soundLibraryAnswersMeanWhatTheySay();
 };
 
 void BellTest::ringsThroughTheSoundThemeOrBeeps_data()
 {
     QTest::addColumn<Bell::ThemeAnswer>("answer");
+    QTest::addColumn<bool>("beepHeard"); // whether this platform's beep can be heard
     QTest::addColumn<int>("beeps");
-    QTest::addRow("the theme's bell sounds") << Bell::ThemeAnswer::Played << 0;
-    QTest::addRow("no sound theme: the toolkit beeps") << Bell::ThemeAnswer::NoTheme << 1;
-    QTest::addRow("no sound device: silence") << Bell::ThemeAnswer::Silent << 0;
+    QTest::addColumn<bool>("toldUnheard");
+    QTest::addRow("the theme's bell sounds") << Bell::ThemeAnswer::Played << true << 0 << false;
+    QTest::addRow("no sound theme: the toolkit beeps")
+        << Bell::ThemeAnswer::NoTheme << true << 1 << false;
+    QTest::addRow("no sound theme and a beep nobody hears")
+        << Bell::ThemeAnswer::NoTheme << false << 1 << true;
+    QTest::addRow("no sound device: silence, and said") << Bell::ThemeAnswer::Silent << true << 0
+                                                        << true;
 }
 
 void BellTest::ringsThroughTheSoundThemeOrBeeps()
 {
     QFETCH(Bell::ThemeAnswer, answer);
+    QFETCH(bool, beepHeard);
     QFETCH(int, beeps);
+    QFETCH(bool, toldUnheard);
     int themeRings = 0;
     int toolkitBeeps = 0;
+    int told = 0;
     Bell bell(
         [&] {
             ++themeRings;
             return answer;
         },
-        [&] { ++toolkitBeeps; });
+        [&] {
+            ++toolkitBeeps;
+            return beepHeard;
+        });
+    bell.whenUnheard([&told] { ++told; });
     bell.ring();
-    QCOMPARE(themeRings, 1);
-    QCOMPARE(toolkitBeeps, beeps);
+    bell.ring();
+    QCOMPARE(themeRings, 2);
+    QCOMPARE(toolkitBeeps, 2 * beeps);
+    // Said once, however often it rings unheard.
+    QCOMPARE(told, toldUnheard ? 1 : 0);
 }
 
-void BellTest::ringsOnTheDesktopWithoutFailing()
+void BellTest::soundLibraryAnswersMeanWhatTheySay_data()
 {
-    // Whatever this machine has (a sound server or none, a theme or none), ringing returns and
-    // rings again.
-    Bell bell;
-    bell.ring();
-    bell.ring();
+#if defined(VP_HAVE_CANBERRA)
+    QTest::addColumn<int>("result");
+    QTest::addColumn<Bell::ThemeAnswer>("answer");
+    QTest::addRow("played") << int(CA_SUCCESS) << Bell::ThemeAnswer::Played;
+    QTest::addRow("no bell in the theme: beep instead")
+        << int(CA_ERROR_NOTFOUND) << Bell::ThemeAnswer::NoTheme;
+    QTest::addRow("no sound driver") << int(CA_ERROR_NODRIVER) << Bell::ThemeAnswer::Silent;
+    QTest::addRow("event sounds switched off")
+        << int(CA_ERROR_DISABLED) << Bell::ThemeAnswer::Silent;
+#endif
+}
+
+void BellTest::soundLibraryAnswersMeanWhatTheySay()
+{
+#if defined(VP_HAVE_CANBERRA)
+    QFETCH(int, result);
+    QFETCH(Bell::ThemeAnswer, answer);
+    QCOMPARE(Bell::themeAnswer(result), answer);
+#else
+    QSKIP("built without libcanberra: the toolkit's beep is the only bell");
+#endif
 }
 
 QTEST_MAIN(BellTest)

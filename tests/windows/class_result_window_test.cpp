@@ -120,8 +120,8 @@ void ClassResultWindowTest::init()
 {
     QDir(QFileInfo(storePath()).absolutePath()).removeRecursively();
     form = std::make_unique<TForm1>([] { return 20261215u; });
-    progress = std::make_unique<TForm3>(form.get());
-    form->setProgressWindow(progress.get());
+    progress = std::make_unique<TForm3>();
+    application::connectProgressWindow(*form, *progress);
     klas = std::make_unique<TForm4>();
     form->setClassResultWindow(klas.get());
     form->show();

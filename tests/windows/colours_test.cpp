@@ -139,9 +139,9 @@ void ColoursTest::init()
     QApplication::setPalette(original);
     info = std::make_unique<TForm2>();
     form = std::make_unique<TForm1>([] { return 0u; });
-    progress = std::make_unique<TForm3>(form.get());
+    progress = std::make_unique<TForm3>();
     form->setInfoWindow(info.get());
-    form->setProgressWindow(progress.get());
+    application::connectProgressWindow(*form, *progress);
     form->show();
     info->show();
     progress->show();

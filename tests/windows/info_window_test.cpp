@@ -3,6 +3,7 @@
 #include "info_window.h"
 
 #include <QApplication>
+#include <QAccessible>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -26,6 +27,7 @@ private slots:
     void closingOnlyHides();
     void focusIsVisible_data();
     void focusIsVisible();
+    void screenReaderHearsTheWholeTextEachTimeItComesUp();
 
 private:
     QPlainTextEdit* memo() const { return form->findChild<QPlainTextEdit*>("Memo1"); }
@@ -153,6 +155,25 @@ void InfoWindowTest::focusIsVisible()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), control);
     QVERIFY(control->grab().toImage() != unfocused);
+}
+
+void InfoWindowTest::screenReaderHearsTheWholeTextEachTimeItComesUp()
+{
+    QAccessibleInterface* announcement =
+        QAccessible::queryAccessibleInterface(form->findChild<QWidget*>("Aankondiging"));
+    QVERIFY(announcement);
+    // Under its short name, the field holds the whole explanation; the reader hears all of it,
+    // with what the user typed, whenever the window comes up.
+    QCOMPARE(QAccessible::queryAccessibleInterface(memo())->text(QAccessible::Name),
+             QStringLiteral("Uitleg"));
+    memo()->appendPlainText(QStringLiteral("Eigen notitie."));
+    showAndWait();
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    const QString heard = announcement->text(QAccessible::Name);
+    QVERIFY2(heard.startsWith(QStringLiteral("Bij het verjaardagsprobleem")), qPrintable(heard));
+    QVERIFY2(heard.contains(QStringLiteral("ander aantal personen.")), qPrintable(heard));
+    QVERIFY2(heard.endsWith(QStringLiteral("Eigen notitie.")), qPrintable(heard));
 }
 
 QTEST_MAIN(InfoWindowTest)

@@ -59,6 +59,7 @@ private slots:
     void ringsOncePerFavourableGroup();
     void refusedSizeShowsMessageAndChangesNothing_data();
     void refusedSizeShowsMessageAndChangesNothing();
+    void refusedKeyLeavesTheSizeInUseSelected();
     void ctrlCCopiesSelectedChances();
     void ctrlCInGroupGridCopiesOnlyVisibleText();
     void groupGridSelectsNothing();
@@ -182,7 +183,7 @@ void MainWindowTest::init()
     rings = 0;
     info = std::make_unique<TForm2>();
     form = std::make_unique<TForm1>([] { return 0u; });
-    form->setInfoWindow(info.get());
+    application::connectInfoWindow(*form, *info);
     form->setBell(windowTest::countingBell(rings));
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
@@ -358,8 +359,8 @@ void MainWindowTest::spinButtonSteps_data()
                                            << "click" << 1 << "31";
     QTest::addRow("typed below the range, up") << "5"
                                                << "click" << 1 << "11";
-    QTest::addRow("typed above the range, down") << "70"
-                                                 << "key" << -1 << "60";
+    QTest::addRow("refused above the range, down from the size in use") << "70"
+                                                                        << "key" << -1 << "24";
 }
 
 void MainWindowTest::spinButtonSteps()
@@ -371,7 +372,7 @@ void MainWindowTest::spinButtonSteps()
     QLineEdit* field = child<QLineEdit>("EdAantal");
     if (!typed.isEmpty()) {
         pasteIntoSizeField(typed);
-        takeMessage(); // a size above the grid's is refused, but stays in the field
+        takeMessage(); // a size above the grid's is refused, and the field shows the size in use
     }
     QToolButton* arrow = nullptr;
     for (QToolButton* button : child<QWidget>("UpDown1")->findChildren<QToolButton*>())
@@ -582,22 +583,25 @@ void MainWindowTest::refusedSizeShowsMessageAndChangesNothing_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown"); // in the field after OK
     QTest::addRow("letters") << "abc"
-                             << "'abc' is not a valid integer value.";
-    QTest::addRow("markup stays text") << "<b>x</b>"
-                                       << "'<b>x</b>' is not a valid integer value.";
+                             << "'abc' is not a valid integer value." << "abc";
+    QTest::addRow("markup stays text")
+        << "<b>x</b>" << "'<b>x</b>' is not a valid integer value." << "<b>x</b>";
+    // A number the grid has no room for gives way to the size in use.
     QTest::addRow("above the grid")
-        << "61"
-        << "'61' is geen geldig aantal personen: kies een aantal van 0 tot en met 60.";
+        << "61" << "'61' is geen geldig aantal personen: kies een aantal van 0 tot en met 60."
+        << "30";
     const QString longNumber = QStringLiteral("1234567890").repeated(1000);
     QTest::addRow("ten thousand digits")
-        << longNumber << "'" + longNumber + "' is not a valid integer value.";
+        << longNumber << "'" + longNumber + "' is not a valid integer value." << longNumber;
 }
 
 void MainWindowTest::refusedSizeShowsMessageAndChangesNothing()
 {
     QFETCH(QString, typed);
     QFETCH(QString, message);
+    QFETCH(QString, shown);
     pasteIntoSizeField(QStringLiteral("30"));
     // The box opens without holding up the code that set the text.
     pasteIntoSizeField(typed);
@@ -609,12 +613,28 @@ void MainWindowTest::refusedSizeShowsMessageAndChangesNothing()
     QCOMPARE(seen->icon, QMessageBox::Critical);
     QCOMPARE(seen->title, QStringLiteral("Verjaardagsprobleem"));
     QCOMPARE(seen->buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-    QCOMPARE(child<QLineEdit>("EdAantal")->text(), typed);
+    QCOMPARE(child<QLineEdit>("EdAantal")->text(), shown);
     QCOMPARE(form->experiment().Aantal(), 30);
     QCOMPARE(personNumbers(), numbersUpTo(30));
     // The window works on.
     clickDraw();
     QCOMPARE(buttonText(), QStringLiteral("Aantal groepen = 1"));
+}
+
+void MainWindowTest::refusedKeyLeavesTheSizeInUseSelected()
+{
+    // 6 is taken at the first key, 61 is refused at the second: the field shows what counts.
+    QLineEdit* field = child<QLineEdit>("EdAantal");
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("61"));
+    QVERIFY(takeMessage());
+    QCOMPARE(form->experiment().Aantal(), 6);
+    QCOMPARE(field->text(), QStringLiteral("6"));
+    QCOMPARE(field->selectedText(), QStringLiteral("6"));
+    // The next key replaces it.
+    QTest::keyClicks(field, QStringLiteral("4"));
+    QCOMPARE(form->experiment().Aantal(), 4);
 }
 
 void MainWindowTest::ctrlCCopiesSelectedChances()
@@ -674,6 +694,20 @@ void MainWindowTest::keyboardReachesEveryControlInOrder()
     for (int tab = 0; tab < 5; ++tab)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("GeluidAan"));
+    // The other item is passed over both ways: one stop for the option.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("EdAantal"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("GeluidAan"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("GrKans"));
+    // Chosen back, "uit" is the stop again, whichever way Tab comes in.
+    tabTo("GeluidAan");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QVERIFY(child<QRadioButton>("GeluidUit")->isChecked());
+    tabTo("GrKans");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("GeluidUit"));
     // Tabbing into a grid makes a cell current, never the header.
     tabTo("Gr");
     QCOMPARE(grid("Gr")->currentIndex(), grid("Gr")->model()->index(0, 0));

@@ -43,8 +43,9 @@ private slots:
     void ctrlGShowsRestoresAndActivates();
     void contextMenuShowsTheWindow_data();
     void contextMenuShowsTheWindow();
+    void sizeFieldKeepsItsOwnMenu_data();
     void sizeFieldKeepsItsOwnMenu();
-    void menuBarStillHoldsTwoCommands();
+    void isAWindowWhoseButtonsTheKeysPress();
     void batchDrawsAsManyClicksWithoutABell_data();
     void batchDrawsAsManyClicksWithoutABell();
     void newRunStartsANewCurve();
@@ -126,8 +127,8 @@ void ProgressWindowTest::init()
 {
     rings = 0;
     form = std::make_unique<TForm1>([] { return 0u; });
-    progress = std::make_unique<TForm3>(form.get());
-    form->setProgressWindow(progress.get());
+    progress = std::make_unique<TForm3>();
+    application::connectProgressWindow(*form, *progress);
     form->setBell(windowTest::countingBell(rings));
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
@@ -178,27 +179,32 @@ void ProgressWindowTest::ctrlGShowsRestoresAndActivates()
 void ProgressWindowTest::contextMenuShowsTheWindow_data()
 {
     QTest::addColumn<QString>("control");
-    QTest::addColumn<bool>("byKey"); // the Menu key on the focused control, else a right click
-    QTest::addRow("right click on a label") << "Label1" << false;
-    QTest::addRow("right click on the group grid") << "Gr" << false;
-    QTest::addRow("right click on the formula") << "Image1" << false;
-    QTest::addRow("menu key on the draw button") << "BuAantGr" << true;
+    QTest::addColumn<QString>("how"); // a right click, the Menu key or Shift+F10
+    QTest::addRow("right click on a label") << "Label1" << "click";
+    QTest::addRow("right click on the group grid") << "Gr" << "click";
+    QTest::addRow("right click on the formula") << "Image1" << "click";
+    QTest::addRow("menu key on the draw button") << "BuAantGr" << "menu key";
+    QTest::addRow("shift+F10 on the draw button") << "BuAantGr" << "shift+F10";
+    QTest::addRow("shift+F10 in the probability table") << "GrKans" << "shift+F10";
 }
 
 void ProgressWindowTest::contextMenuShowsTheWindow()
 {
     QFETCH(QString, control);
-    QFETCH(bool, byKey);
+    QFETCH(QString, how);
     QWidget* target = child<QWidget>(form.get(), qPrintable(control));
-    if (auto* view = qobject_cast<QTableView*>(target))
-        target = view->viewport();
-    if (byKey) {
+    if (how == QLatin1String("shift+F10")) {
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_F10, Qt::ShiftModifier);
+    } else if (how == QLatin1String("menu key")) {
         // The platform turns the Menu key into a context menu request for the focused control.
         target->setFocus();
         QContextMenuEvent request(QContextMenuEvent::Keyboard, target->rect().center(),
                                   target->mapToGlobal(target->rect().center()));
         QApplication::sendEvent(target, &request);
     } else {
+        if (auto* view = qobject_cast<QTableView*>(target))
+            target = view->viewport();
         rightClick(target);
     }
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -213,9 +219,23 @@ void ProgressWindowTest::contextMenuShowsTheWindow()
     QVERIFY(!menu->isVisible());
 }
 
+void ProgressWindowTest::sizeFieldKeepsItsOwnMenu_data()
+{
+    QTest::addColumn<bool>("byKey"); // Shift+F10 in the field, else a right click
+    QTest::addRow("right click") << false;
+    QTest::addRow("shift+F10") << true;
+}
+
 void ProgressWindowTest::sizeFieldKeepsItsOwnMenu()
 {
-    rightClick(child<QLineEdit>(form.get(), "EdAantal"));
+    QFETCH(bool, byKey);
+    auto* field = child<QLineEdit>(form.get(), "EdAantal");
+    if (byKey) {
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_F10, Qt::ShiftModifier);
+    } else {
+        rightClick(field);
+    }
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QVERIFY(menu);
     QVERIFY(menu->objectName() != QStringLiteral("VerloopMenu"));
@@ -227,12 +247,25 @@ void ProgressWindowTest::sizeFieldKeepsItsOwnMenu()
     menu->close();
 }
 
-void ProgressWindowTest::menuBarStillHoldsTwoCommands()
+void ProgressWindowTest::isAWindowWhoseButtonsTheKeysPress()
 {
-    QStringList commands;
-    for (QAction* command : form->menuBar()->actions())
-        commands << command->text().remove(u'&');
-    QCOMPARE(commands, QStringList({"INFO", "Nieuw  Aantal Personen "}));
+    showProgress();
+    QVERIFY(QTest::qWaitForWindowActive(progress.get()));
+    // A window to assistive tools, not a filler.
+    const QAccessible::Role role = QAccessible::queryAccessibleInterface(progress.get())->role();
+    QVERIFY2(role == QAccessible::Dialog || role == QAccessible::Window,
+             qPrintable(QString::number(role)));
+    auto* ten = child<QPushButton>(progress.get(), "Trek10");
+    ten->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(ten, Qt::Key_Return);
+    QCOMPARE(form->experiment().AantGroepen(), 10);
+    QTest::keyClick(ten, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(form->experiment().AantGroepen(), 20);
+    QTest::keyClick(ten, Qt::Key_Space);
+    QCOMPARE(form->experiment().AantGroepen(), 30);
+    // Escape closes it, as it does the information window.
+    QTest::keyClick(ten, Qt::Key_Escape);
+    QVERIFY(!progress->isVisible());
 }
 
 void ProgressWindowTest::batchDrawsAsManyClicksWithoutABell_data()

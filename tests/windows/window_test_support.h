@@ -29,7 +29,7 @@ inline std::unique_ptr<Bell> countingBell(int& rings)
             ++rings;
             return Bell::ThemeAnswer::Played;
         },
-        [] {});
+        [] { return true; });
 }
 
 // Closes the window from within the event loop and returns the loop's exit code: 0 when closing

@@ -112,9 +112,9 @@ void ZoomTest::init()
     Zoom::program().setFactor(1);
     info = std::make_unique<TForm2>();
     form = std::make_unique<TForm1>([] { return 0u; });
-    progress = std::make_unique<TForm3>(form.get());
+    progress = std::make_unique<TForm3>();
     form->setInfoWindow(info.get());
-    form->setProgressWindow(progress.get());
+    application::connectProgressWindow(*form, *progress);
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     info->show();
@@ -281,7 +281,8 @@ void ZoomTest::windowLargerThanTheScreenIsZoomedToFit()
     Zoom::program().setFactor(wanted);
     info = std::make_unique<TForm2>();
     form = std::make_unique<TForm1>([] { return 0u; });
-    progress = std::make_unique<TForm3>(form.get());
+    progress = std::make_unique<TForm3>();
+    application::connectProgressWindow(*form, *progress);
     QWidget* shown = window == QLatin1String("main")          ? static_cast<QWidget*>(form.get())
                      : window == QLatin1String("information") ? static_cast<QWidget*>(info.get())
                                                               : progress.get();
