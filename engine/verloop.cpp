@@ -66,16 +66,6 @@ std::int64_t AsEinde(std::int64_t groepen)
     }
 }
 
-std::int64_t RondeStap(double minstens)
-{
-    for (std::int64_t schaal = 1;; schaal *= 10) {
-        for (std::int64_t stap : {1, 2, 5}) {
-            if (static_cast<double>(stap * schaal) >= minstens)
-                return stap * schaal;
-        }
-    }
-}
-
 std::string VerloopTekst(std::int64_t groepen, double procent, std::int32_t aantal, double kans,
                          std::string_view decimaalteken)
 {

@@ -63,11 +63,9 @@ struct Band {
 };
 Band Band95(double kans, double groepen);
 
-// The plot's scale, the same on every screen. The groups' axis ends at a round number of groups at
-// or above those drawn (10, 15, 20, 30, 40, 50, 60 or 80 times a power of ten), at least 10; its
-// numbers stand at the smallest step of 1, 2 or 5 times a power of ten that is at least minstens.
+// The end of a plot's groups axis, the same on every screen: a round number of groups at or above
+// those drawn (10, 15, 20, 30, 40, 50, 60 or 80 times a power of ten), at least 10.
 std::int64_t AsEinde(std::int64_t groepen);
-std::int64_t RondeStap(double minstens);
 
 // "Na 250 groepen: 55,2 % gunstig; P(25) = 56,9 %; binnen de band", or "buiten de band" when the
 // percentage lies outside Band95; "Nog geen groepen getrokken" before the first group.

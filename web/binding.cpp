@@ -151,29 +151,6 @@ const char* vp_verloop_tekst()
 {
     return Uit(VerloopTekst(*experiment));
 }
-double vp_band_onder(double kans, double groepen)
-{
-    return Band95(kans, groepen).onder;
-}
-double vp_band_boven(double kans, double groepen)
-{
-    return Band95(kans, groepen).boven;
-}
-// The plot's scale, as doubles for the same reason.
-double vp_as_einde(double groepen)
-{
-    return static_cast<double>(AsEinde(static_cast<std::int64_t>(groepen)));
-}
-double vp_ronde_stap(double minstens)
-{
-    return static_cast<double>(RondeStap(minstens));
-}
-// P(n) of the size set now, which the plot draws before the first group too.
-double vp_bereken_kans()
-{
-    return BerekenKans(experiment->Aantal());
-}
-
 const char* vp_groep_tabel()
 {
     return Tabel(experiment->GroepTabel());

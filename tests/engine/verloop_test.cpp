@@ -332,10 +332,4 @@ TEST(Verloop, ThePlotScaleIsRound)
                                                                     {1'000'001, 1'500'000}};
     for (const auto& [groepen, einde] : einden)
         EXPECT_EQ(AsEinde(groepen), einde) << groepen;
-    // The step between the axis's numbers: 1, 2 or 5 times a power of ten, never below minstens.
-    const std::vector<std::pair<double, std::int64_t>> stappen{
-        {0.3, 1},  {1.0, 1},     {1.5, 2},     {2.01, 5},
-        {7.0, 10}, {150.0, 200}, {333.3, 500}, {2e6, 2'000'000}};
-    for (const auto& [minstens, stap] : stappen)
-        EXPECT_EQ(RondeStap(minstens), stap) << minstens;
 }

@@ -59,14 +59,32 @@ export function Engine(module) {
             };
         },
         verloopTekst: () => tekst(module._vp_verloop_tekst),
-        band95: (kans, groepen) => ({
-            onder: module._vp_band_onder(kans, groepen),
-            boven: module._vp_band_boven(kans, groepen),
-        }),
-        kans: () => module._vp_bereken_kans(),
-        // The plot's scale: where the groups' axis ends, and the step between its numbers.
-        asEinde: (groepen) => module._vp_as_einde(groepen),
-        rondeStap: (minstens) => module._vp_ronde_stap(minstens),
+        // The course plot, laid out by the engine for a plot of breedte x hoogte CSS pixels at
+        // verhouding screen pixels each (see vp_grafiek in binding.cpp): the plot font's size in
+        // pixels, then the plot, measured by meet(tekst) in that font and the font's maten.
+        letterPixels: (breedte, hoogte) => module._vp_letter_pixels(breedte, hoogte),
+        grafiek(breedte, hoogte, verhouding, maten, meet, scheidingsteken) {
+            module.meetTekst = meet;
+            try {
+                return JSON.parse(module.UTF8ToString(metTekst(scheidingsteken, (adres) =>
+                    module._vp_grafiek(breedte, hoogte, verhouding, maten.stijging, maten.daling,
+                                       maten.regel, maten.xHoogte, maten.titelStijging,
+                                       maten.titelRegel, adres))));
+            } finally {
+                module.meetTekst = null;
+            }
+        },
+        // The course's curve in the plot laid out last: its shape (0 none, 1 dot, 2 line,
+        // 3 steps), its line width, and its points (x, y) or rectangles (x, y, width, height) as
+        // a view of the engine's memory that holds until the next call into the engine.
+        curve() {
+            const begin = module._vp_grafiek_curve() >> 3;
+            const heap = module.HEAPF64;
+            const vorm = heap[begin];
+            const lengte = heap[begin + 2] * (vorm === 3 ? 4 : 2);
+            return {vorm, lijn: heap[begin + 1],
+                    getallen: heap.subarray(begin + 3, begin + 3 + lengte)};
+        },
         groepTabel: () => tabel(module._vp_groep_tabel),
         kansTabel: () => tabel(module._vp_kans_tabel),
         kleinsteAantal: module._vp_kleinste_aantal(),

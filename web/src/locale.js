@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The browser's language as the page uses it: the decimal separator the engine writes its
-// numbers with, as the desktop program takes its locale's, and the plot's whole numbers.
+// numbers with, as the desktop program takes its locale's, and the plot's thousands separator.
 
 export function decimaalteken(taal) {
     try {
@@ -11,11 +11,14 @@ export function decimaalteken(taal) {
     }
 }
 
-// Whole numbers with the language's grouping, as the plot's axes show them.
-export function getalNotatie(taal) {
+// The separator between the thousands of the plot's numbers, as the language writes a million.
+export function scheidingsteken(taal) {
+    const groep = (notatie) => notatie.formatToParts(1000000).find((d) => d.type === 'group');
+    let deel;
     try {
-        return new Intl.NumberFormat(taal, {maximumFractionDigits: 0});
+        deel = groep(new Intl.NumberFormat(taal));
     } catch (e) {
-        return new Intl.NumberFormat();
+        deel = groep(new Intl.NumberFormat());
     }
+    return deel ? deel.value : '';
 }

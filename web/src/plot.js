@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The plot of the run's course on its canvas, drawn as the desktop's plot is: the percentage
-// after each group, P(n) as a horizontal line and the 95 % band around it, axes and a legend,
-// where plot-layout.js puts them. It paints at the screen's own pixels, at most once a frame and
-// only while it is shown; the engine's description of where the run stands is its accessible
-// description and its title.
-import {getalNotatie} from './locale.js';
-import {curveKolommen, grafiekIndeling, perKolom} from './plot-layout.js';
+// The plot of the run's course on its canvas: the percentage after each group, P(n) as a
+// horizontal line and the 95 % band around it, axes and a legend. The engine lays it all out, as
+// it does for the desktop's plot (plot_geometry.h): this module measures the page's plot font,
+// picks the colours, snaps to the screen's pixels and strokes what it is given. It paints at the
+// screen's own pixels, at most once a frame and only while it is shown; the engine's description
+// of where the run stands is its accessible description and its title.
+import {scheidingsteken} from './locale.js';
 import {schaalFactor} from './scale.js';
 
+const grafiekLetter = 'Arial, "Liberation Sans", Arimo, Helvetica, sans-serif';
+
 // Colours that people with the common colour vision deficiencies tell apart (Okabe and Ito's
-// palette).
+// palette), by what the engine's legend entries stand for.
 const kleuren = {
     curve: 'rgb(0, 114, 178)',
     kans: 'rgb(213, 94, 0)',
@@ -19,12 +21,12 @@ const kleuren = {
     inkt: 'rgb(32, 32, 32)',
 };
 
+// The curve's shapes as the engine numbers them.
+const vorm = {geen: 0, stip: 1, lijn: 2, treden: 3};
+
 export function Grafiek(engine, canvas, beschrijving) {
-    const teksten = {};
-    for (const naam of ['LegendeGunstig', 'LegendeKans', 'LegendeBand', 'AsGroepen'])
-        teksten[naam] = engine.vasteTekst(naam);
     let context = null;
-    let getal = null;
+    let scheiding = '.';
     let gepland = false;
     let omschrijving = '';
 
@@ -37,6 +39,22 @@ export function Grafiek(engine, canvas, beschrijving) {
     new ResizeObserver(plan).observe(canvas);
     window.addEventListener('schaal', plan);
 
+    // The plot font's sizes, which the engine lays the plot out with.
+    function maten(letter, titelLetter) {
+        context.font = titelLetter;
+        const titel = context.measureText('Hg');
+        context.font = letter;
+        const maat = context.measureText('Hg');
+        return {
+            stijging: maat.fontBoundingBoxAscent,
+            daling: maat.fontBoundingBoxDescent,
+            regel: maat.fontBoundingBoxAscent + maat.fontBoundingBoxDescent,
+            xHoogte: context.measureText('x').actualBoundingBoxAscent,
+            titelStijging: titel.fontBoundingBoxAscent,
+            titelRegel: titel.fontBoundingBoxAscent + titel.fontBoundingBoxDescent,
+        };
+    }
+
     function teken() {
         gepland = false;
         const breedte = canvas.clientWidth;
@@ -45,7 +63,7 @@ export function Grafiek(engine, canvas, beschrijving) {
             return;
         if (!context) {
             context = canvas.getContext('2d', {alpha: false});
-            getal = getalNotatie(navigator.language);
+            scheiding = scheidingsteken(navigator.language);
         }
         const dichtheid = schaalFactor() * (window.devicePixelRatio || 1);
         const kolommen = Math.max(1, Math.round(breedte * dichtheid));
@@ -57,206 +75,152 @@ export function Grafiek(engine, canvas, beschrijving) {
         const k = kolommen / breedte;
         context.setTransform(k, 0, 0, rijen / hoogte, 0, 0);
 
-        const verloop = engine.verloop();
-        const indeling = grafiekIndeling(engine, context, breedte, hoogte, verloop.groepen, teksten, getal);
+        const letter = engine.letterPixels(breedte, hoogte) + 'px ' + grafiekLetter;
+        const titelLetter = 'bold ' + letter;
+        // The context measures in the plot font while the engine lays out.
+        const grafiek = engine.grafiek(breedte, hoogte, k, maten(letter, titelLetter),
+                                       (tekst) => context.measureText(tekst).width, scheiding);
         context.fillStyle = '#fff';
         context.fillRect(0, 0, breedte, hoogte);
-        tekenRaster(indeling);
-        const kans = engine.kans();
-        tekenBand(indeling, kans);
-        context.strokeStyle = kleuren.kans;
-        context.lineWidth = indeling.lijn;
-        context.lineCap = 'butt';
-        context.beginPath();
-        context.moveTo(indeling.vlak.links, indeling.y(100 * kans));
-        context.lineTo(indeling.vlak.links + indeling.vlak.breedte, indeling.y(100 * kans));
-        context.stroke();
-        tekenCurve(indeling, verloop, k);
-        tekenAssen(indeling);
-        tekenLegende(indeling);
+        tekenRaster(grafiek);
+        tekenBand(grafiek);
+        if (grafiek.kanslijn) {
+            context.strokeStyle = kleuren.kans;
+            context.lineWidth = grafiek.lijn;
+            context.lineCap = 'butt';
+            lijnen([grafiek.kanslijn]);
+        }
+        tekenCurve(engine.curve(), k);
+        tekenAssen(grafiek, letter);
+        tekenLegende(grafiek, letter, titelLetter);
 
         // The mapping from groups and percentages to the canvas, for whoever checks its pixels.
-        const {vlak} = indeling;
-        const vlakTekst = [vlak.links, vlak.boven, vlak.breedte, vlak.hoogte].join(' ');
+        const vlakTekst = grafiek.vlak.join(' ');
         if (canvas.dataset.vlak !== vlakTekst)
             canvas.dataset.vlak = vlakTekst;
-        if (canvas.dataset.over !== String(indeling.over))
-            canvas.dataset.over = String(indeling.over);
+        if (canvas.dataset.over !== String(grafiek.over))
+            canvas.dataset.over = String(grafiek.over);
     }
 
-    function tekenRaster(indeling) {
-        const {vlak} = indeling;
-        context.strokeStyle = kleuren.rasterlijn;
-        context.lineWidth = 1;
+    function lijnen(lijst) {
         context.beginPath();
-        for (let procent = 0; procent <= 100; procent += indeling.procentStap) {
-            const y = Math.round(indeling.y(procent)) + 0.5;
-            context.moveTo(vlak.links, y);
-            context.lineTo(vlak.links + vlak.breedte, y);
-        }
-        for (let g = indeling.groepStap; g <= indeling.over; g += indeling.groepStap) {
-            const x = Math.round(indeling.x(g)) + 0.5;
-            context.moveTo(x, vlak.boven);
-            context.lineTo(x, vlak.boven + vlak.hoogte);
+        for (const [[x1, y1], [x2, y2]] of lijst) {
+            context.moveTo(x1, y1);
+            context.lineTo(x2, y2);
         }
         context.stroke();
     }
 
-    // The band is a smooth function of the groups, sampled every few pixels from the first group
-    // on.
-    function tekenBand(indeling, kans) {
-        const {vlak} = indeling;
-        const rechts = vlak.links + vlak.breedte;
-        const stap = Math.max(1, indeling.pixels / 5);
-        const groepenPerPixel = indeling.over / vlak.breedte;
-        const bovenrand = [];
-        const onderrand = [];
-        for (let x = indeling.x(1);; x = Math.min(rechts, x + stap)) {
-            const band = engine.band95(kans, Math.max(1, (x - vlak.links) * groepenPerPixel));
-            bovenrand.push(x, indeling.y(band.boven));
-            onderrand.push(x, indeling.y(band.onder));
-            if (x >= rechts)
-                break;
-        }
-        const pad = (punten, terug) => {
-            const aantal = punten.length / 2;
-            for (let i = 0; i < aantal; ++i) {
-                const j = terug ? aantal - 1 - i : i;
-                context.lineTo(punten[2 * j], punten[2 * j + 1]);
+    // Grid lines on whole pixels, one pixel wide.
+    function tekenRaster(grafiek) {
+        context.strokeStyle = kleuren.rasterlijn;
+        context.lineWidth = 1;
+        lijnen(grafiek.raster.map(([[x1, y1], [x2, y2]]) => {
+            if (y1 === y2) {
+                const y = Math.round(y1) + 0.5;
+                return [[x1, y], [x2, y]];
             }
+            const x = Math.round(x1) + 0.5;
+            return [[x, y1], [x, y2]];
+        }));
+    }
+
+    // The band's outline is its upper edge and its lower edge backwards.
+    function tekenBand(grafiek) {
+        const {bandBoven, bandOnder} = grafiek;
+        if (bandBoven.length === 0)
+            return;
+        const pad = (punten) => {
+            for (const [x, y] of punten)
+                context.lineTo(x, y);
         };
         context.beginPath();
-        pad(bovenrand, false);
-        pad(onderrand, true);
+        pad(bandBoven);
+        pad(bandOnder.slice().reverse());
         context.closePath();
         context.fillStyle = kleuren.band;
         context.fill();
         context.strokeStyle = kleuren.bandRand;
-        context.lineWidth = Math.max(1, indeling.lijn / 2);
+        context.lineWidth = Math.max(1, grafiek.lijn / 2);
         context.lineJoin = 'round';
-        for (const rand of [bovenrand, onderrand]) {
+        for (const rand of [bandBoven, bandOnder]) {
             context.beginPath();
-            pad(rand, false);
+            pad(rand);
             context.stroke();
         }
     }
 
-    function tekenCurve(indeling, verloop, k) {
-        const {punten, stap, groepen, laatste} = verloop;
-        if (groepen === 0)
-            return;
-        const {vlak, lijn, y} = indeling;
-        const pixelsPerGroep = vlak.breedte / indeling.over;
-        const onvolledig = punten.length * stap < groepen;
-        if (perKolom(verloop, vlak, k)) {
-            // Points less than three pixels apart: the curve is drawn as steps, a horizontal run
-            // at the percentage where it left the last column, then a vertical run over the
-            // lowest to the highest point in this column, both as wide as the line: two
-            // rectangles per column of the screen's pixels.
-            const half = lijn / 2;
+    function tekenCurve(curve, k) {
+        const {getallen, lijn} = curve;
+        if (curve.vorm === vorm.treden) {
+            // Rectangles on whole pixels of the screen, filled as one path.
             const pixel = (waarde) => Math.round(waarde * k) / k;
-            const vak = (links, boven, rechts, onder) => {
-                const x = pixel(links);
-                const top = pixel(boven);
-                context.rect(x, top, pixel(rechts) - x, pixel(onder) - top);
-            };
             context.beginPath();
-            let eerste = true;
-            let vorigeX = vlak.links;
-            let vorige = punten[0];
-            for (const {x, laagste, hoogste, verlatend} of curveKolommen(verloop, vlak, indeling.over, k)) {
-                if (!eerste)
-                    vak(vorigeX - half, y(vorige) - half, x + half, y(vorige) + half);
-                vak(x - half, y(Math.max(hoogste, vorige)) - half, x + half,
-                    y(Math.min(laagste, vorige)) + half);
-                eerste = false;
-                vorigeX = x;
-                vorige = verlatend;
+            for (let i = 0; i < getallen.length; i += 4) {
+                const x = pixel(getallen[i]);
+                const boven = pixel(getallen[i + 1]);
+                context.rect(x, boven, pixel(getallen[i] + getallen[i + 2]) - x,
+                             pixel(getallen[i + 1] + getallen[i + 3]) - boven);
             }
             context.fillStyle = kleuren.curve;
             context.fill();
-            return;
-        }
-        context.beginPath();
-        for (let i = 0; i < punten.length; ++i) {
-            const x = vlak.links + (i + 1) * stap * pixelsPerGroep;
-            if (i === 0)
-                context.moveTo(x, y(punten[i]));
-            else
-                context.lineTo(x, y(punten[i]));
-        }
-        if (onvolledig)
-            context.lineTo(vlak.links + groepen * pixelsPerGroep, y(laatste));
-        if (punten.length === 1 && !onvolledig) {
+        } else if (curve.vorm === vorm.stip) {
             context.fillStyle = kleuren.curve;
             context.beginPath();
-            context.arc(vlak.links + stap * pixelsPerGroep, y(punten[0]), lijn / 2, 0, 2 * Math.PI);
+            context.arc(getallen[0], getallen[1], lijn / 2, 0, 2 * Math.PI);
             context.fill();
-            return;
+        } else if (curve.vorm === vorm.lijn) {
+            context.beginPath();
+            for (let i = 0; i < getallen.length; i += 2)
+                context.lineTo(getallen[i], getallen[i + 1]);
+            context.strokeStyle = kleuren.curve;
+            context.lineWidth = lijn;
+            context.lineCap = 'round';
+            context.lineJoin = 'round';
+            context.stroke();
         }
-        context.strokeStyle = kleuren.curve;
-        context.lineWidth = lijn;
-        context.lineCap = 'round';
-        context.lineJoin = 'round';
-        context.stroke();
     }
 
-    function tekenAssen(indeling) {
-        const {vlak, streep} = indeling;
-        const onder = vlak.boven + vlak.hoogte;
-        context.font = indeling.letter;
+    function tekst({tekst, op}) {
+        context.fillText(tekst, op[0], op[1]);
+    }
+
+    function tekenAssen(grafiek, letter) {
+        const strepen = [...grafiek.yStrepen, ...grafiek.xStrepen];
+        context.font = letter;
         context.fillStyle = kleuren.inkt;
         context.strokeStyle = kleuren.inkt;
         context.lineWidth = 1;
         context.lineCap = 'butt';
-        context.beginPath();
-        context.moveTo(vlak.links, vlak.boven);
-        context.lineTo(vlak.links, onder);
-        context.lineTo(vlak.links + vlak.breedte, onder);
-        for (let procent = 0; procent <= 100; procent += indeling.procentStap) {
-            context.moveTo(vlak.links - streep, indeling.y(procent));
-            context.lineTo(vlak.links, indeling.y(procent));
-        }
-        for (let g = 0; g <= indeling.over; g += indeling.groepStap) {
-            context.moveTo(indeling.x(g), onder);
-            context.lineTo(indeling.x(g), onder + streep);
-        }
-        context.stroke();
-
+        lijnen([...grafiek.assen, ...strepen.map(({streep}) => streep)]);
         context.textBaseline = 'alphabetic';
-        context.textAlign = 'right';
-        for (let procent = 0; procent <= 100; procent += indeling.procentStap) {
-            context.fillText(getal.format(procent) + ' %', vlak.links - streep * 2,
-                             indeling.y(procent) + (indeling.stijging - indeling.daling) / 2);
-        }
-        context.textAlign = 'center';
-        const basislijn = onder + streep * 1.5 + indeling.stijging;
-        for (let g = 0; g <= indeling.over; g += indeling.groepStap)
-            context.fillText(getal.format(g), indeling.x(g), basislijn);
-        context.fillText(teksten.AsGroepen, vlak.links + vlak.breedte / 2, basislijn + indeling.regel);
         context.textAlign = 'left';
+        for (const {label} of strepen)
+            tekst(label);
+        tekst(grafiek.xTitel);
     }
 
-    function tekenLegende(indeling) {
-        context.font = indeling.titelLetter;
+    function tekenLegende(grafiek, letter, titelLetter) {
+        context.font = titelLetter;
         context.fillStyle = kleuren.inkt;
         context.textAlign = 'left';
-        context.fillText(ingekort(omschrijving, indeling.beschrijvingBreedte),
-                         indeling.beschrijvingOp.x, indeling.beschrijvingOp.y);
-        context.font = indeling.letter;
-        for (const {staal, tekst, vak, tekstOp} of indeling.legende) {
-            if (staal === 'band') {
+        const [x, y] = grafiek.beschrijvingOp;
+        context.fillText(ingekort(omschrijving, grafiek.beschrijvingBreedte), x, y);
+        context.font = letter;
+        for (const {rol, vak, label} of grafiek.legende) {
+            const [links, boven, breedte, hoogte] = vak;
+            if (rol === 'band') {
                 context.fillStyle = kleuren.band;
-                context.fillRect(vak.x, vak.y, vak.breedte, vak.hoogte);
+                context.fillRect(links, boven, breedte, hoogte);
                 context.strokeStyle = kleuren.bandRand;
                 context.lineWidth = 1;
-                context.strokeRect(vak.x + 0.5, vak.y + 0.5, vak.breedte - 1, vak.hoogte - 1);
+                context.strokeRect(links + 0.5, boven + 0.5, breedte - 1, hoogte - 1);
             } else {
-                context.fillStyle = kleuren[staal];
-                context.fillRect(vak.x, vak.y, vak.breedte, vak.hoogte);
+                context.fillStyle = kleuren[rol];
+                context.fillRect(links, boven, breedte, hoogte);
             }
             context.fillStyle = kleuren.inkt;
-            context.fillText(tekst, tekstOp.x, tekstOp.y);
+            tekst(label);
         }
     }
 

@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
-import {decimaalteken, getalNotatie} from '../../src/locale.js';
+import {decimaalteken, scheidingsteken} from '../../src/locale.js';
 
 test('the decimal separator follows the language, and a language no browser knows gives a point', () => {
     for (const [taal, teken] of [['nl-NL', ','], ['nl-BE', ','], ['en-US', '.'], ['en-GB', '.'],
@@ -11,8 +11,8 @@ test('the decimal separator follows the language, and a language no browser know
         assert.equal(decimaalteken(taal), teken, taal);
 });
 
-test('the plot\'s numbers are whole and grouped as the language groups them', () => {
-    assert.equal(getalNotatie('nl-NL').format(10000), '10.000');
-    assert.equal(getalNotatie('en-US').format(2500.4), '2,500');
-    assert.equal(getalNotatie('not a language!').format(7), '7');
+test('the plot\'s numbers are grouped as the language groups them', () => {
+    for (const [taal, teken] of [['nl-NL', '.'], ['nl-BE', '.'], ['en-US', ','], ['de-DE', '.']])
+        assert.equal(scheidingsteken(taal), teken, taal);
+    assert.equal(scheidingsteken('not a language!'), scheidingsteken(undefined));
 });
