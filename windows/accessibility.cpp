@@ -3,6 +3,7 @@
 
 #include "announcer.h"
 #include "formula_picture.h"
+#include "funnel_plot.h"
 #include "progress_plot.h"
 #include "spin_button.h"
 
@@ -281,6 +282,8 @@ QAccessibleInterface* makeInterface(const QString&, QObject* object)
         return new QAccessibleWidget(formula, QAccessible::Graphic);
     if (auto* plot = qobject_cast<ProgressPlot*>(object))
         return new QAccessibleWidget(plot, QAccessible::Graphic);
+    if (auto* funnel = qobject_cast<FunnelPlot*>(object))
+        return new QAccessibleWidget(funnel, QAccessible::Graphic);
     if (auto* announcer = qobject_cast<Announcer*>(object))
         return new QAccessibleWidget(announcer, QAccessible::Notification);
     return nullptr;
