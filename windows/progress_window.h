@@ -37,13 +37,12 @@ private:
 
     void drawGroups(int count);
     void showCode();
+    void showCodeIn(const QFont& like);
 
-    QPointer<TForm1> mainWindow_;
-    ProgressPlot* grafiek_;
-    QLineEdit* deelcode_;
     void showZoomed(double zoom);
 
     QPointer<TForm1> mainWindow_;
     ProgressPlot* grafiek_;
-    WindowPlacement* placement_;
+    QLineEdit* deelcode_;
+    WindowPlacement* placement_ = nullptr;
 };
