@@ -2,6 +2,7 @@
 #include "accessibility.h"
 
 #include "announcer.h"
+#include "funnel_plot.h"
 #include "progress_plot.h"
 #include "spin_button.h"
 
@@ -83,6 +84,8 @@ QAccessibleInterface* makeInterface(const QString&, QObject* object)
 #endif
     if (auto* plot = qobject_cast<ProgressPlot*>(object))
         return new QAccessibleWidget(plot, QAccessible::Graphic);
+    if (auto* funnel = qobject_cast<FunnelPlot*>(object))
+        return new QAccessibleWidget(funnel, QAccessible::Graphic);
     if (Announcer::kIsNotification) {
         if (auto* announcer = qobject_cast<Announcer*>(object))
             return new QAccessibleWidget(announcer, QAccessible::Notification);

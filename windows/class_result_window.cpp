@@ -5,10 +5,13 @@
 #include "application.h"
 #include "class_table_model.h"
 #include "fonts.h"
+#include "funnel_plot.h"
 #include "replay_worker.h"
+#include "trechter.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -65,7 +68,7 @@ TForm4::TForm4(ClassStore store, QWidget* parent)
     showClass();
     if (!storeNotice_.isEmpty())
         samenvatting_->setText(storeNotice_);
-    resize(QSize(980, 680));
+    resize(QSize(1100, 760));
 }
 
 TForm4::~TForm4() = default;
@@ -131,9 +134,33 @@ void TForm4::buildControls()
     clearRow->addStretch();
     left->addLayout(clearRow);
 
+    auto* trechterLabel = new QLabel(application::fixedText("TrechterLabel"), this);
+    trechterAantal_ = new QComboBox(this);
+    trechterAantal_->setObjectName(QStringLiteral("TrechterAantal"));
+    trechterAantal_->setAccessibleName(application::fixedText("TrechterLabel"));
+    trechterLabel->setBuddy(trechterAantal_);
+    connect(trechterAantal_, &QComboBox::activated, this, &TForm4::TrechterAantalChange);
+    trechter_ = new FunnelPlot(this);
+    auto* copyFunnel = new QAction(trechter_);
+    copyFunnel->setShortcut(QKeySequence::Copy);
+    copyFunnel->setShortcutContext(Qt::WidgetShortcut);
+    connect(copyFunnel, &QAction::triggered, this,
+            [this] { QGuiApplication::clipboard()->setImage(trechter_->picture()); });
+    trechter_->addAction(copyFunnel);
+    // A few sizes at most: the table needs little height, the funnel takes the rest.
+    totaaltabel_->setMaximumHeight(totaaltabel_->horizontalHeader()->sizeHint().height() +
+                                   totaaltabel_->verticalHeader()->defaultSectionSize() * 4 + 4);
+
+    auto* funnelRow = new QHBoxLayout;
+    funnelRow->addWidget(trechterLabel);
+    funnelRow->addWidget(trechterAantal_);
+    funnelRow->addStretch();
+
     auto* right = new QVBoxLayout;
     right->addWidget(totaalLabel);
-    right->addWidget(totaaltabel_, 1);
+    right->addWidget(totaaltabel_);
+    right->addLayout(funnelRow);
+    right->addWidget(trechter_, 1);
 
     auto* columns = new QHBoxLayout;
     columns->addLayout(left, 1);
@@ -309,6 +336,30 @@ void TForm4::showClass()
     totaalModel_->setTable(TotaalTabel(klas_, decimalSeparator()));
     klastabel_->resizeColumnsToContents();
     totaaltabel_->resizeColumnsToContents();
+    showFunnel();
+}
+
+// The sizes with counted runs to choose from; the teacher's choice stays while it has runs.
+void TForm4::showFunnel()
+{
+    const std::vector<std::int32_t> sizes = TrechterAantallen(klas_);
+    std::int32_t shown = klas_.GrootsteAantal().value_or(0);
+    if (chosenSize_ && std::find(sizes.begin(), sizes.end(), *chosenSize_) != sizes.end())
+        shown = *chosenSize_;
+    trechterAantal_->clear();
+    for (std::int32_t size : sizes) {
+        trechterAantal_->addItem(QString::number(size), size);
+        if (size == shown)
+            trechterAantal_->setCurrentIndex(trechterAantal_->count() - 1);
+    }
+    trechterAantal_->setEnabled(!sizes.empty());
+    trechter_->setFunnel(&klas_, shown);
+}
+
+void TForm4::TrechterAantalChange(int index)
+{
+    chosenSize_ = trechterAantal_->itemData(index).toInt();
+    showFunnel();
 }
 
 // Shown under the button and said by a screen reader wherever the focus is.

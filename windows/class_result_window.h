@@ -17,6 +17,8 @@
 
 class Announcer;
 class ClassTableModel;
+class FunnelPlot;
+class QComboBox;
 class QLabel;
 class QPlainTextEdit;
 class QTableView;
@@ -39,6 +41,7 @@ private slots:
     void AllesWissenClick();
     void removeSelectedCodes();
     void replayed(const Deelcode& run, qint64 gunstig);
+    void TrechterAantalChange(int index);
 
 private:
     void buildControls();
@@ -48,6 +51,7 @@ private:
     bool latestWaiting() const;
     void save();
     void showClass();
+    void showFunnel();
     void tell(const QString& sentence);
 
     ClassStore store_;
@@ -66,5 +70,9 @@ private:
     ClassTableModel* totaalModel_ = nullptr;
     QTableView* klastabel_ = nullptr;
     QTableView* totaaltabel_ = nullptr;
+    QComboBox* trechterAantal_ = nullptr;
+    FunnelPlot* trechter_ = nullptr;
+    // The size the teacher chose for the funnel; by default the one with the most groups.
+    std::optional<std::int32_t> chosenSize_;
     ReplayWorker* worker_ = nullptr;
 };

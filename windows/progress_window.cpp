@@ -55,14 +55,7 @@ TForm3::TForm3(QWidget* parent)
     deelcode_->setObjectName(QStringLiteral("Deelcode"));
     deelcode_->setReadOnly(true);
     deelcode_->setAccessibleName(application::fixedText("Deelcode").chopped(1));
-    // Room for the longest code, in a face whose 0 and O, 1 and l cannot be mixed up.
-    QFont codeFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    if (font().pixelSize() > 0)
-        codeFont.setPixelSize(font().pixelSize());
-    else
-        codeFont.setPointSizeF(font().pointSizeF());
-    deelcode_->setFont(codeFont);
-    deelcode_->setMinimumWidth(QFontMetrics(codeFont).horizontalAdvance(QString(34, u'M')));
+    showCodeIn(font());
     auto* copyCode = new QPushButton(application::fixedText("KopieerCode"), this);
     copyCode->setObjectName(QStringLiteral("KopieerCode"));
     copyCode->setAutoDefault(false);
@@ -114,6 +107,22 @@ void TForm3::resizeEvent(QResizeEvent* event)
     const QFont font = Zoom::scaled(fonts::window(), std::max(Zoom::kSmallest, zoom()));
     for (QPushButton* button : findChildren<QPushButton*>())
         button->setFont(font);
+    for (QLabel* label : findChildren<QLabel*>())
+        label->setFont(font);
+    showCodeIn(font);
+}
+
+// The code in a face whose 0 and O, 1 and l cannot be mixed up, as large as the window's text,
+// with room for the longest code.
+void TForm3::showCodeIn(const QFont& like)
+{
+    QFont face = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (like.pixelSize() > 0)
+        face.setPixelSize(like.pixelSize());
+    else
+        face.setPointSizeF(like.pointSizeF());
+    deelcode_->setFont(face);
+    deelcode_->setMinimumWidth(QFontMetrics(face).horizontalAdvance(QString(34, u'M')));
 }
 
 void TForm3::setExperiment(const Experiment* experiment)

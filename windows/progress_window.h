@@ -47,6 +47,8 @@ private:
     static constexpr QSize kDesignedSize{760, 540};
 
     void showCode();
+    void showCodeIn(const QFont& like);
+
     void showZoomed(double zoom);
 
     const Experiment* experiment_ = nullptr;

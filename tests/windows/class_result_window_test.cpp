@@ -4,6 +4,8 @@
 #include "class_result_window.h"
 #include "class_store.h"
 #include "deelcode.h"
+#include "funnel_plot.h"
+#include "klasresultaat.h"
 #include "main_window.h"
 #include "naspeling.h"
 #include "progress_window.h"
@@ -12,6 +14,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -42,6 +45,7 @@ private slots:
     void allesWissenAsksFirst();
     void ctrlCCopiesTheFocusedTableAsTabSeparatedText();
     void longReplayRunsInTheBackground();
+    void funnelShowsTheSizeWithMostGroups();
     void listSurvivesARestart();
     void damagedStoreIsSetAsideAndToldOnce();
 
@@ -310,6 +314,53 @@ void ClassResultWindowTest::longReplayRunsInTheBackground()
     QTRY_COMPARE_WITH_TIMEOUT(rows("Klastabel").at(0).section(QStringLiteral(" | "), 5),
                               QStringLiteral("klopt niet"), 120000);
     QCOMPARE(spoken(), QStringLiteral("1 code klopt niet"));
+}
+
+void ClassResultWindowTest::funnelShowsTheSizeWithMostGroups()
+{
+    auto* funnel = child<FunnelPlot>(klas.get(), "Trechter");
+    auto* sizes = child<QComboBox>(klas.get(), "TrechterAantal");
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(funnel);
+    QCOMPARE(accessible->role(), QAccessible::Graphic);
+    QCOMPARE(accessible->text(QAccessible::Description), QStringLiteral("Nog geen codes geteld"));
+    QVERIFY(!sizes->isEnabled());
+
+    const QString small = drawRun(100);
+    const QString large = drawRun(200);
+    const QString other = QString::fromStdString(
+        DeelcodeTekst({30, 200, Naspelen(30, 200, 5u), 5u}) + " " +
+        DeelcodeTekst({30, 150, Naspelen(30, 150, 6u), 6u}));
+    showKlas();
+    paste(small + " " + large + " " + other);
+    // 30 has 350 groups, 23 has 300.
+    QCOMPARE(sizes->count(), 2);
+    QCOMPARE(sizes->currentText(), QStringLiteral("30"));
+    QCOMPARE(accessible->text(QAccessible::Description),
+             QString::fromStdString(TrechterTekst(klas->klas(), 30, ",")));
+    QVERIFY(accessible->text(QAccessible::Description).startsWith("n = 30: 2 runs, samen "));
+
+    // The teacher's choice stays through the next Toevoegen.
+    sizes->setFocus();
+    QTest::keyClick(sizes, Qt::Key_Up);
+    QCOMPARE(sizes->currentText(), QStringLiteral("23"));
+    QCOMPARE(funnel->aantal(), 23);
+    paste(QString::fromStdString(DeelcodeTekst({30, 900, Naspelen(30, 900, 7u), 7u})));
+    QCOMPARE(sizes->currentText(), QStringLiteral("23"));
+    QVERIFY(accessible->text(QAccessible::Description).startsWith("n = 23: 2 runs, samen "));
+
+    // The pooled result shows as its larger mark where the geometry puts it, and Ctrl+C on the
+    // funnel copies it as a picture.
+    funnel->setFocus();
+    QTest::keySequence(funnel, QKeySequence::Copy);
+    const QImage copied = QGuiApplication::clipboard()->image();
+    QCOMPARE(copied.size(), funnel->size() * funnel->devicePixelRatio());
+    const plot::Plot geometry = funnel->geometry();
+    const Klasresultaat::Totaal pooled = klas->klas().Totalen().front();
+    const plot::Point centre =
+        geometry.at(static_cast<double>(pooled.groepen), pooled.procent);
+    const QColor colour = copied.pixelColor(
+        (QPointF(centre.x, centre.y) * copied.devicePixelRatio()).toPoint());
+    QCOMPARE(colour.rgb(), funnel->colours().pooled.rgb());
 }
 
 void ClassResultWindowTest::listSurvivesARestart()

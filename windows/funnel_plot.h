@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The class's funnel for one group size: every counted run as a point, the pooled result as a
+// larger one, P(n) and its 95 % band, on the axes of the course plot. The engine lays it out
+// (trechter.h, plot_geometry.h); this widget measures its fonts and strokes the result. To
+// assistive tools it is a graphic described in one sentence.
+#pragma once
+
+#include "plot_geometry.h"
+#include "plot_painter.h"
+
+#include <QWidget>
+
+#include <cstdint>
+
+class Klasresultaat;
+
+class FunnelPlot : public QWidget {
+    Q_OBJECT
+public:
+    explicit FunnelPlot(QWidget* parent = nullptr);
+
+    // The class result drawn, which must outlive the plot, and the size whose runs are shown.
+    void setFunnel(const Klasresultaat* klas, std::int32_t aantal);
+    std::int32_t aantal() const { return aantal_; }
+
+    plot::Plot geometry() const;
+    // The plot as it is on screen, without the focus frame, at the screen's pixel density.
+    QImage picture() const;
+
+    void setColours(const PlotColours& colours);
+    const PlotColours& colours() const { return colours_; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void paint(QPainter& painter) const;
+
+    const Klasresultaat* klas_ = nullptr;
+    std::int32_t aantal_ = 0;
+    PlotColours colours_ = PlotColours::standard();
+};
