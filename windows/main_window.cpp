@@ -9,6 +9,7 @@
 #include "spin_button.h"
 #include "text_grid.h"
 #include "text_table_model.h"
+#include "voorlezen.h"
 #include "zoom.h"
 
 #include <QApplication>
@@ -265,7 +266,7 @@ void TForm1::showExperiment()
 {
     groepModel_->refresh();
 
-    const Weergave& weergave = experiment_.weergave();
+    const Weergave& weergave = experiment_.Weergave();
     buAantGr_->setText(fromEngine(weergave.KnopTekst));
 
     // What "where am I" reads on the button.
@@ -300,7 +301,7 @@ void TForm1::fitToTexts()
         std::max(width, buAantGr_->fontMetrics().horizontalAdvance(caption) + margins),
         buAantGr_->height());
 
-    const bool nadruk = experiment_.weergave().Nadruk;
+    const bool nadruk = experiment_.Weergave().Nadruk;
     QFont resultFont = fonts::result();
     resultFont.setBold(nadruk);
     QPalette resultColours = palette();
@@ -358,9 +359,17 @@ void TForm1::buildProgressCommand()
     connect(verloopTonen, &QAction::triggered, this, &TForm1::VerloopTonenClick);
     addAction(verloopTonen);
 
+    // The teacher's window that pools the class's share codes, beside it.
+    auto* klasresultaat = new QAction(application::fixedText("Klasresultaat"), this);
+    klasresultaat->setObjectName(QStringLiteral("Klasresultaat"));
+    klasresultaat->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    connect(klasresultaat, &QAction::triggered, this, &TForm1::KlasresultaatClick);
+    addAction(klasresultaat);
+
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("VerloopMenu"));
     menu->addAction(verloopTonen);
+    menu->addAction(klasresultaat);
     client()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(client(), &QWidget::customContextMenuRequested, menu,
             [this, menu](QPoint position) { menu->popup(client()->mapToGlobal(position)); });
@@ -377,4 +386,9 @@ void TForm1::drawGroups(int count)
 void TForm1::VerloopTonenClick()
 {
     bringForward(progressWindow_);
+}
+
+void TForm1::KlasresultaatClick()
+{
+    bringForward(classResultWindow_);
 }

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class ProgressPlot;
+class QLineEdit;
 class WindowPlacement;
 class TForm1;
 
@@ -28,6 +29,7 @@ private slots:
     void Trek100Click();
     void Trek1000Click();
     void GrafiekCopy();
+    void KopieerCodeClick();
     void experimentShown();
 
 private:
@@ -35,8 +37,10 @@ private:
 
     void drawGroups(int count);
     void showZoomed(double zoom);
+    void showCode();
 
     QPointer<TForm1> mainWindow_;
     ProgressPlot* grafiek_;
+    QLineEdit* deelcode_;
     WindowPlacement* placement_;
 };
