@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "colours.h"
 
+#include "plot_painter.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -19,7 +21,9 @@ const QColor kPlotPaper(255, 255, 255);
 const QColor kPlotInk(32, 32, 32);
 const QColor kCurve(0, 114, 178);
 const QColor kChance(213, 94, 0);
+const QColor kBand(248, 221, 200);
 const QColor kBandEdge(232, 163, 120);
+const QColor kPlotGrid(222, 222, 222);
 
 // Where a colour has to be found rather than kept, it is given some room above the least
 // contrast, so that its thin strokes, softened at their edges, still read as well.
@@ -130,24 +134,37 @@ Pair formula(const QPalette& palette)
     return {standingOut(palette.color(QPalette::Text), base, kText), base};
 }
 
-Plot plot(const QPalette& palette)
+PlotColours plot(const QPalette& palette)
 {
     const bool light = isLight(palette);
     const QColor paper = light ? kPlotPaper : palette.color(QPalette::Base);
     const QColor ink = light ? kPlotInk : standingOut(palette.color(QPalette::Text), paper, kText);
-    Plot plot;
-    plot.paper = paper;
+    PlotColours plot;
+    plot.background = paper;
     plot.ink = ink;
+    plot.pooled = ink;
     // Grid lines only help the eye along; they stay faint.
-    plot.gridLine = mixed(paper, ink, light ? 0.15 : 0.25);
+    plot.grid = light ? kPlotGrid : mixed(paper, ink, 0.25);
     // The band is a pale wash of the chance's colour; the lines that run in it stand out from
     // the wash as well as from the paper.
     const QColor chanceHue = standingOut(kChance, paper, kGraphic);
-    plot.band = mixed(paper, chanceHue, light ? 0.2 : 0.3);
-    plot.bandEdge = standingOut(standingOut(kBandEdge, paper, kGraphic), plot.band, kGraphic);
-    plot.curve = standingOut(standingOut(kCurve, paper, kGraphic), plot.band, kGraphic);
-    plot.chance = standingOut(chanceHue, plot.band, kGraphic);
+    plot.band = light ? kBand : mixed(paper, chanceHue, 0.3);
+    const auto standingOutOfBoth = [&](QColor colour) {
+        return standingOut(standingOut(colour, paper, kGraphic), plot.band, kGraphic);
+    };
+    plot.bandEdge = standingOutOfBoth(kBandEdge);
+    plot.curve = standingOutOfBoth(kCurve);
+    plot.chance = standingOutOfBoth(chanceHue);
+    plot.run = plot.curve;
     return plot;
+}
+
+PlotColours plotOnPaper()
+{
+    QPalette paper;
+    paper.setColor(QPalette::Window, kPlotPaper);
+    paper.setColor(QPalette::WindowText, kPlotInk);
+    return plot(paper);
 }
 
 } // namespace colours

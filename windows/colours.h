@@ -8,6 +8,8 @@
 #include <QColor>
 #include <QPalette>
 
+struct PlotColours;
+
 namespace colours {
 
 // The least contrast that text needs against its background, and that lines and marks need.
@@ -51,18 +53,12 @@ QColor explanationOnWindow(const QPalette& palette);
 // on its base.
 Pair formula(const QPalette& palette);
 
-// The plot of the course: white paper and dark ink where the palette is light, otherwise the
-// palette's base and text; the curve blue and the chance vermilion (colours that people with the
-// common colour vision deficiencies tell apart), each standing out from the paper and the band.
-struct Plot {
-    QColor paper;
-    QColor ink;
-    QColor gridLine;
-    QColor curve;
-    QColor chance;
-    QColor band;
-    QColor bandEdge;
-};
-Plot plot(const QPalette& palette);
+// The plots: white paper and dark ink where the palette is light, otherwise the palette's base
+// and text; the curve blue and the chance vermilion (colours that people with the common colour
+// vision deficiencies tell apart), each standing out from the paper and from the band around
+// the chance.
+PlotColours plot(const QPalette& palette);
+// The same on white paper, whatever the theme.
+PlotColours plotOnPaper();
 
 } // namespace colours

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "plot_painter.h"
 
+#include "colours.h"
+
 #include "fonts.h"
 
 #include <QFontMetricsF>
@@ -41,17 +43,7 @@ void drawLabel(QPainter& painter, const plot::Label& label)
 
 PlotColours PlotColours::standard()
 {
-    return {
-        .background = Qt::white,
-        .curve = QColor(0, 114, 178),
-        .chance = QColor(213, 94, 0),
-        .band = QColor(248, 221, 200),
-        .bandEdge = QColor(232, 163, 120),
-        .grid = QColor(222, 222, 222),
-        .ink = QColor(32, 32, 32),
-        .run = QColor(0, 114, 178),
-        .pooled = QColor(0, 0, 0),
-    };
+    return colours::plotOnPaper();
 }
 
 PlotPainter::PlotPainter(int fontPixels)

@@ -2,12 +2,14 @@
 #include "progress_plot.h"
 
 #include "application.h"
+#include "colours.h"
 #include "deelcode.h"
 #include "experiment.h"
 #include "probability.h"
 #include "teksten.h"
 #include "voorlezen.h"
 
+#include <QEvent>
 #include <QLocale>
 #include <QPainter>
 
@@ -18,6 +20,15 @@ ProgressPlot::ProgressPlot(QWidget* parent)
     setAccessibleName(application::fixedText("Grafiek"));
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    colours_ = colours::plot(palette());
+}
+
+void ProgressPlot::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // Drawn in the theme's colours, which may change while the program runs.
+    if (event->type() == QEvent::PaletteChange)
+        setColours(colours::plot(palette()));
 }
 
 void ProgressPlot::setExperiment(const Experiment* experiment)

@@ -103,7 +103,6 @@ bool WindowPlacement::eventFilter(QObject* watched, QEvent* event)
                 zooming_.show(Zoom::program().factor());
             fit();
         }
-        shownAt_ = window_->geometry().topLeft();
         break;
     case QEvent::Paint:
         // A window manager frames a window when it maps it, so only by its first paint is the
@@ -111,13 +110,11 @@ bool WindowPlacement::eventFilter(QObject* watched, QEvent* event)
         if (!framed_) {
             framed_ = true;
             QTimer::singleShot(0, this, [this, first = !shown_] {
-                // Unless the user moved the window in the meantime.
-                if (window_->geometry().topLeft() == shownAt_) {
-                    if (first)
-                        fit();
-                    else if (frameAt_ && window_->frameGeometry().topLeft() != *frameAt_)
-                        window_->move(*frameAt_);
-                }
+                // Framing may have moved the client area instead of the frame.
+                if (first)
+                    fit();
+                else if (frameAt_ && window_->frameGeometry().topLeft() != *frameAt_)
+                    window_->move(*frameAt_);
                 // From now on the window stays wherever it is put.
                 frameAt_.reset();
             });

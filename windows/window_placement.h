@@ -52,6 +52,5 @@ private:
     Zooming zooming_;
     bool framed_ = false;
     bool shown_ = false;
-    QPoint shownAt_;
     bool watchingScreen_ = false;
 };

@@ -5,6 +5,7 @@
 #include "colours.h"
 #include "info_window.h"
 #include "main_window.h"
+#include "plot_painter.h"
 #include "progress_plot.h"
 #include "progress_window.h"
 #include "window_test_support.h"
@@ -111,6 +112,8 @@ private slots:
     void everyTextStandsOut();
     void picturesFollowTheTheme_data();
     void picturesFollowTheTheme();
+    void plotMarksStandOut_data();
+    void plotMarksStandOut();
     void lightThemeKeepsTheDesignedColours();
 
 private:
@@ -243,7 +246,9 @@ void ColoursTest::picturesFollowTheTheme_data()
     QTest::addColumn<QPalette>("theme");
     QTest::addColumn<QString>("region");
     QTest::addRow("dark: formula") << darkTheme() << "formula";
+    QTest::addRow("dark: course plot") << darkTheme() << "plot";
     QTest::addRow("high contrast: formula") << highContrastTheme() << "formula";
+    QTest::addRow("high contrast: course plot") << highContrastTheme() << "plot";
 }
 
 void ColoursTest::picturesFollowTheTheme()
@@ -259,6 +264,46 @@ void ColoursTest::picturesFollowTheTheme()
                             .arg(measured.strongest.name(), measured.background.name())));
     QVERIFY2(colours::contrast(measured.background, theme.color(QPalette::Window)) < 3,
              qPrintable(measured.background.name()));
+}
+
+void ColoursTest::plotMarksStandOut_data()
+{
+    QTest::addColumn<QPalette>("theme");
+    QTest::addRow("light") << lightTheme();
+    QTest::addRow("dark") << darkTheme();
+    QTest::addRow("high contrast") << highContrastTheme();
+}
+
+void ColoursTest::plotMarksStandOut()
+{
+    QFETCH(QPalette, theme);
+    QApplication::setPalette(theme);
+    QApplication::processEvents();
+    auto* plot = child<ProgressPlot>(progress.get(), "Grafiek");
+    const QImage image = plot->grab().toImage();
+    const QColor paper = measure(image).background;
+    const PlotColours& drawn = plot->colours();
+    // The lines drawn in the band and on the paper: the curve, P(n) and the band's edges.
+    const std::pair<const char*, QColor> marks[]{
+        {"curve", drawn.curve}, {"chance", drawn.chance}, {"band edge", drawn.bandEdge}};
+    for (const auto& [name, colour] : marks) {
+        bool shown = false;
+        for (int y = 0; y < image.height() && !shown; ++y)
+            for (int x = 0; x < image.width() && !shown; ++x)
+            {
+                const QColor pixel = image.pixelColor(x, y);
+                // Softened edges aside, the line's own colour.
+                shown = std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green()) +
+                            std::abs(pixel.blue() - colour.blue()) <
+                        24;
+            }
+        QVERIFY2(shown, name);
+        for (const QColor& behind : {paper, drawn.band})
+            QVERIFY2(colours::contrast(colour, behind) >= colours::kGraphic,
+                     qPrintable(QStringLiteral("%1 %2 on %3: %4:1")
+                                    .arg(QLatin1String(name), colour.name(), behind.name())
+                                    .arg(colours::contrast(colour, behind), 0, 'f', 2)));
+    }
 }
 
 void ColoursTest::lightThemeKeepsTheDesignedColours()
