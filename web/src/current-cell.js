@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A table as one Tab stop with a current cell, as the desktop's table views have: the arrow keys,
-// Home, End, Page Up and Page Down move it, the table shows it while it has the focus, and a
-// screen reader follows it (aria-activedescendant). Row 0 holds the column headers; the current
-// cell moves over the rows below.
+// Home, End, Page Up and Page Down move it, and the table shows it while it has the focus. Row 0
+// holds the column headers; the current cell moves over the rows below. The table keeps its
+// native role, so a screen reader keeps its column headers.
 export function HuidigeCel(table, naam) {
     table.tabIndex = 0;
-    table.setAttribute('role', 'grid');
-    table.setAttribute('aria-readonly', 'true');
     const rijen = Array.from(table.querySelectorAll('tbody tr'), (tr) => Array.from(tr.cells));
     rijen.forEach((rij, r) => rij.forEach((cel, k) => {
         cel.id = `${naam}-${r + 1}-${k}`;
@@ -20,7 +18,6 @@ export function HuidigeCel(table, naam) {
         kolom = binnen(nieuweKolom, rijen[rij].length - 1);
         const cel = rijen[rij][kolom];
         cel.classList.add('huidig');
-        table.setAttribute('aria-activedescendant', cel.id);
         cel.scrollIntoView({block: 'nearest', inline: 'nearest'});
     }
     zet(0, 0);

@@ -323,15 +323,15 @@ describe('the grids from the keyboard', () => {
         await page.locator('#EdAantal').focus();
         for (let i = 0; i < 8; ++i) {
             await page.keyboard.press('Tab');
-            stops.push(await page.evaluate(() => document.activeElement.closest('[id]').id));
+            stops.push(await page.evaluate(() => document.activeElement.id));
         }
-        assert.ok(stops.includes('Gr') && stops.includes('GrKans'), stops.join(' '));
+        assert.ok(stops.includes('GrTabel') && stops.includes('GrKansTabel'), stops.join(' '));
 
         const table = page.locator('#GrKansTabel');
         await table.focus();
         const current = () => table.evaluate((t) => {
-            const cell = document.getElementById(t.getAttribute('aria-activedescendant'));
-            return [cell.textContent, cell.classList.contains('huidig')];
+            const cells = t.querySelectorAll('td.huidig');
+            return [cells[0]?.textContent, cells.length === 1];
         });
         assert.deepEqual(await current(), ['11', true]);
         for (const key of ['ArrowDown', 'ArrowDown', 'ArrowRight'])
