@@ -104,6 +104,13 @@ void Experiment::Initialiseer()
     ZetKnopTekst();
 }
 
+std::int32_t Experiment::StapAantal(std::string_view veld, std::int32_t positie, int richting)
+{
+    const std::int64_t vanaf = LeesGetal(veld).value_or(positie);
+    return static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(vanaf + richting, kanstabel::kKleinsteAantal, kMaxPersonen));
+}
+
 void Experiment::ZetAantal(std::string_view tekst)
 {
     if (!tekst.empty()) {

@@ -89,6 +89,12 @@ public:
     const ::Verloop& Verloop() const { return verloop_; }
     const std::string& Decimaalteken() const { return decimaalteken_; }
 
+    // The spin control's step: one up (+1) or down (-1) from the number the size field holds, read
+    // as ZetAantal reads it, or from the control's last position when the field holds none. The
+    // result lies within 11 to 60, so a number outside them steps to the nearest end (from 5 up
+    // gives 11, from 70 down gives 60).
+    static std::int32_t StapAantal(std::string_view veld, std::int32_t positie, int richting);
+
     // Where person 1 to 60 stands in GroepTabel: two blocks of 30 side by side.
     static int NummerKolom(std::int32_t persoon) { return persoon > 30 ? 4 : 0; }
     static int DatumKolom(std::int32_t persoon) { return NummerKolom(persoon) + 1; }

@@ -161,6 +161,12 @@ const char* vp_kans_tabel()
 }
 
 // The spin control's range and the size the field starts with.
+// The spin control's step from the size field's text, or from positie when it holds no number.
+std::int32_t vp_stap_aantal(const char* veld, std::int32_t positie, std::int32_t richting)
+{
+    return Experiment::StapAantal(veld, positie, richting);
+}
+
 std::int32_t vp_kleinste_aantal()
 {
     return Experiment::kKleinsteAantal;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "spin_button.h"
 
+#include "experiment.h"
+
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -64,7 +66,7 @@ void SpinButton::setValue(int value)
 
 void SpinButton::step(int direction)
 {
-    setValue(numberIn(buddy_).value_or(position_) + direction);
+    setValue(Experiment::StapAantal(buddy_->text().toStdString(), position_, direction));
 }
 
 void SpinButton::followField()

@@ -427,4 +427,37 @@ TEST(Experiment, PercentageStaysExactPastThirtyTwoBitProducts)
     EXPECT_EQ(GunstigPercentage(1, 3), 100.0 / 3.0);
 }
 
+struct SpinStep {
+    std::string name;
+    std::string field;
+    std::int32_t position;
+    int direction;
+    std::int32_t expected;
+};
+
+class SpinSteps : public testing::TestWithParam<SpinStep> {};
+
+TEST_P(SpinSteps, StepFromTheFieldsNumberIntoTheRange)
+{
+    const SpinStep& c = GetParam();
+    EXPECT_EQ(Experiment::StapAantal(c.field, c.position, c.direction), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Experiment, SpinSteps,
+    testing::Values(SpinStep{"UpFromATypedNumber", "30", 25, +1, 31},
+                    SpinStep{"DownFromATypedNumberWithBlanks", "  30 ", 25, -1, 29},
+                    SpinStep{"UpFromBelowTheRangeGivesItsStart", "5", 25, +1, 11},
+                    SpinStep{"DownFromBelowTheRangeGivesItsStart", "-7", 25, -1, 11},
+                    SpinStep{"DownFromAboveTheRangeGivesItsEnd", "70", 25, -1, 60},
+                    SpinStep{"UpFromAboveTheRangeGivesItsEnd", "70", 25, +1, 60},
+                    SpinStep{"UpAtTheEndStays", "60", 25, +1, 60},
+                    SpinStep{"DownAtTheStartStays", "11", 25, -1, 11},
+                    SpinStep{"UpFromTheLargestNumberDoesNotOverflow", "2147483647", 25, +1, 60},
+                    SpinStep{"DownFromTheSmallestNumberDoesNotOverflow", "-2147483648", 25, -1, 11},
+                    SpinStep{"NoNumberStepsFromThePosition", "abc", 40, +1, 41},
+                    SpinStep{"AnEmptyFieldStepsFromThePosition", "", 40, -1, 39},
+                    SpinStep{"ATooLargeNumberStepsFromThePosition", "99999999999", 40, +1, 41}),
+    ParamName());
+
 } // namespace

@@ -87,6 +87,10 @@ export function Engine(module) {
         },
         groepTabel: () => tabel(module._vp_groep_tabel),
         kansTabel: () => tabel(module._vp_kans_tabel),
+        // The spin control's step from the size field's text, or from positie when it holds no
+        // number: the desktop's rule.
+        stapAantal: (veld, positie, richting) =>
+            metTekst(veld, (adres) => module._vp_stap_aantal(adres, positie, richting)),
         kleinsteAantal: module._vp_kleinste_aantal(),
         grootsteAantal: module._vp_grootste_aantal(),
         startAantal: module._vp_start_aantal(),

@@ -3,6 +3,7 @@
 // option, the results and both grids. It holds no experiment logic: each handler runs one
 // operation of the engine and then toonAlles shows the engine's state in every view.
 import {Foutmelding, Informatievenster} from './dialogs.js';
+import {HuidigeCel} from './current-cell.js';
 import {Raster} from './grid.js';
 import {piep} from './sound.js';
 import {Draaiknop} from './spin-control.js';
@@ -21,14 +22,18 @@ export function Hoofdvenster(engine, toonAlles) {
     const geluidUit = element('GeluidUit');
 
     const gr = Raster(element('Gr'), engine.groepTabel(), 3, {0: 'persoon', 4: 'persoon'});
-    // The probability table is filled at start and never changes after.
+    // The probability table is filled at start and never changes after; it has a current cell.
+    // Both grids are Tab stops, as on the desktop.
     Raster(element('GrKans'), engine.kansTabel(), 2);
+    HuidigeCel(element('GrKansTabel'), 'GrKans');
+    element('GrTabel').tabIndex = 0;
     const foutmelding = Foutmelding(() => edAantal.focus());
     const info = Informatievenster(engine, element('INFO1'));
     const upDown1 = Draaiknop(edAantal, element('UpDown1Op'), element('UpDown1Neer'), {
         kleinste: engine.kleinsteAantal,
         grootste: engine.grootsteAantal,
         start: engine.startAantal,
+        stapAantal: engine.stapAantal,
     }, EdAantalChange);
 
     function EdAantalChange() {

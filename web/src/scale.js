@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window keeps the desktop layout's pixel positions and is scaled as a whole to the viewport,
-// from the first frame on: a laptop, a projector and a tablet each see all of it. With the course
-// panel shown, the panel stands beside the window or under it, whichever lets both be larger.
+// from the first frame on: a laptop, a projector and a tablet each see all of it. Where that
+// would make its text too small to read (a phone, or a browser zoomed far in), the page is laid
+// out for a narrow screen instead: one column at its own size. With the course panel shown, the
+// panel stands beside the window or under it, whichever lets both be larger, or over the window
+// where the screen cannot hold both at the window's own size.
 // What this module decides lives in the document (the root's --schaal, --breedte, --hoogte and
 // data-schikking), so the copy in the page's head and the one in its body agree without sharing
 // a variable.
@@ -12,25 +15,50 @@ const schikkingen = {
     naast: {breedte: venster.breedte + tussenruimte + 560, hoogte: venster.hoogte},
     onder: {breedte: venster.breedte, hoogte: venster.hoogte + tussenruimte + 360},
 };
+// Below this scale the window's smallest text (11 pixels) gets too small to read, and the page
+// takes the narrow layout.
+export const kleinsteSchaal = 0.8;
+// The window grows with a large screen up to this scale and no further, so that the browser's
+// zoom enlarges it beyond (a fit without limit would shrink it back by the same factor).
+export const grootsteSchaal = 1.5;
 
-// The arrangement that shows the window, and the course panel when it is shown, the largest in
-// a viewport of that many CSS pixels; null for an empty viewport.
+// The narrow layout's bounds, and the style sheet's query for them (page.css holds the same), so
+// that the two agree at a fractional viewport too, as a zoomed browser has.
+const smalTot = {
+    breedte: Math.round((venster.breedte * kleinsteSchaal - 0.1) * 10) / 10,
+    hoogte: Math.round((venster.hoogte * kleinsteSchaal - 0.1) * 10) / 10,
+};
+export const smalleMedia = `(max-width: ${smalTot.breedte}px), (max-height: ${smalTot.hoogte}px)`;
+
+// The arrangement for a viewport of that many CSS pixels: its name, the window's scale and the
+// size of what is scaled; null for an empty viewport. 'smal' is the narrow layout at scale 1.
 export function schikking({breedte, hoogte}, metVerloop) {
+    const alleen = Math.min(breedte / venster.breedte, hoogte / venster.hoogte);
+    if (!(alleen > 0))
+        return null;
+    if (breedte <= smalTot.breedte || hoogte <= smalTot.hoogte)
+        return {naam: 'smal', factor: 1, breedte, hoogte};
+    const beperkt = (naam, factor) => ({naam, factor: Math.min(factor, grootsteSchaal), ...schikkingen[naam]});
+    if (!metVerloop)
+        return beperkt('alleen', alleen);
     let beste = null;
-    for (const naam of metVerloop ? ['naast', 'onder'] : ['alleen']) {
+    for (const naam of ['naast', 'onder']) {
         const maat = schikkingen[naam];
         const factor = Math.min(breedte / maat.breedte, hoogte / maat.hoogte);
         if (!beste || factor > beste.factor)
-            beste = {naam, factor, ...maat};
+            beste = {naam, factor};
     }
-    return beste.factor > 0 ? beste : null;
+    // Both at least at the desktop's own size, or the panel over the window at the window's.
+    return beste.factor >= 1 ? beperkt(beste.naam, beste.factor) : {...beperkt('alleen', alleen), naam: 'over'};
 }
 
 // Lays the page out anew for the viewport and for whether the course panel is open.
 export function herschaal() {
     const verloop = document.getElementById('Form3');
-    const beste = schikking({breedte: window.innerWidth, hoogte: window.innerHeight},
-                            Boolean(verloop && verloop.open));
+    const viewport = {breedte: window.innerWidth, hoogte: window.innerHeight};
+    const beste = window.matchMedia(smalleMedia).matches
+                      ? {naam: 'smal', factor: 1, ...viewport}
+                      : schikking(viewport, Boolean(verloop && verloop.open));
     if (!beste)
         return;
     const root = document.documentElement;

@@ -2,18 +2,14 @@
 // The size field's spin control: the up and down arrows beside the field and the field's own
 // arrow keys. Every step writes the new number into the field as text, as typing it would, and
 // hands it on to bijWijziging.
-export function Draaiknop(veld, op, neer, {kleinste, grootste, start}, bijWijziging) {
+export function Draaiknop(veld, op, neer, {kleinste, grootste, start, stapAantal}, bijWijziging) {
     // The spin control keeps its own position and starts from a typed number, so that typing 30
-    // and stepping up gives 31.
+    // and stepping up gives 31; stapAantal is the engine's rule for a step.
     let positie = start;
-    const binnen = (waarde) => Math.min(Math.max(waarde, kleinste), grootste);
     function stap(richting) {
         if (veld.disabled)
             return;
-        const getypt = /^\s*([+-]?\d+)\s*$/.exec(veld.value);
-        if (getypt)
-            positie = binnen(parseInt(getypt[1], 10));
-        positie = binnen(positie + richting);
+        positie = stapAantal(veld.value, positie, richting);
         const tekst = String(positie);
         if (veld.value !== tekst) {
             veld.value = tekst;

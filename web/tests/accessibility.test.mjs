@@ -187,8 +187,10 @@ describe('layout', () => {
                     return {id, left: r.left, top: r.top, right: r.right, bottom: r.bottom};
                 }), ids);
                 const window = await page.locator('#scherm').boundingBox();
-                // Scaled to fill the viewport one way or the other.
-                assert.ok(Math.abs(window.width - width) < 1 || Math.abs(window.height - height) < 1,
+                // Scaled to fill the viewport one way or the other, or at the largest scale.
+                const largest = await page.evaluate(() => getComputedStyle(document.documentElement)
+                    .getPropertyValue('--schaal') === '1.5');
+                assert.ok(largest || Math.abs(window.width - width) < 1 || Math.abs(window.height - height) < 1,
                           JSON.stringify(window));
                 for (const box of boxes) {
                     assert.ok(box.left >= 0 && box.top >= 0 && box.right <= width + 0.5 &&
@@ -217,9 +219,17 @@ describe('layout', () => {
                       info.y + info.height <= height + 0.5, JSON.stringify(info));
             await page.keyboard.press('Escape');
 
-            // The course panel stands beside or under the window, whole, and covers nothing.
+            // The course panel stands beside or under the window, whole, and covers nothing; or,
+            // where both would get smaller than the desktop's own size, over the window, which
+            // keeps its size.
+            const before = await page.locator('#Label1').boundingBox();
             await page.keyboard.press('Control+g');
-            await checkBoxes([...controls, 'Form3']);
+            if (await page.evaluate(() => document.documentElement.dataset.schikking) === 'over') {
+                assert.deepEqual(await page.locator('#Label1').boundingBox(), before);
+                assert.deepEqual(await page.locator('#Form3').boundingBox(), await page.locator('#scherm').boundingBox());
+            } else {
+                await checkBoxes([...controls, 'Form3']);
+            }
             await checkBoxes(['Form3Titel', 'Form3Sluiten', 'Grafiek', 'Trek10', 'Trek100', 'Trek1000']);
             await page.context().close();
         });

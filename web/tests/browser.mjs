@@ -29,9 +29,10 @@ export const fixedTime = new Date('2026-03-14T12:34:56.789Z');
 export const fixedSeed = 45296789;
 
 // A page of the web edition in its own context, with the clock fixed so that the draws are known.
+// device: further context options, such as a touch screen or a pixel ratio.
 export async function openPage(browser, pageUrl, {locale = 'nl-NL', viewport = {width: 1366, height: 768},
-                                                 clock = fixedTime} = {}) {
-    const context = await browser.newContext({locale, viewport});
+                                                 clock = fixedTime, device = {}} = {}) {
+    const context = await browser.newContext({locale, viewport, ...device});
     const page = await context.newPage();
     if (clock)
         await page.clock.setFixedTime(clock);

@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import {after, before, describe, test} from 'node:test';
 
 import {launch} from './browser.mjs';
-import {expected, openWatched, personNumbers, range, readGrid, readState, shown} from './support.mjs';
+import {expected, openWatched, pageUrl, personNumbers, range, readGrid, readState, shown} from './support.mjs';
 
 let browser;
 before(async () => {
@@ -41,6 +41,15 @@ describe('start', () => {
         assert.equal(await page.locator('#GeluidUit').isChecked(), true);
         assert.deepEqual(page.errors, []);
         await page.context().close();
+    });
+
+    test('without JavaScript the tab still has the page\'s title', async () => {
+        const engine = expected(',', '25', 0);
+        const context = await browser.newContext({javaScriptEnabled: false});
+        const page = await context.newPage();
+        await page.goto(pageUrl);
+        assert.equal(await page.title(), engine.vasteTeksten.Form1);
+        await context.close();
     });
 });
 
@@ -103,7 +112,10 @@ describe('group size', () => {
         {name: 'down button at 11', steps: [['type', '11'], ['click', '#UpDown1Neer']], persons: 11},
         {name: 'typed 30 then up', steps: [['type', '30'], ['key', 'ArrowUp']], persons: 31},
         {name: 'typed 5 stays 5', steps: [['type', '5']], persons: 5},
-        {name: 'typed 5 then up starts from 11', steps: [['type', '5'], ['key', 'ArrowUp']], persons: 12},
+        // As on the desktop: a step from a number outside 11 to 60 lands on the nearer end.
+        {name: 'typed 5 then up gives 11', steps: [['type', '5'], ['key', 'ArrowUp']], persons: 11},
+        {name: 'typed 70 then the down button gives 60', steps: [['fill', '70'], ['click', '#FoutOK'], ['click', '#UpDown1Neer']],
+         persons: 60},
         {name: 'typed 0', steps: [['type', '0']], persons: 0},
         {name: 'emptied keeps the size', steps: [['type', '31'], ['key', 'Backspace'], ['key', 'Backspace']],
          persons: 3},
@@ -232,6 +244,18 @@ describe('sound', () => {
 });
 
 describe('INFO', () => {
+    test('the text takes what the user types and keeps it when hidden and shown again', async () => {
+        const page = await open();
+        await page.locator('#INFO1').click();
+        await page.keyboard.press('Control+End');
+        await page.keyboard.type(' Mijn aantekening.');
+        await page.keyboard.press('Escape');
+        await page.locator('#INFO1').click();
+        assert.match(await page.locator('#Memo1').textContent(), / Mijn aantekening\.$/);
+        assert.equal(await page.locator('#Memo1').getAttribute('role'), 'textbox');
+        await page.context().close();
+    });
+
     test('shows the eight paragraphs beside the experiment; Sluiten and Escape hide them', async () => {
         const engine = expected(',', '25', 0);
         const page = await open();
@@ -288,6 +312,35 @@ describe('keyboard', () => {
         await page.keyboard.press('Enter');
         await page.keyboard.press('Space');
         assert.deepEqual(await readState(page), shown(engine.trekkingen[1].toestand));
+        await page.context().close();
+    });
+});
+
+describe('the grids from the keyboard', () => {
+    test('both grids are Tab stops, and the arrow keys move the probability table\'s current cell', async () => {
+        const page = await open();
+        const stops = [];
+        await page.locator('#EdAantal').focus();
+        for (let i = 0; i < 8; ++i) {
+            await page.keyboard.press('Tab');
+            stops.push(await page.evaluate(() => document.activeElement.id));
+        }
+        assert.ok(stops.includes('GrTabel') && stops.includes('GrKansTabel'), stops.join(' '));
+
+        const table = page.locator('#GrKansTabel');
+        await table.focus();
+        const current = () => table.evaluate((t) => {
+            const cells = t.querySelectorAll('td.huidig');
+            return [cells[0]?.textContent, cells.length === 1];
+        });
+        assert.deepEqual(await current(), ['11', true]);
+        for (const key of ['ArrowDown', 'ArrowDown', 'ArrowRight'])
+            await page.keyboard.press(key);
+        assert.deepEqual(await current(), ['19,4 %', true]);
+        await page.keyboard.press('Control+End');
+        assert.deepEqual(await current(), ['99,4 %', true]);
+        await page.keyboard.press('Home');
+        assert.deepEqual(await current(), ['35', true]);
         await page.context().close();
     });
 });

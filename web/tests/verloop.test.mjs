@@ -42,7 +42,8 @@ describe('opening the panel', () => {
             assert.equal(await focused(page), 'VerloopMenuItem');
             await page.keyboard.press('Enter');
         }},
-        {name: 'right click on the group grid, then Enter', from: 'BuAantGr', back: 'VerloopTonen', open: async (page) => {
+        // The grid is a Tab stop: the click gives it the focus, and the focus goes back to it.
+        {name: 'right click on the group grid, then Enter', from: 'BuAantGr', back: 'GrTabel', open: async (page) => {
             await page.locator('#Gr').click({button: 'right', position: {x: 100, y: 200}});
             await page.keyboard.press('Enter');
         }},

@@ -1,0 +1,236 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page on the screens a class has: phones upright and on their side, the narrowest phone,
+// tablets both ways, a laptop and a projector; zoomed in; and on paper. What a user needs: no
+// text too small to read on a phone, every control answering a tap at its centre, no sideways
+// scrolling, nothing cut off.
+import assert from 'node:assert/strict';
+import {after, before, describe, test} from 'node:test';
+
+import {launch} from './browser.mjs';
+import {openWatched, painted} from './support.mjs';
+
+let browser;
+before(async () => {
+    browser = await launch();
+});
+after(async () => {
+    await browser?.close();
+});
+
+// Every control of the main window; for a radio button, its label is what a finger hits.
+const controls = ['INFO1', 'NieuweGroep1', 'VerloopTonen', 'EdAantal', 'UpDown1Op', 'UpDown1Neer',
+                  'BuAantGr', 'GeluidAan', 'GeluidUit', 'Gr', 'GrKans'];
+
+// Scrolls each element to the middle of the screen and reports whether a tap at the centre of its
+// box lands on it, and the box.
+function tapped(page, ids) {
+    return page.evaluate((list) => list.map((id) => {
+        const element = document.getElementById(id);
+        const target = element.type === 'radio' ? element.closest('label') : element;
+        target.scrollIntoView({block: 'center', inline: 'center'});
+        const box = target.getBoundingClientRect();
+        const hit = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+        return {id, hit: Boolean(hit && target.contains(hit)), left: box.left, right: box.right,
+                top: box.top, bottom: box.bottom, width: box.width, height: box.height};
+    }), ids);
+}
+
+// The smallest font size of any text a user sees, in CSS pixels of the page.
+function smallestText(page) {
+    return page.evaluate(() => {
+        let smallest = {size: Infinity};
+        const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+        for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+            const element = node.parentElement;
+            if (!node.data.trim() || element.closest('.alleen-voorlezen, svg, script, style, noscript') ||
+                !element.checkVisibility())
+                continue;
+            const size = parseFloat(getComputedStyle(element).fontSize);
+            if (size < smallest.size)
+                smallest = {size, text: node.data, in: element.id || element.tagName};
+        }
+        return smallest;
+    });
+}
+
+const noSidewaysScroll = (page) =>
+    page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth);
+
+function assertOnScreen(box, width, what) {
+    assert.ok(box.left >= -0.5 && box.right <= width + 0.5, `${what} leaves the screen: ${JSON.stringify(box)}`);
+}
+
+describe('phones: the narrow layout', () => {
+    const phones = [
+        {name: 'phone upright 390x844', width: 390, height: 844},
+        {name: 'phone on its side 844x390', width: 844, height: 390},
+        {name: 'narrowest phone 320x568', width: 320, height: 568},
+    ];
+    for (const {name, width, height} of phones) {
+        test(name, async () => {
+            const page = await openWatched(browser, {viewport: {width, height}, device: {hasTouch: true, isMobile: true}});
+            assert.equal(await page.evaluate(() => document.documentElement.dataset.schikking), 'smal');
+            // The widest texts: a size-60 run, with 100,0 % in bold.
+            await page.locator('#EdAantal').fill('60');
+            for (let i = 0; i < 3; ++i)
+                await page.locator('#BuAantGr').tap();
+            assert.equal(await page.locator('#Labproc').textContent(), '100,0 %');
+
+            const smallest = await smallestText(page);
+            assert.ok(smallest.size >= 16, JSON.stringify(smallest));
+            assert.ok(await noSidewaysScroll(page));
+            for (const box of await tapped(page, controls)) {
+                assert.ok(box.hit, `${box.id} does not answer a tap at its centre`);
+                assertOnScreen(box, width, box.id);
+                if (!['Gr', 'GrKans'].includes(box.id))
+                    assert.ok(box.width >= 44 && box.height >= 44, `${box.id} is ${box.width} x ${box.height}`);
+            }
+            // The first things on the screen: the size control, the draw button and the results.
+            await page.evaluate(() => window.scrollTo(0, 0));
+            for (const id of ['EdAantal', 'BuAantGr', 'Labgun', 'Labproc', 'Labkans']) {
+                const box = await page.locator(`#${id}`).boundingBox();
+                assert.ok(box.y >= 0 && box.y + box.height <= height, `${id} is not on the first screen`);
+            }
+            // The draw button within the thumb's reach: in the lower part of the screen.
+            const button = await page.locator('#BuAantGr').boundingBox();
+            assert.ok(button.y > height / 2, JSON.stringify(button));
+            // Results beside their captions, never over them; no grid cell cut.
+            for (const [caption, result] of [['LbAantgelijk', 'Labgun'], ['Lbproc', 'Labproc'], ['Lbresul', 'Labkans']]) {
+                const [a, b] = [await page.locator(`#${caption}`).boundingBox(), await page.locator(`#${result}`).boundingBox()];
+                assert.ok(a.x + a.width <= b.x + 0.5 || a.y + a.height <= b.y + 0.5, `${result} runs over ${caption}`);
+            }
+            const cut = await page.evaluate(() => Array.from(document.querySelectorAll('.raster td, .raster th'),
+                (cell) => (cell.scrollWidth > cell.clientWidth ? cell.textContent : null)).filter((t) => t !== null));
+            assert.deepEqual(cut, []);
+
+            // INFO, its close button, and back; the text fits the screen's width.
+            await page.locator('#INFO1').tap();
+            const info = await page.locator('#Form2').boundingBox();
+            assertOnScreen({left: info.x, right: info.x + info.width}, width, 'INFO');
+            assert.ok(info.y >= 0 && info.y + info.height <= height + 0.5);
+            for (const box of await tapped(page, ['S1', 'Button1']))
+                assert.ok(box.hit && box.height >= 44, JSON.stringify(box));
+            assert.ok(await page.locator('#Memo1').evaluate((memo) => memo.scrollWidth <= memo.clientWidth));
+            await page.locator('#Button1').tap();
+
+            // The course panel by touch, filling the screen, with its buttons in reach.
+            await page.locator('#VerloopTonen').tap();
+            await page.locator('#Trek100').tap();
+            await painted(page);
+            const panel = await page.locator('#Form3').boundingBox();
+            assert.ok(Math.abs(panel.width - width) < 1 && Math.abs(panel.height - height) < 1, JSON.stringify(panel));
+            for (const box of await tapped(page, ['Form3Sluiten', 'Trek10', 'Trek100', 'Trek1000'])) {
+                assert.ok(box.hit && box.width >= 44 && box.height >= 44, JSON.stringify(box));
+                assertOnScreen(box, width, box.id);
+            }
+            await page.locator('#Form3Sluiten').tap();
+
+            // The refusal fits too.
+            await page.locator('#NieuweGroep1').tap();
+            await page.locator('#EdAantal').fill('x'.repeat(300));
+            const refusal = await page.locator('#Foutmelding').boundingBox();
+            assertOnScreen({left: refusal.x, right: refusal.x + refusal.width}, width, 'the refusal');
+            const ok = (await tapped(page, ['FoutOK']))[0];
+            assert.ok(ok.hit && ok.height >= 44, JSON.stringify(ok));
+            await page.locator('#FoutOK').tap();
+            assert.ok(await noSidewaysScroll(page));
+            assert.deepEqual(page.errors, []);
+            await page.context().close();
+        });
+    }
+});
+
+describe('larger screens: the desktop layout, scaled', () => {
+    const screens = [
+        {name: 'tablet upright 820x1180', width: 820, height: 1180, touch: true},
+        {name: 'tablet on its side 1180x820', width: 1180, height: 820, touch: true},
+        {name: 'laptop 1366x768', width: 1366, height: 768},
+        {name: 'projector 1024x768', width: 1024, height: 768},
+    ];
+    for (const {name, width, height, touch} of screens) {
+        test(name, async () => {
+            const page = await openWatched(browser, {viewport: {width, height},
+                                                     device: touch ? {hasTouch: true, isMobile: true} : {}});
+            assert.notEqual(await page.evaluate(() => document.documentElement.dataset.schikking), 'smal');
+            const scale = await page.evaluate(() => parseFloat(document.documentElement.style.getPropertyValue('--schaal')));
+            assert.ok(scale >= 0.8, String(scale));
+            assert.ok(await noSidewaysScroll(page));
+            for (const box of await tapped(page, controls)) {
+                assert.ok(box.hit, `${box.id} does not answer a tap at its centre`);
+                assertOnScreen(box, width, box.id);
+            }
+            if (touch) {
+                // A tap beside a small control still reaches it, over 44 pixels of the screen; the
+                // spin arrows grow away from each other.
+                const reach = await page.evaluate(() => {
+                    const at = (id, dx, dy) => {
+                        const box = document.getElementById(id).getBoundingClientRect();
+                        const hit = document.elementFromPoint(box.left + box.width / 2 + dx, box.top + box.height / 2 + dy);
+                        return hit && hit.closest('button, label')?.id;
+                    };
+                    return {
+                        menuBelow: at('INFO1', 0, 18), upAbove: at('UpDown1Op', 0, -15),
+                        downBelow: at('UpDown1Neer', 0, 15), upCentre: at('UpDown1Op', 0, 0),
+                        downCentre: at('UpDown1Neer', 0, 0), drawBelow: at('BuAantGr', 0, 18),
+                    };
+                });
+                assert.deepEqual(reach, {menuBelow: 'INFO1', upAbove: 'UpDown1Op', downBelow: 'UpDown1Neer',
+                                         upCentre: 'UpDown1Op', downCentre: 'UpDown1Neer', drawBelow: 'BuAantGr'});
+            }
+            assert.deepEqual(page.errors, []);
+            await page.context().close();
+        });
+    }
+});
+
+test('zoomed to 200 %, the text is larger on the screen than at 100 %', async () => {
+    // Zoom halves the viewport in CSS pixels and doubles the pixel ratio.
+    const textOnScreen = async (viewport, deviceScaleFactor) => {
+        const page = await openWatched(browser, {viewport, device: {deviceScaleFactor}});
+        const size = await page.evaluate((ratio) => {
+            const scale = parseFloat(document.documentElement.style.getPropertyValue('--schaal'));
+            return parseFloat(getComputedStyle(document.getElementById('Label1')).fontSize) * scale * ratio;
+        }, deviceScaleFactor);
+        assert.ok(await noSidewaysScroll(page));
+        await page.context().close();
+        return size;
+    };
+    for (const [width, height] of [[1366, 768], [1920, 1080], [1280, 800]]) {
+        const normal = await textOnScreen({width, height}, 1);
+        const zoomed = await textOnScreen({width: width / 2, height: height / 2}, 2);
+        assert.ok(zoomed >= normal * 1.2, `${width}x${height}: ${normal} at 100 %, ${zoomed} at 200 %`);
+    }
+});
+
+test('a printed page: A4, the window\'s content readable and whole, the course plot on a page of its own', async () => {
+    const page = await openWatched(browser);
+    await page.locator('#EdAantal').fill('23');
+    for (let i = 0; i < 5; ++i)
+        await page.locator('#BuAantGr').click();
+    // Chromium writes each page as an object of type /Page.
+    const pages = async () => (await page.pdf({format: 'A4'})).toString('latin1').match(/\/Type\s*\/Page\b/g).length;
+    // The page's area on A4 at 12 mm margins: 703 x 1032 CSS pixels.
+    await page.setViewportSize({width: 703, height: 1032});
+    await page.emulateMedia({media: 'print'});
+    const smallest = await smallestText(page);
+    assert.ok(smallest.size >= 12, JSON.stringify(smallest));
+    const boxes = await page.evaluate(() => ['Labgun', 'Labproc', 'Labkans', 'Gr', 'GrKans', 'Image1', 'Label6']
+        .map((id) => ({id, ...document.getElementById(id).getBoundingClientRect().toJSON()})));
+    for (const box of boxes) {
+        assert.ok(box.left >= 0 && box.right <= 703, `${box.id} is cut off: ${JSON.stringify(box)}`);
+        assert.ok(box.bottom <= 1032, `${box.id} runs onto a second page: ${JSON.stringify(box)}`);
+    }
+    for (const id of ['MainMenu1', 'BuAantGr', 'UpDown1', 'Geluid'])
+        assert.equal(await page.locator(`#${id}`).isVisible(), false, id);
+    // Back to the screen; page.pdf prints with the print rules on its own.
+    await page.emulateMedia({media: null});
+    await page.setViewportSize({width: 1366, height: 768});
+    assert.equal(await pages(), 1);
+
+    await page.keyboard.press('Control+g');
+    await page.locator('#Trek1000').click();
+    await painted(page);
+    assert.equal(await pages(), 2);
+    assert.deepEqual(page.errors, []);
+    await page.context().close();
+});
