@@ -70,46 +70,15 @@ const std::array<CellText, 366>& DagLabels()
     static const std::array<CellText, 366> labels = [] {
         std::array<CellText, 366> made{};
         for (std::int32_t dag = 1; dag <= 365; ++dag)
-            made[static_cast<std::size_t>(dag)] = CellText::From(DagTekst(dag));
+            made[static_cast<std::size_t>(dag)] = CellText::from(DagTekst(dag));
         return made;
     }();
     return labels;
 }
 
+static_assert(Experiment::kKleinsteAantal == kanstabel::kKleinsteAantal);
+
 } // namespace
-
-std::string GunstigSamenvatting(std::int32_t gunstig, std::int32_t groepen)
-{
-    if (groepen == 0)
-        return "nog geen groepen getrokken";
-    return std::to_string(gunstig) +
-           (gunstig == 1 ? " gunstige groep van " : " gunstige groepen van ") +
-           std::to_string(groepen);
-}
-
-std::string StandSamenvatting(const Experiment& experiment)
-{
-    std::string samenvatting =
-        GunstigSamenvatting(experiment.AantGunstig(), experiment.AantGroepen());
-    if (experiment.AantGroepen() > 0)
-        samenvatting += ", " + experiment.weergave().ProcentTekst;
-    return samenvatting;
-}
-
-std::string TrekkingAankondiging(const Experiment& experiment, bool gunstig)
-{
-    return "Groep " + std::to_string(experiment.AantGroepen()) +
-           (gunstig ? ": gunstig. " : ": niet gunstig. ") + StandSamenvatting(experiment);
-}
-
-std::string VoorleesTekst(std::string_view cel)
-{
-    constexpr std::string_view kSterren = "***";
-    if (cel.size() > kSterren.size() && cel.ends_with(kSterren))
-        return std::string("gelijke verjaardag ")
-            .append(cel.substr(0, cel.size() - kSterren.size()));
-    return std::string(cel);
-}
 
 Experiment::Experiment(std::string decimaalteken, Toevalsbron::Klok klok)
     : decimaalteken_(std::move(decimaalteken))
@@ -161,6 +130,8 @@ void Experiment::ZetAantal(std::string_view tekst)
 bool Experiment::TrekGroep()
 {
     weergave_.Vergrendeld = true;
+    if (aantGroepen_ == 0)
+        startZaad_ = toeval_.Zaad();
     ++aantGroepen_;
     if (laatsteKans_.aantal != aantal_) {
         laatsteKans_.aantal = aantal_;

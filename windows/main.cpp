@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the program: the main window, the information window hidden until "INFO", and the
-// window of the course hidden until "Verloop tonen".
+// window of the course hidden until "Verloop tonen", and the class's result hidden until
+// "Klasresultaat".
 #include "application.h"
+#include "class_result_window.h"
 #include "info_window.h"
 #include "main_window.h"
 #include "progress_window.h"
@@ -47,6 +49,8 @@ int main(int argc, char* argv[])
     Form1.setInfoWindow(&Form2);
     TForm3 Form3(&Form1);
     Form1.setProgressWindow(&Form3);
+    TForm4 Form4;
+    Form1.setClassResultWindow(&Form4);
     closeOnTerminationSignals(&Form1);
     Form1.show();
     return QApplication::exec();

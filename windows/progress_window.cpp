@@ -2,14 +2,18 @@
 #include "progress_window.h"
 
 #include "application.h"
+#include "deelcode.h"
 #include "fonts.h"
 #include "main_window.h"
 #include "progress_plot.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -20,6 +24,7 @@ TForm3::TForm3(TForm1* mainWindow, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , mainWindow_(mainWindow)
     , grafiek_(new ProgressPlot(this))
+    , deelcode_(new QLineEdit(this))
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(application::fixedText("Form3"));
@@ -40,8 +45,33 @@ TForm3::TForm3(TForm1* mainWindow, QWidget* parent)
         connect(button, &QPushButton::clicked, this, handler);
         buttons->addWidget(button);
     }
+    // The run's share code, to copy into the class chat or to read aloud.
+    auto* code = new QHBoxLayout;
+    auto* codeLabel = new QLabel(application::fixedText("Deelcode"), this);
+    codeLabel->setBuddy(deelcode_);
+    deelcode_->setObjectName(QStringLiteral("Deelcode"));
+    deelcode_->setReadOnly(true);
+    deelcode_->setAccessibleName(application::fixedText("Deelcode").chopped(1));
+    // Room for the longest code, in a face whose 0 and O, 1 and l cannot be mixed up.
+    QFont codeFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (font().pixelSize() > 0)
+        codeFont.setPixelSize(font().pixelSize());
+    else
+        codeFont.setPointSizeF(font().pointSizeF());
+    deelcode_->setFont(codeFont);
+    deelcode_->setMinimumWidth(QFontMetrics(codeFont).horizontalAdvance(QString(34, u'M')));
+    auto* copyCode = new QPushButton(application::fixedText("KopieerCode"), this);
+    copyCode->setObjectName(QStringLiteral("KopieerCode"));
+    copyCode->setAutoDefault(false);
+    connect(copyCode, &QPushButton::clicked, this, &TForm3::KopieerCodeClick);
+    code->addWidget(codeLabel);
+    code->addWidget(deelcode_, 1);
+    code->addWidget(copyCode);
+    code->addStretch();
+
     auto* column = new QVBoxLayout(this);
     column->addWidget(grafiek_, 1);
+    column->addLayout(code);
     column->addLayout(buttons);
 
     auto* copy = new QAction(this);
@@ -57,6 +87,7 @@ TForm3::TForm3(TForm1* mainWindow, QWidget* parent)
         connect(mainWindow, &QObject::destroyed, this,
                 [this] { grafiek_->setExperiment(nullptr); });
     }
+    showCode();
     resize(sizeHint().expandedTo(QSize(760, 540)));
 }
 
@@ -69,8 +100,15 @@ void TForm3::showEvent(QShowEvent* event)
 
 void TForm3::experimentShown()
 {
+    showCode();
     if (isVisible())
         grafiek_->refresh();
+}
+
+void TForm3::showCode()
+{
+    deelcode_->setText(mainWindow_ ? QString::fromStdString(DeelcodeVan(mainWindow_->experiment()))
+                                   : QString());
 }
 
 void TForm3::drawGroups(int count)
@@ -92,6 +130,12 @@ void TForm3::Trek100Click()
 void TForm3::Trek1000Click()
 {
     drawGroups(1000);
+}
+
+void TForm3::KopieerCodeClick()
+{
+    if (!deelcode_->text().isEmpty())
+        QGuiApplication::clipboard()->setText(deelcode_->text());
 }
 
 void TForm3::GrafiekCopy()

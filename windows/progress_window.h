@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class ProgressPlot;
+class QLineEdit;
 class TForm1;
 
 class TForm3 : public QWidget {
@@ -23,11 +24,14 @@ private slots:
     void Trek100Click();
     void Trek1000Click();
     void GrafiekCopy();
+    void KopieerCodeClick();
     void experimentShown();
 
 private:
     void drawGroups(int count);
+    void showCode();
 
     QPointer<TForm1> mainWindow_;
     ProgressPlot* grafiek_;
+    QLineEdit* deelcode_;
 };
