@@ -6,6 +6,7 @@ import {Foutmelding, Informatievenster} from './dialogs.js';
 import {Raster} from './grid.js';
 import {piep} from './sound.js';
 import {Draaiknop} from './spin-control.js';
+import {tekstBreedte} from './text-width.js';
 
 export function Hoofdvenster(engine, toonAlles) {
     const element = (id) => document.getElementById(id);
@@ -83,7 +84,7 @@ export function Hoofdvenster(engine, toonAlles) {
             familie = getComputedStyle(label).fontFamily;
         }
         meetlat.font = (nadruk ? 'bold ' : '') + '15px ' + familie;
-        const breedte = meetlat.measureText(tekst).width;
+        const breedte = tekstBreedte(meetlat, tekst);
         label.style.transform = breedte > ruimte ? 'scaleX(' + ruimte / breedte + ')' : '';
     }
 

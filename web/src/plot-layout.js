@@ -3,6 +3,8 @@
 // curve reduced to the screen's pixel columns. Plain numbers, without a canvas: the text widths
 // come from the measuring context that the caller passes in.
 
+import {tekstBreedte} from './text-width.js';
+
 export const grafiekLetter = 'Arial, "Liberation Sans", Arimo, Helvetica, sans-serif';
 
 // Where everything stands in a plot of breedte x hoogte CSS pixels with that many groups. All of
@@ -57,8 +59,8 @@ export function grafiekIndeling(engine, context, breedte, hoogte, groepen, tekst
     boven += regel + pad;
 
     indeling.over = engine.asEinde(groepen);
-    const groepLabel = context.measureText(getal.format(indeling.over)).width;
-    const links = pad + context.measureText(getal.format(100) + ' %').width + indeling.streep +
+    const groepLabel = tekstBreedte(context, getal.format(indeling.over));
+    const links = pad + tekstBreedte(context, getal.format(100) + ' %') + indeling.streep +
                   pad * 0.5;
     const rechts = breedte - Math.max(pad, groepLabel / 2 + pad * 0.5);
     const onder = hoogte - (pad + 2 * regel + pad * 0.3 + indeling.streep);

@@ -7,6 +7,7 @@
 import {getalNotatie} from './locale.js';
 import {curveKolommen, grafiekIndeling, perKolom} from './plot-layout.js';
 import {schaalFactor} from './scale.js';
+import {ingekort} from './text-width.js';
 
 // Colours that people with the common colour vision deficiencies tell apart (Okabe and Ito's
 // palette).
@@ -241,7 +242,9 @@ export function Grafiek(engine, canvas, beschrijving) {
         context.font = indeling.titelLetter;
         context.fillStyle = kleuren.inkt;
         context.textAlign = 'left';
-        context.fillText(ingekort(omschrijving, indeling.beschrijvingBreedte),
+        // A description too long for the plot's width ends in an ellipsis there; the accessible
+        // description keeps all of it.
+        context.fillText(ingekort(context, omschrijving, indeling.beschrijvingBreedte),
                          indeling.beschrijvingOp.x, indeling.beschrijvingOp.y);
         context.font = indeling.letter;
         for (const {staal, tekst, vak, tekstOp} of indeling.legende) {
@@ -258,17 +261,6 @@ export function Grafiek(engine, canvas, beschrijving) {
             context.fillStyle = kleuren.inkt;
             context.fillText(tekst, tekstOp.x, tekstOp.y);
         }
-    }
-
-    // A description too long for the plot's width ends in an ellipsis there; the accessible
-    // description keeps all of it.
-    function ingekort(tekst, breedte) {
-        if (context.measureText(tekst).width <= breedte)
-            return tekst;
-        let lengte = tekst.length;
-        while (lengte > 0 && context.measureText(tekst.slice(0, lengte) + '…').width > breedte)
-            --lengte;
-        return tekst.slice(0, lengte) + '…';
     }
 
     return {
