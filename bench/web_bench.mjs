@@ -3,7 +3,9 @@
 // the cost of a draw click at n = 60 until that draw is painted. Run by hand from the source tree,
 // after tools/test (or npm ci in web/ and a build with Emscripten):
 //     node bench/web_bench.mjs build/test-gcc/web/verjaardagsprobleem.html [opens] [clicks]
-// Targets: page at most 250 KB, first paint within 300 ms, a click handled and painted in 4 ms.
+// Targets: page at most 250 KB, first paint within 2.2 times a one-line page's in the same run, a
+// click handled and painted in 4 ms. A few more opens are traced: where the renderer's main thread
+// spends its time before the first paint, by Chromium's own event names.
 // These are wall times: they grow with whatever else the machine runs, so note its load average.
 import {mkdtempSync, rmSync, statSync, writeFileSync} from 'node:fs';
 import {loadavg, tmpdir} from 'node:os';
@@ -69,6 +71,58 @@ async function open(address) {
     await page.close();
 }
 const staticUrl = pathToFileURL(staticFile).href;
+
+// The renderer's main thread from the start of the navigation to the first contentful paint, in
+// one traced open: each trace event's own time (its duration less its children's), summed by name.
+const traceCategories = ['devtools.timeline', 'disabled-by-default-devtools.timeline', 'v8.execute',
+                         'v8.wasm', 'blink.user_timing', 'loading', 'navigation'];
+async function traceOpen(address) {
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    await browser.startTracing(page, {categories: traceCategories});
+    await page.goto(address);
+    await page.evaluate(() => new Promise((resolve) => {
+        const read = () => (performance.getEntriesByName('first-contentful-paint').length ? resolve()
+                                                                                          : requestAnimationFrame(read));
+        read();
+    }));
+    const {traceEvents} = JSON.parse((await browser.stopTracing()).toString());
+    await context.close();
+
+    const paint = traceEvents.find((e) => e.name === 'firstContentfulPaint');
+    const start = traceEvents.find((e) => e.name === 'navigationStart' && e.pid === paint.pid &&
+                                          e.args?.data?.isLoadingMainFrame);
+    const main = traceEvents.find((e) => e.ph === 'M' && e.name === 'thread_name' && e.pid === paint.pid &&
+                                         e.args.name === 'CrRendererMain');
+    const events = traceEvents.filter((e) => e.ph === 'X' && e.pid === paint.pid && e.tid === main.tid &&
+                                             e.ts >= (start ?? paint).ts - 50000 && e.ts < paint.ts)
+        .sort((a, b) => a.ts - b.ts || b.dur - a.dur);
+    const own = new Map();
+    const stack = [];
+    for (const event of events) {
+        while (stack.length && stack.at(-1).ts + stack.at(-1).dur <= event.ts)
+            stack.pop();
+        const end = Math.min(event.ts + (event.dur ?? 0), paint.ts);
+        const time = (end - event.ts) / 1000;
+        own.set(event.name, (own.get(event.name) ?? 0) + time);
+        if (stack.length)
+            own.set(stack.at(-1).name, own.get(stack.at(-1).name) - time);
+        stack.push(event);
+    }
+    own.set('(first contentful paint)', (paint.ts - (start ?? paint).ts) / 1000);
+    return own;
+}
+const traced = {page: [], bare: []};
+for (let i = 0; i < 5; ++i) {
+    traced.page.push(await traceOpen(url));
+    traced.bare.push(await traceOpen(bareUrl));
+}
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+function breakdown(runs) {
+    const names = new Set(runs.flatMap((run) => [...run.keys()]));
+    return [...names].map((name) => [name, median(runs.map((run) => run.get(name) ?? 0))])
+        .filter(([, time]) => time >= 2).sort((a, b) => b[1] - a[1]).slice(0, 14);
+}
 const firstPaint = [];
 const ready = [];
 const bareFirstPaint = [];
@@ -122,6 +176,12 @@ console.log(`  first contentful paint, wall   ${summary(firstPaint)}`);
 console.log(`  engine ready, texts in, wall   ${summary(ready)}`);
 console.log(`  the window without its scripts ${summary(staticFirstPaint)}`);
 console.log(`  a bare page with one line      ${summary(bareFirstPaint)}`);
+console.log(`  first paint / bare page's       ${(median(firstPaint) / median(bareFirstPaint)).toFixed(2)} (medians)`);
+for (const [what, runs] of [['the page', traced.page], ['the bare page', traced.bare]]) {
+    console.log(`traced, ${what}: main thread before the first paint, own time, median of ${runs.length} (ms):`);
+    for (const [name, time] of breakdown(runs))
+        console.log(`  ${name.padEnd(30)} ${time.toFixed(1)}`);
+}
 console.log(`draw click at n = 60 (${measured.length} clicks, ${groups}):`);
 console.log(`  handled, wall                  ${summary(measured.map((m) => m.handled))}`);
 console.log(`  rendered, wall                 ${summary(measured.map((m) => m.painted))}`);

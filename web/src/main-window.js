@@ -7,6 +7,7 @@ import {HuidigeCel} from './current-cell.js';
 import {Raster} from './grid.js';
 import {piep} from './sound.js';
 import {Draaiknop} from './spin-control.js';
+import {tekstBreedte} from './text-width.js';
 
 export function Hoofdvenster(engine, toonAlles) {
     const element = (id) => document.getElementById(id);
@@ -88,7 +89,7 @@ export function Hoofdvenster(engine, toonAlles) {
             familie = getComputedStyle(label).fontFamily;
         }
         meetlat.font = (nadruk ? 'bold ' : '') + '15px ' + familie;
-        const breedte = meetlat.measureText(tekst).width;
+        const breedte = tekstBreedte(meetlat, tekst);
         label.style.transform = breedte > ruimte ? 'scaleX(' + ruimte / breedte + ')' : '';
     }
 

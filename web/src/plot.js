@@ -7,6 +7,7 @@
 // of where the run stands is its accessible description and its title.
 import {scheidingsteken} from './locale.js';
 import {schaalFactor} from './scale.js';
+import {ingekort} from './text-width.js';
 
 const grafiekLetter = 'Arial, "Liberation Sans", Arimo, Helvetica, sans-serif';
 
@@ -205,7 +206,7 @@ export function Grafiek(engine, canvas, beschrijving) {
         context.fillStyle = kleuren.inkt;
         context.textAlign = 'left';
         const [x, y] = grafiek.beschrijvingOp;
-        context.fillText(ingekort(omschrijving, grafiek.beschrijvingBreedte), x, y);
+        context.fillText(ingekort(context, omschrijving, grafiek.beschrijvingBreedte), x, y);
         context.font = letter;
         for (const {rol, vak, label} of grafiek.legende) {
             const [links, boven, breedte, hoogte] = vak;
@@ -222,17 +223,6 @@ export function Grafiek(engine, canvas, beschrijving) {
             context.fillStyle = kleuren.inkt;
             tekst(label);
         }
-    }
-
-    // A description too long for the plot's width ends in an ellipsis there; the accessible
-    // description keeps all of it.
-    function ingekort(tekst, breedte) {
-        if (context.measureText(tekst).width <= breedte)
-            return tekst;
-        let lengte = tekst.length;
-        while (lengte > 0 && context.measureText(tekst.slice(0, lengte) + '…').width > breedte)
-            --lengte;
-        return tekst.slice(0, lengte) + '…';
     }
 
     return {

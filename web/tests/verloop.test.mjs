@@ -140,16 +140,23 @@ describe('batches', () => {
 // The plot as painted, read back from the canvas at the places the page's mapping gives.
 async function readPlot(page) {
     await painted(page);
-    return page.locator('#Grafiek').evaluate((canvas) => {
+    const plot = await page.locator('#Grafiek').evaluate((canvas) => {
         const [left, top, width, height] = canvas.dataset.vlak.split(' ').map(Number);
+        // The pixels as one base64 text: a list of a million numbers is slow to send over
+        // WebDriver BiDi, which describes each number on its own.
+        const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+        let bytes = '';
+        for (let at = 0; at < data.length; at += 8192)
+            bytes += String.fromCharCode(...data.subarray(at, at + 8192));
         return {
             area: {left, top, width, height},
             across: Number(canvas.dataset.over),
             scale: canvas.width / canvas.clientWidth,
-            pixels: Array.from(canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data),
+            pixels: btoa(bytes),
             columns: canvas.width,
         };
     });
+    return {...plot, pixels: Buffer.from(plot.pixels, 'base64')};
 }
 
 const colours = {curve: [0, 114, 178], chance: [213, 94, 0]};
