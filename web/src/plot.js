@@ -9,9 +9,11 @@ import {curveKolommen, grafiekIndeling, perKolom} from './plot-layout.js';
 import {schaalFactor} from './scale.js';
 
 // Colours that people with the common colour vision deficiencies tell apart (Okabe and Ito's
-// palette).
-const kleuren = {
+// palette). The class's funnel takes them from here too.
+export const kleuren = {
     curve: 'rgb(0, 114, 178)',
+    run: 'rgb(0, 114, 178)',
+    samen: 'rgb(0, 0, 0)',
     kans: 'rgb(213, 94, 0)',
     band: 'rgb(248, 221, 200)',
     bandRand: 'rgb(232, 163, 120)',
@@ -275,8 +277,10 @@ export function Grafiek(engine, canvas, beschrijving) {
         element: canvas,
         toon() {
             omschrijving = engine.verloopTekst();
-            if (beschrijving.textContent !== omschrijving)
-                beschrijving.textContent = omschrijving;
+            // A screen reader hears the run's share code too, and can copy it from there.
+            const voorlezen = engine.verloopTekstMetCode();
+            if (beschrijving.textContent !== voorlezen)
+                beschrijving.textContent = voorlezen;
             plan();
         },
     };
