@@ -29,9 +29,9 @@ export function Klasvenster(engine, decimaalteken, scheidingsteken, opslag = bro
 
     const bewaarplaats = Klasopslag(opslag ?? geenOpslag, (tekst) => klas.lees(tekst));
     // The store could not be read: said once, when the window is first shown.
-    let opslagMelding = bewaarplaats.laad();
+    let opslagMelding = '';
+    let geladen = false;
     let gekozenAantal = 0;
-    let nagerekendTot = null;
     let bezig = false;
     let terugNaar = null;
 
@@ -77,12 +77,10 @@ export function Klasvenster(engine, decimaalteken, scheidingsteken, opslag = bro
             // The summary of the latest Toevoegen once more, now that all of it is checked.
             if (wachtte && !klas.laatsteWacht())
                 vertel(klas.samenvatting());
-            if (klaar) {
+            if (klaar)
                 bezig = false;
-                nagerekendTot?.();
-            } else {
+            else
                 setTimeout(verder, 0);
-            }
         };
         setTimeout(verder, 0);
     }
@@ -153,15 +151,21 @@ export function Klasvenster(engine, decimaalteken, scheidingsteken, opslag = bro
         trechter.toon(gekozenAantal);
     });
 
-    nareken();
-    toonKlas();
-    if (opslagMelding)
-        samenvatting.textContent = opslagMelding;
+    // The kept list is read when the window is first opened, not while the page starts.
+    function laad() {
+        geladen = true;
+        opslagMelding = bewaarplaats.laad();
+        if (opslagMelding)
+            samenvatting.textContent = opslagMelding;
+        nareken();
+    }
 
     return {
         // Shows the window, or brings the focus to it when it is shown already. vanaf: where the
         // focus goes back to when the window closes.
         KlasresultaatClick(vanaf = document.activeElement) {
+            if (!geladen)
+                laad();
             if (!venster.open) {
                 terugNaar = vanaf && vanaf !== document.body ? vanaf : null;
                 venster.showModal();
@@ -174,13 +178,6 @@ export function Klasvenster(engine, decimaalteken, scheidingsteken, opslag = bro
                 melding.zeg(tekst);
             }
         },
-        // Resolves once every replay asked for so far is done: for tests and the screenshot.
-        nagerekend: () => new Promise((resolve) => {
-            if (!bezig)
-                resolve();
-            else
-                nagerekendTot = resolve;
-        }),
     };
 }
 
