@@ -4,6 +4,7 @@
 // around it narrowing into a funnel. The engine lays all of it out (plot geometry, as plain
 // numbers); this view measures the font, picks the colours and strokes what it is given. It paints
 // at the screen's pixels, at most once a frame and only while it is shown.
+import {kopieerPlaatje} from './clipboard.js';
 import {grafiekLetter} from './plot-layout.js';
 import {kleuren} from './plot.js';
 import {schaalFactor} from './scale.js';
@@ -21,6 +22,13 @@ export function Trechter(engine, canvas, beschrijving, decimaalteken, scheidings
     }
     new ResizeObserver(plan).observe(canvas);
     window.addEventListener('schaal', plan);
+    // Ctrl+C copies the picture, for a slide or a worksheet.
+    canvas.addEventListener('keydown', (event) => {
+        if ((event.ctrlKey || event.metaKey) && !event.altKey && (event.key === 'c' || event.key === 'C')) {
+            event.preventDefault();
+            kopieerPlaatje(canvas);
+        }
+    });
 
     function maten(letter, titelLetter) {
         context.font = titelLetter;

@@ -52,7 +52,7 @@ describe('axe-core finds no violations', () => {
         }},
         {name: 'with the context menu', reach: async (page) => {
             await page.locator('#Label8').click({button: 'right'});
-            await page.getByRole('menuitem').waitFor();
+            await page.getByRole('menuitem', {name: 'Verloop tonen'}).waitFor();
         }},
     ];
     for (const {name, reach} of states) {
@@ -190,7 +190,7 @@ describe('layout', () => {
                     }
                 }
             };
-            await checkBoxes([...controls, 'VerloopTonen']);
+            await checkBoxes([...controls, 'VerloopTonen', 'Klasresultaat']);
             // No text of either grid is cut by its cell.
             const cut = await page.evaluate(() => Array.from(
                 document.querySelectorAll('.raster td, .raster th'),
@@ -208,7 +208,8 @@ describe('layout', () => {
             // The course panel stands beside or under the window, whole, and covers nothing.
             await page.keyboard.press('Control+g');
             await checkBoxes([...controls, 'Form3']);
-            await checkBoxes(['Form3Titel', 'Form3Sluiten', 'Grafiek', 'Trek10', 'Trek100', 'Trek1000']);
+            await checkBoxes(['Form3Titel', 'Form3Sluiten', 'Grafiek', 'Deelcode', 'KopieerCode', 'Trek10',
+                              'Trek100', 'Trek1000']);
             await page.context().close();
         });
     }
