@@ -11,8 +11,10 @@ class FormulaPicture : public QWidget {
 public:
     explicit FormulaPicture(QWidget* parent = nullptr);
 
-    // The painted area within the widget; the rest shows the window's background.
+    // The painted area within the widget, at the designed size of the widget; the rest shows the
+    // window's background. At another size, both scale alike.
     static constexpr QSize kPictureSize{134, 138};
+    static constexpr QSize kDesignedSize{140, 150};
 
 protected:
     void paintEvent(QPaintEvent* event) override;

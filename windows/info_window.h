@@ -10,7 +10,13 @@ class TForm2 : public FixedLayoutWindow {
 public:
     explicit TForm2(QWidget* parent = nullptr);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private slots:
     void S1Click();
     void Button1Click();
+
+private:
+    void showColours();
 };

@@ -57,10 +57,17 @@ private slots:
     void VerloopTonenClick();
     void KlasresultaatClick();
 
+protected:
+    void changeEvent(QEvent* event) override;
+    void zoomChanged() override;
+
 private:
     void buildControls();
     void buildProgressCommand();
     void showExperiment();
+    // The draw button and the results sized to their texts, in the zoom's fonts and the
+    // theme's colours.
+    void fitToTexts();
     void showResult(QLabel* result, const char* captionName, const std::string& text);
     void showSizeError(const AantalFout& fout);
 

@@ -9,6 +9,7 @@
 
 class ProgressPlot;
 class QLineEdit;
+class WindowPlacement;
 class TForm1;
 
 class TForm3 : public QWidget {
@@ -16,7 +17,11 @@ class TForm3 : public QWidget {
 public:
     explicit TForm3(TForm1* mainWindow, QWidget* parent = nullptr);
 
+    // The zoom the window shows: how far it has grown from its designed size.
+    double zoom() const;
+
 protected:
+    void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private slots:
@@ -28,10 +33,17 @@ private slots:
     void experimentShown();
 
 private:
+    static constexpr QSize kDesignedSize{760, 540};
+
     void drawGroups(int count);
     void showCode();
 
     QPointer<TForm1> mainWindow_;
     ProgressPlot* grafiek_;
     QLineEdit* deelcode_;
+    void showZoomed(double zoom);
+
+    QPointer<TForm1> mainWindow_;
+    ProgressPlot* grafiek_;
+    WindowPlacement* placement_;
 };

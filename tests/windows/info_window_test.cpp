@@ -2,6 +2,7 @@
 #include "application.h"
 #include "info_window.h"
 
+#include <QApplication>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -32,6 +33,9 @@ private:
     {
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        // Once framed, the window takes its place on the screen; a move before that would be
+        // overruled.
+        QApplication::processEvents();
     }
 
     std::unique_ptr<TForm2> form;
