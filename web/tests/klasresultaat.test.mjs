@@ -27,6 +27,9 @@ function native(...args) {
 }
 
 const focused = (page) => page.evaluate(() => document.activeElement?.id);
+// A dialog's close event, which gives the focus back, comes after the key that closed it.
+const focusReturnsTo = (page, id) =>
+    page.waitForFunction((expected) => document.activeElement?.id === expected, id);
 
 // The table as rows of cell texts, the header row first.
 const readTable = (page, id) => page.locator(`#${id}`).evaluate((table) =>
@@ -180,17 +183,28 @@ describe('statuses', () => {
     });
 
     test('a long replay leaves the page responsive; its row says "wordt nagerekend" until done', async () => {
-        const [long] = native('runs', '2718', '23', '2000000');
+        const long = native('replayed', '23', '5000000', '2718', '0');
         const page = await open();
         await page.keyboard.press('Control+k');
         await page.locator('#Codes').fill(long);
+        // A task of the page's own that runs again whenever the page is free: while the replay
+        // goes on, it keeps running between the replay's slices.
+        await page.evaluate(() => {
+            window.ticks = 0;
+            const tick = () => {
+                window.ticks += 1;
+                setTimeout(tick, 0);
+            };
+            tick();
+        });
         await page.keyboard.press('Control+Enter');
         assert.equal((await readTable(page, 'Klastabel'))[1][5], 'wordt nagerekend');
         assert.match(await page.locator('#Samenvatting').textContent(), /wordt nagerekend/);
-        // The page answers while the replay goes on.
-        await page.locator('#Codes').fill('nog bezig?');
-        assert.equal(await page.locator('#Codes').inputValue(), 'nog bezig?');
-        assert.equal((await readTable(page, 'Klastabel'))[1][5], 'wordt nagerekend');
+        const ticksBefore = await page.evaluate(() => window.ticks);
+        await page.waitForFunction((before) => window.ticks >= before + 3 ||
+            !document.getElementById('Klastabel').textContent.includes('wordt nagerekend'), ticksBefore);
+        assert.equal((await readTable(page, 'Klastabel'))[1][5], 'wordt nagerekend',
+                     'the page did not get a turn while the run was replayed');
         await checked(page);
         assert.equal((await readTable(page, 'Klastabel'))[1][5], 'geteld');
         // Said again once all of it is checked.
@@ -284,7 +298,7 @@ describe('the kept list', () => {
             .map((key) => localStorage.getItem(key)));
         assert.deepEqual(aside, [damaged]);
         await page.keyboard.press('Enter');
-        assert.equal(await focused(page), 'Codes');
+        await focusReturnsTo(page, 'Codes');
         assert.equal(await page.locator('#Klastabel tbody tr').count(), 0);
 
         // Closed and opened again: nothing more to tell.
@@ -309,12 +323,12 @@ describe('keyboard and screen reader', () => {
         assert.equal(await page.locator('#Form4').evaluate((d) => d.matches(':modal')), true);
         assert.equal(await focused(page), 'Codes');
         await page.keyboard.press('Escape');
-        assert.equal(await focused(page), 'BuAantGr');
+        await focusReturnsTo(page, 'BuAantGr');
 
         await page.locator('#Klasresultaat').click();
         assert.equal(await focused(page), 'Codes');
         await page.keyboard.press('Escape');
-        assert.equal(await focused(page), 'Klasresultaat');
+        await focusReturnsTo(page, 'Klasresultaat');
 
         await page.locator('#BuAantGr').focus();
         await page.keyboard.press('Shift+F10');
@@ -323,7 +337,7 @@ describe('keyboard and screen reader', () => {
         await page.keyboard.press('Enter');
         assert.equal(await focused(page), 'Codes');
         await page.keyboard.press('Escape');
-        assert.equal(await focused(page), 'BuAantGr');
+        await focusReturnsTo(page, 'BuAantGr');
         assert.deepEqual(page.errors, []);
         await page.context().close();
     });
