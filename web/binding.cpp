@@ -2,7 +2,9 @@
 // The web page's way into the engine: a few C functions over the page's one experiment. Texts go
 // out as NUL-terminated UTF-8 that stays valid until the next call into this file; the page copies
 // them into JavaScript strings at once.
+#include "deelcode.h"
 #include "experiment.h"
+#include "klasresultaat.h"
 #include "plot_geometry.h"
 #include "plot_series.h"
 #include "probability.h"
@@ -12,8 +14,10 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -304,6 +308,81 @@ std::string_view RolNaam(plot::Role rol)
     return {};
 }
 
+// The page's measures of its plot font; the widths come from its canvas.
+plot::FontMeasures Maten(double stijging, double daling, double regel, double xHoogte,
+                         double titelStijging, double titelRegel)
+{
+    return {
+        .ascent = stijging,
+        .descent = daling,
+        .lineSpacing = regel,
+        .xHeight = xHoogte,
+        .titleAscent = titelStijging,
+        .titleLineSpacing = titelRegel,
+        .width = [](std::string_view tekst) { return MeetTekst(std::string(tekst).c_str()); },
+    };
+}
+
+// The plot as JSON, as vp_grafiek describes it, with extra appended before its closing brace.
+const char* GrafiekJson(const plot::Plot& p, std::string_view extra)
+{
+    std::string& json = uitvoer;
+    json = "{\"lijn\":";
+    Getal(json, p.lineWidth);
+    json += ",\"vlak\":[";
+    Getal(json, p.area.left);
+    json += ',';
+    Getal(json, p.area.top);
+    json += ',';
+    Getal(json, p.area.width);
+    json += ',';
+    Getal(json, p.area.height);
+    json += "],\"over\":";
+    Getal(json, static_cast<double>(p.xEnd));
+    json += ",\"beschrijvingOp\":";
+    Punt(json, p.descriptionAt);
+    json += ",\"beschrijvingBreedte\":";
+    Getal(json, p.descriptionWidth);
+    json += ",\"legende\":";
+    Lijst(json, p.legend, [](std::string& j, const plot::LegendEntry& item) {
+        j += "{\"rol\":";
+        Tekst(j, RolNaam(item.role));
+        j += ",\"vak\":[";
+        Getal(j, item.swatch.left);
+        j += ',';
+        Getal(j, item.swatch.top);
+        j += ',';
+        Getal(j, item.swatch.width);
+        j += ',';
+        Getal(j, item.swatch.height);
+        j += "],\"label\":";
+        Label(j, item.label);
+        j += '}';
+    });
+    json += ",\"raster\":";
+    Lijst(json, p.grid, Lijn);
+    json += ",\"assen\":";
+    Lijst(json, p.axes, Lijn);
+    json += ",\"xStrepen\":";
+    Lijst(json, p.xTicks, Streepjes);
+    json += ",\"yStrepen\":";
+    Lijst(json, p.yTicks, Streepjes);
+    json += ",\"xTitel\":";
+    Label(json, p.xTitle);
+    json += ",\"bandBoven\":";
+    Lijst(json, p.bandUpper, Punt);
+    json += ",\"bandOnder\":";
+    Lijst(json, p.bandLower, Punt);
+    json += ",\"kanslijn\":";
+    if (p.chanceLine)
+        Lijn(json, *p.chanceLine);
+    else
+        json += "null";
+    json.append(extra);
+    json += '}';
+    return json.c_str();
+}
+
 } // namespace
 
 extern "C" {
@@ -329,71 +408,9 @@ const char* vp_grafiek(double breedte, double hoogte, double verhouding, double 
                     {plot::Role::Band, std::string(teksten::Van("LegendeBand"))}};
     vraag.xTitle = teksten::Van("AsGroepen");
     vraag.groupSeparator = scheidingsteken;
-    const plot::FontMeasures maten{
-        .ascent = stijging,
-        .descent = daling,
-        .lineSpacing = regel,
-        .xHeight = xHoogte,
-        .titleAscent = titelStijging,
-        .titleLineSpacing = titelRegel,
-        .width = [](std::string_view tekst) { return MeetTekst(std::string(tekst).c_str()); },
-    };
-    grafiek = plot::LayOut(vraag, maten);
-
-    std::string& json = uitvoer;
-    json = "{\"lijn\":";
-    Getal(json, grafiek.lineWidth);
-    json += ",\"vlak\":[";
-    Getal(json, grafiek.area.left);
-    json += ',';
-    Getal(json, grafiek.area.top);
-    json += ',';
-    Getal(json, grafiek.area.width);
-    json += ',';
-    Getal(json, grafiek.area.height);
-    json += "],\"over\":";
-    Getal(json, static_cast<double>(grafiek.xEnd));
-    json += ",\"beschrijvingOp\":";
-    Punt(json, grafiek.descriptionAt);
-    json += ",\"beschrijvingBreedte\":";
-    Getal(json, grafiek.descriptionWidth);
-    json += ",\"legende\":";
-    Lijst(json, grafiek.legend, [](std::string& j, const plot::LegendEntry& item) {
-        j += "{\"rol\":";
-        Tekst(j, RolNaam(item.role));
-        j += ",\"vak\":[";
-        Getal(j, item.swatch.left);
-        j += ',';
-        Getal(j, item.swatch.top);
-        j += ',';
-        Getal(j, item.swatch.width);
-        j += ',';
-        Getal(j, item.swatch.height);
-        j += "],\"label\":";
-        Label(j, item.label);
-        j += '}';
-    });
-    json += ",\"raster\":";
-    Lijst(json, grafiek.grid, Lijn);
-    json += ",\"assen\":";
-    Lijst(json, grafiek.axes, Lijn);
-    json += ",\"xStrepen\":";
-    Lijst(json, grafiek.xTicks, Streepjes);
-    json += ",\"yStrepen\":";
-    Lijst(json, grafiek.yTicks, Streepjes);
-    json += ",\"xTitel\":";
-    Label(json, grafiek.xTitle);
-    json += ",\"bandBoven\":";
-    Lijst(json, grafiek.bandUpper, Punt);
-    json += ",\"bandOnder\":";
-    Lijst(json, grafiek.bandLower, Punt);
-    json += ",\"kanslijn\":";
-    if (grafiek.chanceLine)
-        Lijn(json, *grafiek.chanceLine);
-    else
-        json += "null";
-    json += '}';
-    return json.c_str();
+    grafiek = plot::LayOut(vraag, Maten(stijging, daling, regel, xHoogte, titelStijging,
+                                        titelRegel));
+    return GrafiekJson(grafiek, {});
 }
 
 // The plot font's size in CSS pixels for a plot of that size.
@@ -421,6 +438,174 @@ const double* vp_grafiek_curve()
             curve.insert(curve.end(), {punt.x, punt.y});
     }
     return curve.data();
+}
+
+} // extern "C"
+
+// The run's share code, and the class's pooled codes: one list per page, kept by the page in its
+// storage as the text BewaarTekst makes.
+namespace {
+
+Klasresultaat klas;
+Klasresultaat::Toevoeging laatste;
+
+const char* Tabel(const Teksttabel& tabel)
+{
+    return Uit(TabGescheiden(tabel));
+}
+
+} // namespace
+
+extern "C" {
+
+// Empty before the run's first group.
+const char* vp_deelcode()
+{
+    return Uit(DeelcodeVan(*experiment));
+}
+const char* vp_verloop_tekst_met_code()
+{
+    return Uit(VerloopTekstMetCode(*experiment));
+}
+
+// Replaces the list by a kept one; 0 when the text is not one (the list is then empty).
+int vp_klas_lees(const char* tekst)
+{
+    std::optional<Klasresultaat> gelezen = Klasresultaat::LeesBewaard(tekst);
+    klas = gelezen ? std::move(*gelezen) : Klasresultaat();
+    laatste = {};
+    return gelezen ? 1 : 0;
+}
+const char* vp_klas_bewaar_tekst()
+{
+    return Uit(klas.BewaarTekst());
+}
+
+// Takes every code in the text; replays nothing (see vp_klas_nareken).
+void vp_klas_voeg_toe(const char* tekst)
+{
+    laatste = klas.VoegToe(tekst);
+}
+// Replays about maxPersonen birthdays; 1 once nothing is left to replay.
+int vp_klas_nareken(double maxPersonen)
+{
+    return klas.Nareken(static_cast<std::int64_t>(maxPersonen)) ? 1 : 0;
+}
+// What the last vp_klas_voeg_toe found, by the statuses its rows have now.
+const char* vp_klas_samenvatting()
+{
+    return Uit(ToevoegSamenvatting(klas, laatste));
+}
+// Whether a row that the last vp_klas_voeg_toe added is still being replayed.
+int vp_klas_laatste_wacht()
+{
+    const auto& regels = klas.Regels();
+    for (std::size_t rij = laatste.eerste;
+         rij < std::min(regels.size(), laatste.eerste + laatste.aantal); ++rij) {
+        if (regels[rij].status == Klasresultaat::Status::WordtNagerekend)
+            return 1;
+    }
+    return 0;
+}
+// Removes the rows whose numbers (from 0) the text lists, separated by commas.
+void vp_klas_verwijder(const char* rijen)
+{
+    std::vector<std::size_t> nummers;
+    for (const char* p = rijen; *p != '\0';) {
+        char* eind = nullptr;
+        const unsigned long long nummer = std::strtoull(p, &eind, 10);
+        if (eind == p)
+            break;
+        nummers.push_back(static_cast<std::size_t>(nummer));
+        p = *eind == ',' ? eind + 1 : eind;
+    }
+    klas.Verwijder(std::move(nummers));
+    laatste = {};
+}
+void vp_klas_wis()
+{
+    klas.Wis();
+    laatste = {};
+}
+std::int32_t vp_klas_regels()
+{
+    return static_cast<std::int32_t>(klas.Regels().size());
+}
+std::int32_t vp_klas_max_codes()
+{
+    return static_cast<std::int32_t>(Klasresultaat::kMaxCodes);
+}
+
+// The tables with their header rows, as tab-separated lines.
+const char* vp_klas_tabel(const char* decimaalteken)
+{
+    return Tabel(KlasTabel(klas, decimaalteken));
+}
+const char* vp_totaal_tabel(const char* decimaalteken)
+{
+    return Tabel(TotaalTabel(klas, decimaalteken));
+}
+
+// The size the funnel shows first; 0 before the first counted code.
+std::int32_t vp_klas_grootste_aantal()
+{
+    return klas.GrootsteAantal().value_or(0);
+}
+const char* vp_trechter_tekst(std::int32_t aantal, const char* decimaalteken)
+{
+    return Uit(TrechterTekst(klas, aantal, decimaalteken));
+}
+
+// The funnel of one size laid out as vp_grafiek lays out the course, with its marks: JSON as
+// there, plus runs: {straal, middens: [punt]} for the counted runs and samen: the same for the
+// pooled result. The axis reaches the pooled number of groups.
+const char* vp_trechter_grafiek(std::int32_t aantal, double breedte, double hoogte,
+                                double verhouding, double stijging, double daling, double regel,
+                                double xHoogte, double titelStijging, double titelRegel,
+                                const char* scheidingsteken)
+{
+    std::vector<plot::Point> runs;
+    for (const Klasresultaat::Regel& regel : klas.Regels()) {
+        if (regel.status == Klasresultaat::Status::Geteld && regel.run->aantal == aantal)
+            runs.push_back({static_cast<double>(regel.run->groepen),
+                            static_cast<double>(regel.run->gunstig) * 100.0 /
+                                static_cast<double>(regel.run->groepen)});
+    }
+    std::optional<Klasresultaat::Totaal> samen;
+    for (const Klasresultaat::Totaal& totaal : klas.Totalen()) {
+        if (totaal.aantal == aantal)
+            samen = totaal;
+    }
+
+    plot::PlotRequest vraag;
+    vraag.width = breedte;
+    vraag.height = hoogte;
+    vraag.pixelRatio = verhouding;
+    vraag.groups = samen ? samen->groepen : 0;
+    vraag.chance = BerekenKans(aantal);
+    vraag.legend = {{plot::Role::Run, std::string(teksten::Van("LegendeRun"))},
+                    {plot::Role::Pooled, std::string(teksten::Van("LegendeSamen"))},
+                    {plot::Role::Chance, std::string(teksten::Van("LegendeKans"))},
+                    {plot::Role::Band, std::string(teksten::Van("LegendeBand"))}};
+    vraag.xTitle = teksten::Van("AsGroepen");
+    vraag.groupSeparator = scheidingsteken;
+    const plot::Plot trechter = plot::LayOut(
+        vraag, Maten(stijging, daling, regel, xHoogte, titelStijging, titelRegel));
+
+    const auto markeringen = [](const plot::Marks& marks) {
+        std::string json = "{\"straal\":";
+        Getal(json, marks.radius);
+        json += ",\"middens\":";
+        Lijst(json, marks.centres, Punt);
+        json += '}';
+        return json;
+    };
+    std::string extra = ",\"runs\":" + markeringen(plot::RunMarks(trechter, runs));
+    extra += ",\"samen\":";
+    extra += samen ? markeringen(plot::PooledMark(trechter, {static_cast<double>(samen->groepen),
+                                                             samen->procent}))
+                   : std::string("null");
+    return GrafiekJson(trechter, extra);
 }
 
 } // extern "C"

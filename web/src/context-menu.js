@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The context menu of the window's client area, as on the desktop: right click, Shift+F10 or the
-// menu key, at the pointer or, from the keyboard, under the focused control. Its one item opens
-// the course panel. The size field and the information window keep the browser's own menu, with
+// menu key, at the pointer or, from the keyboard, under the focused control. Its items open the
+// course panel and the teacher's window. The size field and the information window keep the browser's own menu, with
 // copy and paste.
 import {schaalFactor} from './scale.js';
 
-export function Contextmenu(VerloopTonenClick) {
+export function Contextmenu(VerloopTonenClick, KlasresultaatClick) {
     const gebied = document.getElementById('Form1');
     const menu = document.getElementById('VerloopMenu');
     const item = document.getElementById('VerloopMenuItem');
+    const items = [item, document.getElementById('KlasMenuItem')];
     let terugNaar = null;
     let metMuis = false;
     const sluit = (focusTerug) => {
@@ -48,14 +49,23 @@ export function Contextmenu(VerloopTonenClick) {
         sluit(false);
         VerloopTonenClick(terugNaar);
     });
+    items[1].addEventListener('click', () => {
+        sluit(false);
+        KlasresultaatClick(terugNaar);
+    });
     menu.addEventListener('keydown', (event) => {
         if (event.key === 'Escape') {
             event.preventDefault();
             sluit(true);
         } else if (event.key === 'ArrowUp' || event.key === 'ArrowDown' || event.key === 'Home' ||
                    event.key === 'End') {
-            // The menu's one item keeps the focus.
             event.preventDefault();
+            const nu = items.indexOf(document.activeElement);
+            const volgende = event.key === 'Home'      ? 0
+                             : event.key === 'End'     ? items.length - 1
+                             : event.key === 'ArrowUp' ? (nu + items.length - 1) % items.length
+                                                       : (nu + 1) % items.length;
+            items[volgende].focus();
         } else if (event.key === 'Tab') {
             event.preventDefault();
             sluit(true);

@@ -3,6 +3,7 @@
 // shown, it follows every draw, and hidden it lets them pass by.
 import {sluitMetEscape} from './dialogs.js';
 import {Grafiek} from './plot.js';
+import {kopieerTekst} from './clipboard.js';
 import {herschaal} from './scale.js';
 
 export function Verloopvenster(engine, trekGroepen) {
@@ -11,6 +12,9 @@ export function Verloopvenster(engine, trekGroepen) {
                             document.getElementById('GrafiekBeschrijving'));
     for (const [id, aantal] of [['Trek10', 10], ['Trek100', 100], ['Trek1000', 1000]])
         document.getElementById(id).addEventListener('click', () => trekGroepen(aantal));
+
+    const deelcode = document.getElementById('Deelcode');
+    document.getElementById('KopieerCode').addEventListener('click', () => kopieer(deelcode));
 
     let terugNaar = null;
     function sluit() {
@@ -28,11 +32,17 @@ export function Verloopvenster(engine, trekGroepen) {
     document.getElementById('Form3Sluiten').addEventListener('click', sluit);
     sluitMetEscape(venster, sluit);
 
+    function toon() {
+        if (!venster.open)
+            return;
+        grafiek.toon();
+        const code = engine.deelcode();
+        if (deelcode.value !== code)
+            deelcode.value = code;
+    }
+
     return {
-        toon() {
-            if (venster.open)
-                grafiek.toon();
-        },
+        toon,
         // Shows the panel, or brings the focus to it when it is shown already. vanaf: where the
         // focus goes back to when the panel closes.
         VerloopTonenClick(vanaf = document.activeElement) {
@@ -40,11 +50,17 @@ export function Verloopvenster(engine, trekGroepen) {
                 terugNaar = vanaf && vanaf !== document.body ? vanaf : null;
                 venster.show();
                 herschaal();
-                grafiek.toon();
+                toon();
             }
             grafiek.element.focus();
         },
     };
+}
+
+// The code onto the clipboard; an empty field copies nothing.
+function kopieer(veld) {
+    if (veld.value !== '')
+        kopieerTekst(veld.value, veld);
 }
 
 // The ways to the course panel besides the context menu: the bar's item and Ctrl+G. Ctrl+G is
@@ -55,7 +71,8 @@ export function verloopOpdrachten(VerloopTonenClick) {
     document.getElementById('VerloopTonen').addEventListener('click', () => VerloopTonenClick());
     document.addEventListener('keydown', (event) => {
         if (event.ctrlKey && !event.altKey && !event.shiftKey && !event.metaKey &&
-            (event.key === 'g' || event.key === 'G') && !foutmelding.open) {
+            (event.key === 'g' || event.key === 'G') && !foutmelding.open &&
+            !document.getElementById('Form4')?.open) {
             event.preventDefault();
             VerloopTonenClick();
         }

@@ -95,8 +95,53 @@ export function Engine(module) {
         grootsteAantal: module._vp_grootste_aantal(),
         startAantal: module._vp_start_aantal(),
         vasteTekst: (naam) => module.UTF8ToString(metTekst(naam, module._vp_vaste_tekst)),
+        // The run's share code, empty before its first group, and the course's description
+        // with it, for a screen reader.
+        deelcode: () => tekst(module._vp_deelcode),
+        verloopTekstMetCode: () => tekst(module._vp_verloop_tekst_met_code),
+        // The plot font's size in CSS pixels for a plot of that size.
+        letterPixels: (breedte, hoogte) => module._vp_letter_pixels(breedte, hoogte),
+        klas: Klas(module, tekst, metTekst, tabel),
         uitleg: () =>
             Array.from({length: module._vp_uitleg_aantal()},
                        (_, alinea) => tekst(() => module._vp_uitleg(alinea))),
+    };
+}
+
+// The class's pooled codes: one list, which the page keeps in its storage as bewaarTekst.
+function Klas(module, tekst, metTekst, tabel) {
+    const tabelMet = (functie, decimaalteken) =>
+        tabel(() => metTekst(decimaalteken, functie));
+    return {
+        // Replaces the list by a kept one; false when the text is not one (the list is empty).
+        lees: (bewaard) => metTekst(bewaard, module._vp_klas_lees) !== 0,
+        bewaarTekst: () => tekst(module._vp_klas_bewaar_tekst),
+        // Takes every code in the text; nareken replays them, about maxPersonen birthdays per
+        // call, and is true once nothing is left.
+        voegToe: (invoer) => metTekst(invoer, module._vp_klas_voeg_toe),
+        nareken: (maxPersonen) => module._vp_klas_nareken(maxPersonen) !== 0,
+        samenvatting: () => tekst(module._vp_klas_samenvatting),
+        laatsteWacht: () => module._vp_klas_laatste_wacht() !== 0,
+        verwijder: (rijen) => metTekst(rijen.join(','), module._vp_klas_verwijder),
+        wis: () => module._vp_klas_wis(),
+        regels: () => module._vp_klas_regels(),
+        maxCodes: module._vp_klas_max_codes(),
+        klasTabel: (decimaalteken) => tabelMet(module._vp_klas_tabel, decimaalteken),
+        totaalTabel: (decimaalteken) => tabelMet(module._vp_totaal_tabel, decimaalteken),
+        // The size the funnel shows first; 0 before the first counted code.
+        grootsteAantal: () => module._vp_klas_grootste_aantal(),
+        trechterTekst: (aantal, decimaalteken) =>
+            module.UTF8ToString(metTekst(decimaalteken,
+                                         (adres) => module._vp_trechter_tekst(aantal, adres))),
+        // The funnel's geometry for a canvas of breedte x hoogte CSS pixels; maten: the plot
+        // font's measures (stijging, daling, regel, xHoogte, titelStijging, titelRegel, and
+        // breedte: a text's width).
+        trechterGrafiek: (aantal, breedte, hoogte, verhouding, maten, scheidingsteken) => {
+            module.meetTekst = maten.breedte;
+            return JSON.parse(module.UTF8ToString(metTekst(scheidingsteken, (adres) =>
+                module._vp_trechter_grafiek(aantal, breedte, hoogte, verhouding, maten.stijging,
+                                            maten.daling, maten.regel, maten.xHoogte,
+                                            maten.titelStijging, maten.titelRegel, adres))));
+        },
     };
 }

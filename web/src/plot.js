@@ -12,9 +12,12 @@ import {ingekort} from './text-width.js';
 const grafiekLetter = 'Arial, "Liberation Sans", Arimo, Helvetica, sans-serif';
 
 // Colours that people with the common colour vision deficiencies tell apart (Okabe and Ito's
-// palette), by what the engine's legend entries stand for.
-const kleuren = {
+// palette), by what the engine's legend entries stand for. The class's funnel takes them from here
+// too.
+export const kleuren = {
     curve: 'rgb(0, 114, 178)',
+    run: 'rgb(0, 114, 178)',
+    samen: 'rgb(0, 0, 0)',
     kans: 'rgb(213, 94, 0)',
     band: 'rgb(248, 221, 200)',
     bandRand: 'rgb(232, 163, 120)',
@@ -229,8 +232,10 @@ export function Grafiek(engine, canvas, beschrijving) {
         element: canvas,
         toon() {
             omschrijving = engine.verloopTekst();
-            if (beschrijving.textContent !== omschrijving)
-                beschrijving.textContent = omschrijving;
+            // A screen reader hears the run's share code too, and can copy it from there.
+            const voorlezen = engine.verloopTekstMetCode();
+            if (beschrijving.textContent !== voorlezen)
+                beschrijving.textContent = voorlezen;
             plan();
         },
     };

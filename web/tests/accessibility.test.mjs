@@ -52,7 +52,7 @@ describe('axe-core finds no violations', () => {
         }},
         {name: 'with the context menu', reach: async (page) => {
             await page.locator('#Label8').click({button: 'right'});
-            await page.getByRole('menuitem').waitFor();
+            await page.getByRole('menuitem', {name: 'Verloop tonen'}).waitFor();
         }},
     ];
     for (const {name, reach} of states) {
@@ -119,7 +119,7 @@ describe('accessibility tree', () => {
         assert.equal(await plot.evaluate((e) => e === document.querySelector('#Grafiek')), true);
         const {nodes: after} = await cdp.send('Accessibility.getFullAXTree');
         const image = after.find((node) => node.role?.value === 'image' && node.name?.value === fixed.Grafiek);
-        assert.equal(image.description?.value, expected(',', '25', 11).trekkingen[10].toestand.verloopTekst);
+        assert.equal(image.description?.value, expected(',', '25', 11).trekkingen[10].toestand.verloopTekstMetCode);
         await page.context().close();
     });
 });
@@ -204,7 +204,7 @@ describe('layout', () => {
                     }
                 }
             };
-            await checkBoxes([...controls, 'VerloopTonen']);
+            await checkBoxes([...controls, 'VerloopTonen', 'Klasresultaat']);
             // No text of either grid is cut by its cell.
             const cut = await page.evaluate(() => Array.from(
                 document.querySelectorAll('.raster td, .raster th'),
@@ -230,7 +230,8 @@ describe('layout', () => {
             } else {
                 await checkBoxes([...controls, 'Form3']);
             }
-            await checkBoxes(['Form3Titel', 'Form3Sluiten', 'Grafiek', 'Trek10', 'Trek100', 'Trek1000']);
+            await checkBoxes(['Form3Titel', 'Form3Sluiten', 'Grafiek', 'Deelcode', 'KopieerCode', 'Trek10',
+                              'Trek100', 'Trek1000']);
             await page.context().close();
         });
     }

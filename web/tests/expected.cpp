@@ -5,9 +5,10 @@
 //   web_expected SEED SEPARATOR SIZE DRAWS [TEXT...]
 //
 // prints one JSON object: the fixed texts, the explanation, the probability table, the display
-// state, group table, draw button's description and course description after the size is set and
-// after each draw (with its announcement) and a reset, and the message for each TEXT given as a
-// size.
+// state, group table, draw button's description and course description (with and without the
+// run's share code) after the size is set and after each draw (with its announcement) and a
+// reset, and the message for each TEXT given as a size.
+#include "deelcode.h"
 #include "experiment.h"
 #include "teksten.h"
 #include "verloop.h"
@@ -86,6 +87,8 @@ std::string State(const Experiment& experiment)
     out += Json(StandSamenvatting(experiment));
     out += ",\"verloopTekst\":";
     out += Json(VerloopTekst(experiment));
+    out += ",\"verloopTekstMetCode\":";
+    out += Json(VerloopTekstMetCode(experiment));
     return out + '}';
 }
 

@@ -301,7 +301,7 @@ describe('keyboard', () => {
             order.push(await focused());
             assert.notEqual(await outline(), 'none', order.at(-1));
         }
-        assert.deepEqual(order, ['INFO1', 'NieuweGroep1', 'VerloopTonen', 'EdAantal', 'BuAantGr',
+        assert.deepEqual(order, ['INFO1', 'NieuweGroep1', 'VerloopTonen', 'Klasresultaat', 'EdAantal', 'BuAantGr',
                                  'GeluidUit']);
 
         await page.keyboard.press('Shift+Tab');

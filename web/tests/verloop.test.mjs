@@ -129,7 +129,8 @@ describe('batches', () => {
             const {toestand} = engine.trekkingen[drawn - 1];
             assert.deepEqual(await readState(page), shown(toestand), button);
             assert.equal(await page.getByRole('status').textContent(), toestand.verloopTekst);
-            assert.equal(await page.locator('#GrafiekBeschrijving').textContent(), toestand.verloopTekst);
+            assert.equal(await page.locator('#GrafiekBeschrijving').textContent(),
+                         toestand.verloopTekstMetCode);
         }
         assert.equal(await page.evaluate(() => window.tones), 0);
         assert.deepEqual(page.errors, []);
@@ -224,12 +225,12 @@ describe('the plot\'s pixels', () => {
             picture: await readPlot(page),
         });
         let now = await plot();
-        assert.equal(now.description, before.trekkingen[9].toestand.verloopTekst);
+        assert.equal(now.description, before.trekkingen[9].toestand.verloopTekstMetCode);
         assert.ok(shows(now.picture, colours.curve, 10, percentOf(before.trekkingen[9].toestand.procent)));
 
         await page.locator('#NieuweGroep1').click();
         now = await plot();
-        assert.equal(now.description, before.nieuw.verloopTekst);
+        assert.equal(now.description, before.nieuw.verloopTekstMetCode);
         // No point of the curve is left in the plot's area.
         const {area, scale, pixels, columns} = now.picture;
         let curvePixels = 0;

@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The desktop program's engine on the class's share codes, for the page tests to compare with:
+//
+//   web_class_expected runs SEED N GROUPS [N GROUPS...]
+//       the experiment seeded with SEED (milliseconds since midnight), then for each pair: the size
+//       set, that many groups drawn, the run's code, a reset. Prints a JSON list of the codes.
+//   web_class_expected code N GROUPS FAVOURABLE STATE
+//       the code of that run as given, whether or not its count is what a replay gives.
+//   web_class_expected replayed N GROUPS STATE OFFSET
+//       the code of that run with its replayed count plus OFFSET.
+//   web_class_expected class SEPARATOR TEXT
+//       the codes found in TEXT, each checked by replaying it. Prints {klasTabel, totaalTabel,
+//       samenvatting, trechter: {n: sentence}}.
+#include "deelcode.h"
+#include "experiment.h"
+#include "klasresultaat.h"
+#include "naspeling.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <limits>
+#include <string>
+#include <string_view>
+
+namespace {
+
+std::string Json(std::string_view text)
+{
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    return out + '"';
+}
+
+std::string Json(const Teksttabel& table)
+{
+    std::string out = "[";
+    for (std::size_t row = 0; row < table.size(); ++row) {
+        out += row == 0 ? "[" : ",[";
+        for (std::size_t column = 0; column < table[row].size(); ++column) {
+            if (column > 0)
+                out += ',';
+            out += Json(table[row][column]);
+        }
+        out += ']';
+    }
+    return out + ']';
+}
+
+int Runs(int argc, char** argv)
+{
+    const auto seed = static_cast<std::uint32_t>(std::strtoul(argv[2], nullptr, 10));
+    Experiment experiment(",", [seed] { return seed; });
+    experiment.Initialiseer();
+    std::string out = "[";
+    for (int i = 3; i + 1 < argc; i += 2) {
+        experiment.ZetAantal(argv[i]);
+        experiment.TrekGroepen(std::atoi(argv[i + 1]));
+        if (i > 3)
+            out += ',';
+        out += Json(DeelcodeVan(experiment));
+        experiment.NieuwAantal();
+    }
+    std::cout << out << "]\n";
+    return 0;
+}
+
+int Code(char** argv)
+{
+    Deelcode run;
+    run.aantal = std::atoi(argv[2]);
+    run.groepen = std::atoll(argv[3]);
+    run.gunstig = std::atoll(argv[4]);
+    run.startZaad = static_cast<std::uint32_t>(std::strtoul(argv[5], nullptr, 10));
+    std::cout << Json(DeelcodeTekst(run)) << '\n';
+    return 0;
+}
+
+int Replayed(char** argv)
+{
+    Deelcode run;
+    run.aantal = std::atoi(argv[2]);
+    run.groepen = std::atoll(argv[3]);
+    run.startZaad = static_cast<std::uint32_t>(std::strtoul(argv[4], nullptr, 10));
+    run.gunstig = Naspelen(run.aantal, run.groepen, run.startZaad) + std::atoll(argv[5]);
+    std::cout << Json(DeelcodeTekst(run)) << '\n';
+    return 0;
+}
+
+int Class(char** argv)
+{
+    const std::string_view separator = argv[2];
+    Klasresultaat klas;
+    const Klasresultaat::Toevoeging nieuw = klas.VoegToe(argv[3]);
+    klas.Nareken(std::numeric_limits<std::int64_t>::max());
+    std::string out = "{\"klasTabel\":" + Json(KlasTabel(klas, separator));
+    out += ",\"totaalTabel\":" + Json(TotaalTabel(klas, separator));
+    out += ",\"samenvatting\":" + Json(ToevoegSamenvatting(klas, nieuw));
+    out += ",\"trechter\":{";
+    bool first = true;
+    for (const Klasresultaat::Totaal& totaal : klas.Totalen()) {
+        if (!first)
+            out += ',';
+        first = false;
+        out += Json(std::to_string(totaal.aantal)) + ':' +
+               Json(TrechterTekst(klas, totaal.aantal, separator));
+    }
+    std::cout << out << "}}\n";
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string_view mode = argc > 1 ? argv[1] : "";
+    if (mode == "runs" && argc >= 5 && argc % 2 == 1)
+        return Runs(argc, argv);
+    if (mode == "code" && argc == 6)
+        return Code(argv);
+    if (mode == "replayed" && argc == 6)
+        return Replayed(argv);
+    if (mode == "class" && argc == 4)
+        return Class(argv);
+    std::cerr << "usage: web_class_expected runs SEED N GROUPS [N GROUPS...]\n"
+                 "       web_class_expected code N GROUPS FAVOURABLE STATE\n"
+                 "       web_class_expected replayed N GROUPS STATE OFFSET\n"
+                 "       web_class_expected class SEPARATOR TEXT\n";
+    return 2;
+}

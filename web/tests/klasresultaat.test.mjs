@@ -1,0 +1,361 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The run's share code and the teacher's Klasresultaat window: codes made on the page and by the
+// desktop program's engine check out in the other edition, pasted codes give the engine's tables
+// and statuses, long replays leave the page responsive, the list survives a reload and a damaged
+// list is set aside, and the window is usable from the keyboard and clean for axe.
+import assert from 'node:assert/strict';
+import {execFileSync} from 'node:child_process';
+import {createRequire} from 'node:module';
+import {after, before, describe, test} from 'node:test';
+
+import {fixedSeed, launch} from './browser.mjs';
+import {openWatched, painted} from './support.mjs';
+
+let browser;
+before(async () => {
+    browser = await launch();
+});
+after(async () => {
+    await browser?.close();
+});
+
+const open = (options) => openWatched(browser, options);
+
+function native(...args) {
+    const output = execFileSync(process.env.VP_CLASS_EXPECTED, args, {encoding: 'utf8'});
+    return JSON.parse(output);
+}
+
+const focused = (page) => page.evaluate(() => document.activeElement?.id);
+// A dialog's close event, which gives the focus back, comes after the key that closed it.
+const focusReturnsTo = (page, id) =>
+    page.waitForFunction((expected) => document.activeElement?.id === expected, id);
+
+// The table as rows of cell texts, the header row first.
+const readTable = (page, id) => page.locator(`#${id}`).evaluate((table) =>
+    Array.from(table.rows, (row) => Array.from(row.cells, (cell) => cell.textContent)));
+
+// Draws the runs on the page: for each [size, groups] the size set, the groups drawn in batches of
+// 1000 from the course panel, the code read, and a reset. The course panel stays open.
+async function makeCodes(page, runs) {
+    if (!(await page.locator('#Form3').evaluate((d) => d.open)))
+        await page.keyboard.press('Control+g');
+    const codes = [];
+    for (const [size, groups] of runs) {
+        await page.locator('#EdAantal').fill(String(size));
+        for (let drawn = 0; drawn < groups; drawn += 1000)
+            await page.locator('#Trek1000').click();
+        codes.push(await page.locator('#Deelcode').inputValue());
+        await page.locator('#NieuweGroep1').click();
+    }
+    return codes;
+}
+
+// Opens the teacher's window and adds the text as a teacher pastes it; waits until every row is
+// checked.
+async function paste(page, text) {
+    if (!(await page.locator('#Form4').evaluate((d) => d.open)))
+        await page.keyboard.press('Control+k');
+    await page.locator('#Codes').fill(text);
+    await page.keyboard.press('Control+Enter');
+    await checked(page);
+}
+
+async function checked(page) {
+    await page.waitForFunction(() =>
+        !document.getElementById('Klastabel').textContent.includes('wordt nagerekend'));
+}
+
+describe('the course panel\'s share code', () => {
+    test('empty before the first group, the native engine\'s code after draws, in the plot\'s description', async () => {
+        const page = await open();
+        await page.keyboard.press('Control+g');
+        assert.equal(await page.locator('#Deelcode').inputValue(), '');
+        assert.equal(await page.locator('#Deelcode').getAttribute('readonly'), '');
+        assert.equal(await page.getByRole('textbox', {name: 'Deelcode:'}).count(), 1);
+        assert.equal(await page.getByRole('button', {name: 'Code kopiëren'}).count(), 1);
+
+        await page.locator('#EdAantal').fill('23');
+        await page.locator('#BuAantGr').click();
+        const [afterOne] = native('runs', String(fixedSeed), '23', '1');
+        assert.equal(await page.locator('#Deelcode').inputValue(), afterOne);
+        await page.locator('#Trek1000').click();
+        const [afterBatch] = native('runs', String(fixedSeed), '23', '1001');
+        const code = await page.locator('#Deelcode').inputValue();
+        assert.equal(code, afterBatch);
+        assert.match(await page.locator('#GrafiekBeschrijving').textContent(),
+                     new RegExp(`; deelcode ${code}$`));
+
+        await page.locator('#NieuweGroep1').click();
+        assert.equal(await page.locator('#Deelcode').inputValue(), '');
+        assert.deepEqual(page.errors, []);
+        await page.context().close();
+    });
+
+    test('Code kopiëren puts the code on the clipboard', async () => {
+        const page = await open();
+        await page.context().grantPermissions(['clipboard-read', 'clipboard-write']);
+        const code = (await makeCodes(page, [[30, 1000]]))[0];
+        await page.locator('#Trek10').click();
+        const shown = await page.locator('#Deelcode').inputValue();
+        assert.notEqual(shown, code);
+        await page.locator('#KopieerCode').click();
+        await page.waitForFunction((expected) => navigator.clipboard.readText()
+            .then((text) => text === expected), shown);
+        await page.context().close();
+    });
+});
+
+describe('codes across the editions', () => {
+    test('codes made on the page check out in the desktop engine, with the same tables', async () => {
+        const page = await open();
+        const runs = [[23, 1000], [23, 2000], [40, 1000]];
+        const codes = await makeCodes(page, runs);
+        // The page's draws are the native engine's for the same clock.
+        assert.deepEqual(codes, native('runs', String(fixedSeed), ...runs.flat().map(String)));
+
+        const chat = `Anna (10:02): ${codes[0]}\nBram 10:05 mijn code is ${codes[1]}!\n` +
+                     `Cas: ${codes[2].toLowerCase()}\nDirk: ${codes[0]}`;
+        const desktop = native('class', ',', chat);
+        assert.deepEqual(desktop.klasTabel.slice(1).map((row) => row[5]),
+                         ['geteld', 'geteld', 'geteld', 'dubbel']);
+
+        await paste(page, chat);
+        assert.deepEqual(await readTable(page, 'Klastabel'), desktop.klasTabel);
+        assert.deepEqual(await readTable(page, 'Totaaltabel'), desktop.totaalTabel);
+        // Two runs of 23 summed: 3000 groups.
+        assert.deepEqual((await readTable(page, 'Totaaltabel'))[1].slice(0, 3), ['23', '2', '3000']);
+        assert.equal(await page.locator('#Samenvatting').textContent(), desktop.samenvatting);
+        assert.equal(await page.locator('#Codes').inputValue(), '');
+        // The funnel shows the size with the most groups, described by the engine.
+        assert.equal(await page.locator('#TrechterAantal').inputValue(), '23');
+        assert.equal(await page.locator('#TrechterBeschrijving').textContent(), desktop.trechter['23']);
+        // The pooled result is painted as a black mark where the plot's mapping puts it, the run
+        // of 1000 groups as a blue point.
+        const at = (groups, percent) => page.locator('#Trechter').evaluate((canvas, [g, p]) => {
+            const [left, top, width, height] = canvas.dataset.vlak.split(' ').map(Number);
+            const k = canvas.width / canvas.clientWidth;
+            const x = (left + g / Number(canvas.dataset.over) * width) * k;
+            const y = (top + height - p / 100 * height) * k;
+            return Array.from(canvas.getContext('2d').getImageData(Math.round(x), Math.round(y), 1, 1).data
+                .slice(0, 3));
+        }, [groups, percent]);
+        await painted(page);
+        const pooled = desktop.totaalTabel[1];
+        assert.deepEqual(await at(3000, Number(pooled[3]) / 30), [0, 0, 0]);
+        assert.deepEqual(await at(1000, Number(desktop.klasTabel[1][3]) / 10), [0, 114, 178]);
+        await page.locator('#TrechterAantal').selectOption('40');
+        assert.equal(await page.locator('#TrechterBeschrijving').textContent(), desktop.trechter['40']);
+        assert.deepEqual(page.errors, []);
+        await page.context().close();
+    });
+
+    test('codes made by the desktop engine check out on the page', async () => {
+        const desktopCodes = native('runs', '31415926', '25', '1000', '25', '500', '60', '3000');
+        const page = await open();
+        await paste(page, desktopCodes.join(' '));
+        const rows = (await readTable(page, 'Klastabel')).slice(1);
+        assert.deepEqual(rows.map((row) => [row[0], row[5]]),
+                         desktopCodes.map((code) => [code, 'geteld']));
+        assert.deepEqual(await readTable(page, 'Totaaltabel'),
+                         native('class', ',', desktopCodes.join(' ')).totaalTabel);
+        await page.context().close();
+    });
+});
+
+describe('statuses', () => {
+    test('geteld, dubbel, onleesbaar, klopt niet and te groot, as the engine gives them', async () => {
+        const good = native('replayed', '23', '1000', '123456', '0');
+        const wrongCount = native('replayed', '23', '1000', '654321', '1');
+        const tooLong = native('code', '23', '20000000', '10000000', '123456');
+        // One character changed: the check refuses it.
+        const misread = good.slice(0, -1) + (good.endsWith('A') ? 'B' : 'A');
+        const text = [good, good, misread, wrongCount, tooLong].join('\n');
+        const desktop = native('class', ',', text);
+
+        const page = await open();
+        await paste(page, text);
+        const statuses = (await readTable(page, 'Klastabel')).slice(1).map((row) => row[5]);
+        assert.deepEqual(statuses, desktop.klasTabel.slice(1).map((row) => row[5]));
+        assert.deepEqual(statuses, ['geteld', 'dubbel', 'onleesbaar', 'klopt niet', 'te groot']);
+        assert.equal(await page.locator('#Samenvatting').textContent(), desktop.samenvatting);
+        await page.context().close();
+    });
+
+    test('a long replay leaves the page responsive; its row says "wordt nagerekend" until done', async () => {
+        const long = native('replayed', '23', '5000000', '2718', '0');
+        const page = await open();
+        await page.keyboard.press('Control+k');
+        await page.locator('#Codes').fill(long);
+        // A task of the page's own that runs again whenever the page is free: while the replay
+        // goes on, it keeps running between the replay's slices.
+        await page.evaluate(() => {
+            window.ticks = 0;
+            const tick = () => {
+                window.ticks += 1;
+                setTimeout(tick, 0);
+            };
+            tick();
+        });
+        await page.keyboard.press('Control+Enter');
+        assert.equal((await readTable(page, 'Klastabel'))[1][5], 'wordt nagerekend');
+        assert.match(await page.locator('#Samenvatting').textContent(), /wordt nagerekend/);
+        const ticksBefore = await page.evaluate(() => window.ticks);
+        await page.waitForFunction((before) => window.ticks >= before + 3 ||
+            !document.getElementById('Klastabel').textContent.includes('wordt nagerekend'), ticksBefore);
+        assert.equal((await readTable(page, 'Klastabel'))[1][5], 'wordt nagerekend',
+                     'the page did not get a turn while the run was replayed');
+        await checked(page);
+        assert.equal((await readTable(page, 'Klastabel'))[1][5], 'geteld');
+        // Said again once all of it is checked.
+        assert.equal(await page.locator('#Samenvatting').textContent(), '1 code geteld');
+        await page.context().close();
+    });
+});
+
+describe('editing the list', () => {
+    test('Delete removes the selected rows; Alles wissen asks first', async () => {
+        const codes = native('runs', '99', '20', '100', '21', '100', '22', '100', '24', '100');
+        const page = await open();
+        await paste(page, codes.join(' '));
+        const table = page.locator('#Klastabel');
+        await table.focus();
+        // The first row is current; Shift+Down selects two.
+        await page.keyboard.press('ArrowDown');
+        await page.keyboard.press('Shift+ArrowDown');
+        assert.equal(await table.locator('tr[aria-selected="true"]').count(), 2);
+        await page.keyboard.press('Delete');
+        assert.deepEqual((await readTable(page, 'Klastabel')).slice(1).map((row) => row[0]),
+                         [codes[0], codes[3]]);
+        assert.equal(await page.locator('#Samenvatting').textContent(), '2 codes verwijderd');
+        assert.equal(await focused(page), 'Klastabel');
+
+        // A click selects, Ctrl+click adds; Delete removes both.
+        await table.locator('tbody tr').nth(0).click();
+        await table.locator('tbody tr').nth(1).click({modifiers: ['Control']});
+        await page.keyboard.press('Delete');
+        assert.equal(await table.locator('tbody tr').count(), 0);
+
+        await paste(page, codes.join(' '));
+        await page.locator('#AllesWissen').click();
+        const question = page.getByRole('alertdialog');
+        assert.match(await question.textContent(), /Alle 4 codes van de lijst wissen\?/);
+        // The safe answer has the focus: Enter keeps the list.
+        await page.keyboard.press('Enter');
+        assert.equal(await table.locator('tbody tr').count(), 4);
+        await page.locator('#AllesWissen').click();
+        await page.getByRole('button', {name: 'Wissen', exact: true}).click();
+        assert.equal(await table.locator('tbody tr').count(), 0);
+        assert.equal(await page.locator('#Totaaltabel tbody tr').count(), 0);
+        assert.equal(await page.locator('#Samenvatting').textContent(), 'Alle codes gewist');
+        assert.deepEqual(page.errors, []);
+        await page.context().close();
+    });
+
+    test('Ctrl+C copies the focused table as tab-separated text', async () => {
+        const codes = native('runs', '5', '23', '100', '30', '100');
+        const page = await open();
+        await page.context().grantPermissions(['clipboard-read', 'clipboard-write']);
+        await paste(page, codes.join(' '));
+        await page.locator('#Totaaltabel').focus();
+        await page.keyboard.press('Control+c');
+        const expected = native('class', ',', codes.join(' ')).totaalTabel
+            .map((row) => row.join('\t') + '\n').join('');
+        await page.waitForFunction((text) => navigator.clipboard.readText().then((t) => t === text),
+                                   expected);
+        await page.context().close();
+    });
+});
+
+describe('the kept list', () => {
+    test('survives a reload', async () => {
+        const codes = native('runs', '42', '23', '300', '23', '200');
+        const page = await open();
+        await paste(page, codes.join('\n'));
+        const before = await readTable(page, 'Klastabel');
+        await page.reload();
+        await page.locator('#scherm.klaar').waitFor();
+        await page.keyboard.press('Control+k');
+        await checked(page);
+        assert.deepEqual(await readTable(page, 'Klastabel'), before);
+        assert.equal(await page.getByRole('alertdialog').count(), 0);
+        await page.context().close();
+    });
+
+    test('a damaged list is set aside, the teacher is told once, and the list starts empty', async () => {
+        const page = await open();
+        const damaged = 'Verjaardagsprobleem klascodes 1\n23-1000-5';
+        await page.evaluate((text) => localStorage.setItem('verjaardagsprobleem.klascodes', text),
+                            damaged);
+        await page.reload();
+        await page.locator('#scherm.klaar').waitFor();
+        await page.keyboard.press('Control+k');
+        const notice = page.getByRole('alertdialog');
+        await notice.waitFor();
+        assert.match(await notice.textContent(), /kon niet worden gelezen/);
+        const aside = await page.evaluate(() => Object.keys(localStorage)
+            .filter((key) => key.startsWith('verjaardagsprobleem.klascodes.onleesbaar-'))
+            .map((key) => localStorage.getItem(key)));
+        assert.deepEqual(aside, [damaged]);
+        await page.keyboard.press('Enter');
+        await focusReturnsTo(page, 'Codes');
+        assert.equal(await page.locator('#Klastabel tbody tr').count(), 0);
+
+        // Closed and opened again: nothing more to tell.
+        await page.keyboard.press('Escape');
+        await page.keyboard.press('Control+k');
+        assert.equal(await notice.count(), 0);
+        // New codes are kept again.
+        await paste(page, native('runs', '1', '23', '10')[0]);
+        assert.match(await page.evaluate(() => localStorage.getItem('verjaardagsprobleem.klascodes')),
+                     /^Verjaardagsprobleem klascodes 1\n23-10-/);
+        await page.context().close();
+    });
+});
+
+describe('keyboard and screen reader', () => {
+    const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
+
+    test('Ctrl+K, the bar item and the context menu open it; Escape brings the focus back', async () => {
+        const page = await open();
+        await page.locator('#BuAantGr').focus();
+        await page.keyboard.press('Control+k');
+        assert.equal(await page.locator('#Form4').evaluate((d) => d.matches(':modal')), true);
+        assert.equal(await focused(page), 'Codes');
+        await page.keyboard.press('Escape');
+        await focusReturnsTo(page, 'BuAantGr');
+
+        await page.locator('#Klasresultaat').click();
+        assert.equal(await focused(page), 'Codes');
+        await page.keyboard.press('Escape');
+        await focusReturnsTo(page, 'Klasresultaat');
+
+        await page.locator('#BuAantGr').focus();
+        await page.keyboard.press('Shift+F10');
+        await page.keyboard.press('ArrowDown');
+        assert.equal(await focused(page), 'KlasMenuItem');
+        await page.keyboard.press('Enter');
+        assert.equal(await focused(page), 'Codes');
+        await page.keyboard.press('Escape');
+        await focusReturnsTo(page, 'BuAantGr');
+        assert.deepEqual(page.errors, []);
+        await page.context().close();
+    });
+
+    test('axe-core finds no violations in the window, filled and empty', async () => {
+        const page = await open();
+        await page.keyboard.press('Control+k');
+        await page.addScriptTag({path: axePath});
+        const scan = () => page.evaluate(() => axe.run(document.getElementById('Form4')))
+            .then((results) => results.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`));
+        assert.deepEqual(await scan(), []);
+        await paste(page, [...native('runs', '8', '23', '100', '30', '100'), '23-1-1-AAAAA-AAAAA'].join(' '));
+        await page.locator('#Klastabel').focus();
+        await page.keyboard.press('ArrowDown');
+        assert.deepEqual(await scan(), []);
+        await page.locator('#AllesWissen').click();
+        const question = await page.evaluate(() => axe.run(document.getElementById('KlasMelding')));
+        assert.deepEqual(question.violations.map((v) => v.id), []);
+        await page.context().close();
+    });
+});
