@@ -1,10 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the experiment's hot paths. Run by hand: build with -DVP_BENCHMARKS=ON and start
-// bench/engine_bench. Target: one TrekGroep at 60 persons, texts included, within 1 microsecond.
+// bench/engine_bench. Targets: one TrekGroep at 60 persons, texts included, within 1 microsecond;
+// the replay of a shared run at 2 million groups of 23 per second or more (items_per_second).
+#include "deelcode.h"
 #include "experiment.h"
+#include "klasresultaat.h"
+#include "naspeling.h"
 #include "probability.h"
 
 #include <benchmark/benchmark.h>
+
+#include <limits>
+#include <string>
 
 namespace {
 
@@ -34,6 +41,47 @@ void VulKansTabelBench(benchmark::State& state)
         benchmark::DoNotOptimize(VulKansTabel(","));
 }
 BENCHMARK(VulKansTabelBench);
+
+// Groups replayed per second, for a run of 1000 groups.
+void NaspelenBench(benchmark::State& state)
+{
+    const auto aantal = static_cast<std::int32_t>(state.range(0));
+    std::uint32_t zaad = 20261215u;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Naspelen(aantal, 1000, zaad++));
+    state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(NaspelenBench)->Arg(23)->Arg(60);
+
+// A class of 30 codes of 1000 groups of 23, pasted as a chat: found, replayed, totalled.
+void KlasVan30Bench(benchmark::State& state)
+{
+    std::string chat;
+    for (std::uint32_t leerling = 0; leerling < 30; ++leerling) {
+        const std::uint32_t zaad = 1000u + leerling * 7919u;
+        chat += "[14:0" + std::to_string(leerling % 10) + "] leerling " + std::to_string(leerling) +
+                ": " + DeelcodeTekst({23, 1000, Naspelen(23, 1000, zaad), zaad}) + "\n";
+    }
+    for (auto _ : state) {
+        Klasresultaat klas;
+        klas.VoegToe(chat);
+        klas.Nareken(std::numeric_limits<std::int64_t>::max());
+        benchmark::DoNotOptimize(klas.Totalen());
+    }
+}
+BENCHMARK(KlasVan30Bench)->Unit(benchmark::kMillisecond);
+
+// Reading a long paste of chat that holds no code.
+void LeesDeelcodesBench(benchmark::State& state)
+{
+    std::string chat;
+    while (chat.size() < 1'000'000)
+        chat += "[14:02] Anouk van Dijk: om 14:30-15:00, bel 06-1234-5678 of kijk op 2026-12-15\n";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LeesDeelcodes(chat));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(chat.size()));
+}
+BENCHMARK(LeesDeelcodesBench);
 
 } // namespace
 

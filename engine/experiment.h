@@ -23,6 +23,7 @@ public:
         , soort_(soort)
     {
     }
+    // Lower case beside what(), as the standard exceptions name their members.
     Soort soort() const { return soort_; }
 
 private:
@@ -35,34 +36,6 @@ inline double GunstigPercentage(std::int32_t gunstig, std::int32_t groepen)
 {
     return static_cast<double>(std::int64_t{gunstig} * 100) / groepen;
 }
-
-class Experiment;
-
-// For a screen reader, the counts in words: "1 gunstige groep van 2", "3 gunstige groepen van 5";
-// before the first group of a count "nog geen groepen getrokken".
-std::string GunstigSamenvatting(std::int32_t gunstig, std::int32_t groepen);
-
-// Where the experiment stands, as the draw button's description: "2 gunstige groepen van 3,
-// 66,7 %", or "nog geen groepen getrokken" before the first group.
-std::string StandSamenvatting(const Experiment& experiment);
-
-// Who share a birthday in the latest group, by day in the order of the first person: "personen
-// 9 en 21 op 29 jun, 4, 7 en 30 op 1 jan"; after three days only how many more there are
-// (" en nog 2 gedeelde verjaardagen"); empty when nobody shares one.
-std::string GedeeldeVerjaardagen(const Experiment& experiment);
-
-// What a screen reader says after a draw: the group's number, whether it was favourable and who
-// share a birthday, and the counts last:
-// "Groep 3: gunstig, personen 9 en 21 op 29 jun. 2 gunstige groepen van 3, 66,7 %".
-std::string TrekkingAankondiging(const Experiment& experiment, bool gunstig);
-
-// What a screen reader says when the counters are reset for a new size: "Tellers op nul, groepen
-// van 25 personen".
-std::string NieuwAantalAankondiging(const Experiment& experiment);
-
-// How a screen reader reads a cell of the group table: a marker such as "2***" as
-// "gelijke verjaardag 2", every other text as it stands.
-std::string VoorleesTekst(std::string_view cel);
 
 // What the main window shows besides the two grids.
 struct Weergave {
@@ -77,6 +50,8 @@ struct Weergave {
 class Experiment {
 public:
     static constexpr std::int32_t kMaxPersonen = 60; // capacity of Datums and of GroepTabel
+    // The smallest size the spin control steps to; the P(n) table starts there too.
+    static constexpr std::int32_t kKleinsteAantal = 11;
     static constexpr std::int32_t kStartAantal = 25;
     static constexpr int kKolommen = 7;
     static constexpr int kRijen = 31;
@@ -99,6 +74,9 @@ public:
     std::int32_t Aantal() const { return aantal_; }
     std::int32_t AantGroepen() const { return aantGroepen_; }
     std::int32_t AantGunstig() const { return aantGunstig_; }
+    // The random source's state just before the first group since the last reset: with the size
+    // and the number of groups it fixes every group of the run, so the run can be replayed.
+    std::uint32_t StartZaad() const { return startZaad_; }
     double ProcGunstig() const { return procGunstig_; }
     double TheorKans() const { return theorKans_; }
     // Day number of person 1 to 60 in the latest group; 0 before the first draw.
@@ -106,7 +84,7 @@ public:
 
     const TextTable& GroepTabel() const { return groepTabel_; }
     const TextTable& KansTabel() const { return kansTabel_; }
-    const Weergave& weergave() const { return weergave_; }
+    const ::Weergave& Weergave() const { return weergave_; }
     // The percentage after each group since the last reset.
     const ::Verloop& Verloop() const { return verloop_; }
     const std::string& Decimaalteken() const { return decimaalteken_; }
@@ -128,6 +106,7 @@ private:
     std::int32_t aantal_ = kStartAantal;
     std::int32_t aantGroepen_ = 0;
     std::int32_t aantGunstig_ = 0;
+    std::uint32_t startZaad_ = 0;
     double procGunstig_ = 0.0;
     double theorKans_ = 0.0;
     std::array<std::int32_t, kMaxPersonen + 1> datums_{}; // index 0 unused
@@ -142,6 +121,6 @@ private:
 
     TextTable groepTabel_;
     TextTable kansTabel_;
-    Weergave weergave_;
+    ::Weergave weergave_;
     ::Verloop verloop_;
 };

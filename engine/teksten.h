@@ -62,6 +62,21 @@ inline constexpr std::array kVasteTeksten{
     VasteTekst{"LegendeKans",    "kans P(n)"},
     VasteTekst{"LegendeBand",    "95 %-band"},
     VasteTekst{"AsGroepen",      "aantal groepen"},
+    // The share code of the run in the course window, and its copy button.
+    VasteTekst{"Deelcode",       "Deelcode:"},
+    VasteTekst{"KopieerCode",    "Code kopiëren"},
+    // The window in which a teacher pools the class's codes, and the command that opens it.
+    VasteTekst{"Form4",          "Klasresultaat"},
+    VasteTekst{"Klasresultaat",  "Klasresultaat"},
+    VasteTekst{"CodesLabel",     "Plak hier de codes van de klas (uit een chat, een e-mail, ...):"},
+    VasteTekst{"Toevoegen",      "Toevoegen"},
+    VasteTekst{"AllesWissen",    "Alles wissen"},
+    VasteTekst{"KlastabelLabel", "Codes van de klas:"},
+    VasteTekst{"TotaalLabel",    "Samen, per groepsgrootte:"},
+    VasteTekst{"TrechterLabel",  "Trechter voor n ="},
+    VasteTekst{"Trechter",       "Trechter van de runs van de klas"},
+    VasteTekst{"LegendeRun",     "run van een leerling"},
+    VasteTekst{"LegendeSamen",   "klas samen"},
 };
 // clang-format on
 
@@ -71,6 +86,51 @@ constexpr std::string_view Van(std::string_view naam)
     for (const VasteTekst& vast : kVasteTeksten)
         if (vast.naam == naam)
             return vast.tekst;
+    return {};
+}
+
+// What a screen reader says of a control beyond the text it shows, by the control's name: its
+// accessible name and, where it has one, its description.
+struct Voorlezen {
+    std::string_view naam;
+    std::string_view toegankelijkeNaam;
+    std::string_view beschrijving;
+};
+
+// clang-format off
+inline constexpr std::array kVoorlezen{
+    Voorlezen{"EdAantal",   "Aantal personen in de groep",
+                            "Tussen 11 en 60; pijl omhoog en omlaag veranderen het"},
+    Voorlezen{"UpDown1",    "Aantal personen hoger of lager", {}},
+    // The spin control's two arrows, where an edition shows them as buttons of their own.
+    Voorlezen{"UpDown1Op",  "Eén persoon meer", {}},
+    Voorlezen{"UpDown1Neer", "Eén persoon minder", {}},
+    Voorlezen{"Gr",         "Groep: personen, verjaardagen en gelijke verjaardagen", {}},
+    Voorlezen{"GrKans",     "Kans P(n) per aantal personen", {}},
+    Voorlezen{"GeluidAan",  "Geluid aan", {}},
+    Voorlezen{"GeluidUit",  "Geluid uit", {}},
+    // The formula picture: what it shows, in words.
+    Voorlezen{"Image1",     "Formule",
+                            "P(n) = 1 − V(n, 365) / 365 tot de macht n, met V(n, 365) = "
+                            "365! / (365 − n)!"},
+    Voorlezen{"Memo1",      "Uitleg bij het verjaardagsprobleem", {}},
+};
+// clang-format on
+
+// The accessible name and the description of the named control; empty for a name that is not in
+// the table, or a control without a description.
+constexpr std::string_view ToegankelijkeNaam(std::string_view naam)
+{
+    for (const Voorlezen& item : kVoorlezen)
+        if (item.naam == naam)
+            return item.toegankelijkeNaam;
+    return {};
+}
+constexpr std::string_view Beschrijving(std::string_view naam)
+{
+    for (const Voorlezen& item : kVoorlezen)
+        if (item.naam == naam)
+            return item.beschrijving;
     return {};
 }
 

@@ -21,7 +21,7 @@ struct CellText {
     std::uint8_t length = 0;
 
     // Texts longer than kCapacity are cut.
-    static constexpr CellText From(std::string_view text)
+    static constexpr CellText from(std::string_view text)
     {
         CellText cell;
         cell.length = static_cast<std::uint8_t>(std::min(text.size(), kCapacity));
@@ -44,7 +44,7 @@ public:
     void setCell(int column, int row, std::string_view text)
     {
         assert(text.size() <= CellText::kCapacity);
-        setCell(column, row, CellText::From(text));
+        setCell(column, row, CellText::from(text));
     }
     void clearCell(int column, int row) { cells_[index(column, row)].length = 0; }
 

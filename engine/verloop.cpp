@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "verloop.h"
 
-#include "experiment.h"
 #include "probability.h"
 
 #include <algorithm>
@@ -91,10 +90,4 @@ std::string VerloopTekst(std::int64_t groepen, double procent, std::int32_t aant
     tekst += ProcTekst(100.0 * kans, decimaalteken);
     tekst += binnen ? "; binnen de band" : "; buiten de band";
     return tekst;
-}
-
-std::string VerloopTekst(const Experiment& experiment)
-{
-    return VerloopTekst(experiment.AantGroepen(), experiment.ProcGunstig(), experiment.Aantal(),
-                        experiment.TheorKans(), experiment.Decimaalteken());
 }

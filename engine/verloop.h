@@ -11,8 +11,6 @@
 #include <string_view>
 #include <vector>
 
-class Experiment;
-
 // The percentages are kept as one float each: a float resolves a percentage to about a
 // millionth of a point, far finer than any screen shows, at half the memory of a double.
 //
@@ -74,7 +72,6 @@ std::int64_t RondeStap(double minstens);
 // "Na 250 groepen: 55,2 % gunstig; P(25) = 56,9 %; binnen de band", or "buiten de band" when the
 // percentage lies outside Band95; "Nog geen groepen getrokken" before the first group.
 // procent is the percentage of favourable groups, kans P(aantal) from 0 to 1.
+// The same for where an experiment stands now is in voorlezen.h.
 std::string VerloopTekst(std::int64_t groepen, double procent, std::int32_t aantal, double kans,
                          std::string_view decimaalteken);
-// The same for where the experiment stands now.
-std::string VerloopTekst(const Experiment& experiment);

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the program: the main window, the information window hidden until "INFO", and the
-// window of the course hidden until "Verloop tonen".
+// window of the course hidden until "Verloop tonen", and the class's result hidden until
+// "Klasresultaat".
 #include "application.h"
+#include "class_result_window.h"
 #include "info_window.h"
 #include "main_window.h"
 #include "progress_window.h"
@@ -45,8 +47,10 @@ int main(int argc, char* argv[])
     TForm1 Form1;
     TForm2 Form2;
     TForm3 Form3;
+    TForm4 Form4;
     application::connectInfoWindow(Form1, Form2);
     application::connectProgressWindow(Form1, Form3);
+    Form1.setClassResultWindow(&Form4);
     closeOnTerminationSignals(&Form1);
     Form1.show();
     return QApplication::exec();

@@ -8,6 +8,7 @@
 #include "spin_button.h"
 #include "text_grid.h"
 #include "text_table_model.h"
+#include "voorlezen.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -283,7 +284,7 @@ void TForm1::showExperiment()
 {
     groepModel_->refresh();
 
-    const Weergave& weergave = experiment_.weergave();
+    const Weergave& weergave = experiment_.Weergave();
     buAantGr_->setText(fromEngine(weergave.KnopTekst));
     // A long count widens the button instead of cutting its caption.
     buAantGr_->resize(std::max(137, buAantGr_->sizeHint().width()), buAantGr_->height());
@@ -341,9 +342,17 @@ void TForm1::buildProgressCommand()
     connect(verloopTonen, &QAction::triggered, this, &TForm1::VerloopTonenClick);
     addAction(verloopTonen);
 
+    // The teacher's window that pools the class's share codes, beside it.
+    auto* klasresultaat = new QAction(application::fixedText("Klasresultaat"), this);
+    klasresultaat->setObjectName(QStringLiteral("Klasresultaat"));
+    klasresultaat->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    connect(klasresultaat, &QAction::triggered, this, &TForm1::KlasresultaatClick);
+    addAction(klasresultaat);
+
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("VerloopMenu"));
     menu->addAction(verloopTonen);
+    menu->addAction(klasresultaat);
     client()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(client(), &QWidget::customContextMenuRequested, menu, [this, menu](QPoint position) {
         menu->popup(client()->mapToGlobal(position));
@@ -383,4 +392,9 @@ void TForm1::drawGroups(int count)
 void TForm1::VerloopTonenClick()
 {
     bringForward(progressWindow_);
+}
+
+void TForm1::KlasresultaatClick()
+{
+    bringForward(classResultWindow_);
 }

@@ -34,6 +34,8 @@ public:
     void setInfoWindow(QWidget* infoWindow) { infoWindow_ = infoWindow; }
     // The window that "Verloop tonen" and Ctrl+G show; it lives as long as the program.
     void setProgressWindow(QWidget* progressWindow) { progressWindow_ = progressWindow; }
+    // The window that "Klasresultaat" and Ctrl+K show; it lives as long as the program.
+    void setClassResultWindow(QWidget* window) { classResultWindow_ = window; }
     // The alert for a favourable group: the desktop's bell unless a test listens in.
     void setBell(std::unique_ptr<Bell> bell);
 
@@ -54,6 +56,7 @@ private slots:
     void INFO1Click();
     void NieuweGroep1Click();
     void VerloopTonenClick();
+    void KlasresultaatClick();
 
 private:
     void buildControls();
@@ -67,6 +70,7 @@ private:
     std::unique_ptr<Bell> bell_;
     QPointer<QWidget> infoWindow_;
     QPointer<QWidget> progressWindow_;
+    QPointer<QWidget> classResultWindow_;
 
     QLineEdit* edAantal_ = nullptr;
     SpinButton* upDown1_ = nullptr;

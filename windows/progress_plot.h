@@ -1,17 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The plot of a run's course: the percentage of favourable groups after each group, P(n) as a
-// horizontal line and the 95 % band around it, which narrows as groups are drawn. Everything,
-// text included, scales with the plot's size, so it stays readable on a projector.
-//
-// A run may hold millions of groups. Once its points stand less than three pixels apart, the
-// curve is drawn per pixel column, from the lowest to the highest percentage that falls in it: a
-// repaint costs one pass over the points and two rectangles per column, whatever the number of
-// groups.
+// horizontal line and the 95 % band around it, which narrows as groups are drawn. The engine lays
+// it out (plot_geometry.h); this widget measures its fonts and strokes the result.
 #pragma once
 
-#include <QWidget>
+#include "plot_geometry.h"
+#include "plot_painter.h"
+#include "plot_series.h"
 
-#include <cstdint>
+#include <QWidget>
 
 class Experiment;
 
@@ -27,19 +24,16 @@ public:
     // plot is a graphic described by where the run stands.
     void refresh();
 
-    // How the plot maps its values, in the widget's coordinates: the area within the axes, the
-    // number of groups at the right end of the horizontal axis, and the point of a number of
-    // groups and a percentage.
-    QRectF plotArea() const;
-    std::int64_t groupsAcross() const;
-    QPointF pointAt(double groups, double percent) const;
+    // What the plot draws at its present size, in the widget's coordinates.
+    plot::Plot geometry() const;
+    plot::Curve curve(const plot::Plot& geometry) const;
 
     // The plot as it is on screen, without the focus frame, at the screen's pixel density.
     QImage picture() const;
 
-    static QColor curveColour();
-    static QColor chanceColour();
-    static QColor bandColour();
+    // The colours the plot is drawn in.
+    void setColours(const PlotColours& colours);
+    const PlotColours& colours() const { return colours_; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -48,13 +42,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    struct Layout;
-    Layout layout() const;
     void paint(QPainter& painter) const;
-    void paintCurve(QPainter& painter, const Layout& layout) const;
-    void paintBand(QPainter& painter, const Layout& layout, double chance) const;
-    void paintAxes(QPainter& painter, const Layout& layout) const;
-    void paintLegend(QPainter& painter, const Layout& layout) const;
 
     const Experiment* experiment_ = nullptr;
+    PlotColours colours_ = PlotColours::standard();
 };

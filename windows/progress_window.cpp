@@ -2,13 +2,17 @@
 #include "progress_window.h"
 
 #include "application.h"
+#include "deelcode.h"
 #include "fonts.h"
 #include "progress_plot.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -18,6 +22,7 @@
 TForm3::TForm3(QWidget* parent)
     : QDialog(parent)
     , grafiek_(new ProgressPlot(this))
+    , deelcode_(new QLineEdit(this))
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(application::fixedText("Form3"));
@@ -41,8 +46,33 @@ TForm3::TForm3(QWidget* parent)
         connect(button, &QPushButton::clicked, this, handler);
         buttons->addWidget(button);
     }
+    // The run's share code, to copy into the class chat or to read aloud.
+    auto* code = new QHBoxLayout;
+    auto* codeLabel = new QLabel(application::fixedText("Deelcode"), this);
+    codeLabel->setBuddy(deelcode_);
+    deelcode_->setObjectName(QStringLiteral("Deelcode"));
+    deelcode_->setReadOnly(true);
+    deelcode_->setAccessibleName(application::fixedText("Deelcode").chopped(1));
+    // Room for the longest code, in a face whose 0 and O, 1 and l cannot be mixed up.
+    QFont codeFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (font().pixelSize() > 0)
+        codeFont.setPixelSize(font().pixelSize());
+    else
+        codeFont.setPointSizeF(font().pointSizeF());
+    deelcode_->setFont(codeFont);
+    deelcode_->setMinimumWidth(QFontMetrics(codeFont).horizontalAdvance(QString(34, u'M')));
+    auto* copyCode = new QPushButton(application::fixedText("KopieerCode"), this);
+    copyCode->setObjectName(QStringLiteral("KopieerCode"));
+    copyCode->setAutoDefault(true);
+    connect(copyCode, &QPushButton::clicked, this, &TForm3::KopieerCodeClick);
+    code->addWidget(codeLabel);
+    code->addWidget(deelcode_, 1);
+    code->addWidget(copyCode);
+    code->addStretch();
+
     auto* column = new QVBoxLayout(this);
     column->addWidget(grafiek_, 1);
+    column->addLayout(code);
     column->addLayout(buttons);
 
     auto* copy = new QAction(this);
@@ -51,12 +81,15 @@ TForm3::TForm3(QWidget* parent)
     connect(copy, &QAction::triggered, this, &TForm3::GrafiekCopy);
     addAction(copy);
 
+    showCode();
     resize(sizeHint().expandedTo(QSize(760, 540)));
 }
 
 void TForm3::setExperiment(const Experiment* experiment)
 {
+    experiment_ = experiment;
     grafiek_->setExperiment(experiment);
+    showCode();
 }
 
 void TForm3::showEvent(QShowEvent* event)
@@ -68,8 +101,14 @@ void TForm3::showEvent(QShowEvent* event)
 
 void TForm3::experimentShown()
 {
+    showCode();
     if (isVisible())
         grafiek_->refresh();
+}
+
+void TForm3::showCode()
+{
+    deelcode_->setText(experiment_ ? QString::fromStdString(DeelcodeVan(*experiment_)) : QString());
 }
 
 void TForm3::Trek10Click()
@@ -85,6 +124,12 @@ void TForm3::Trek100Click()
 void TForm3::Trek1000Click()
 {
     emit groupsRequested(1000);
+}
+
+void TForm3::KopieerCodeClick()
+{
+    if (!deelcode_->text().isEmpty())
+        QGuiApplication::clipboard()->setText(deelcode_->text());
 }
 
 void TForm3::GrafiekCopy()

@@ -9,6 +9,7 @@
 
 class Experiment;
 class ProgressPlot;
+class QLineEdit;
 
 class TForm3 : public QDialog {
     Q_OBJECT
@@ -35,7 +36,12 @@ private slots:
     void Trek100Click();
     void Trek1000Click();
     void GrafiekCopy();
+    void KopieerCodeClick();
 
 private:
+    void showCode();
+
+    const Experiment* experiment_ = nullptr;
     ProgressPlot* grafiek_;
+    QLineEdit* deelcode_;
 };

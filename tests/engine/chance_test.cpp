@@ -109,11 +109,11 @@ TEST(Chance, AMillionDrawsKeepExactCountersWithoutAllocating)
         if (tenths >= 0) {
             const std::string expected =
                 std::to_string(tenths / 10) + "," + std::to_string(tenths % 10) + " %";
-            ASSERT_EQ(experiment.weergave().ProcentTekst, expected) << "after " << draw;
+            ASSERT_EQ(experiment.Weergave().ProcentTekst, expected) << "after " << draw;
         }
     }
-    EXPECT_EQ(experiment.weergave().KnopTekst, "Aantal groepen = 1000000");
-    EXPECT_EQ(experiment.weergave().GunstigTekst, std::to_string(favourable));
+    EXPECT_EQ(experiment.Weergave().KnopTekst, "Aantal groepen = 1000000");
+    EXPECT_EQ(experiment.Weergave().GunstigTekst, std::to_string(favourable));
     EXPECT_EQ(drawAllocations, 0);
 }
 

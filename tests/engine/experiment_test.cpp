@@ -36,12 +36,12 @@ struct Snapshot {
         , favourable(e.AantGunstig())
         , percentage(e.ProcGunstig())
         , chance(e.TheorKans())
-        , button(e.weergave().KnopTekst)
-        , favourableText(e.weergave().GunstigTekst)
-        , percentText(e.weergave().ProcentTekst)
-        , chanceText(e.weergave().KansTekst)
-        , locked(e.weergave().Vergrendeld)
-        , emphasis(e.weergave().Nadruk)
+        , button(e.Weergave().KnopTekst)
+        , favourableText(e.Weergave().GunstigTekst)
+        , percentText(e.Weergave().ProcentTekst)
+        , chanceText(e.Weergave().KansTekst)
+        , locked(e.Weergave().Vergrendeld)
+        , emphasis(e.Weergave().Nadruk)
     {
         for (int row = 0; row < e.GroepTabel().rows(); ++row)
             for (int column = 0; column < e.GroepTabel().columns(); ++column)
@@ -75,12 +75,12 @@ TEST(Experiment, StartsWithHeadersPersonsAndAZeroCounter)
     const std::vector<std::string> header{"", "datum", "gelijk", "", "", "datum", "gelijk"};
     for (int column = 0; column < 7; ++column)
         EXPECT_EQ(e.GroepTabel().cell(column, 0), header[static_cast<std::size_t>(column)]);
-    EXPECT_EQ(e.weergave().KnopTekst, "Aantal groepen = 0");
-    EXPECT_EQ(e.weergave().GunstigTekst, "");
-    EXPECT_EQ(e.weergave().ProcentTekst, "");
-    EXPECT_EQ(e.weergave().KansTekst, "");
-    EXPECT_FALSE(e.weergave().Vergrendeld);
-    EXPECT_FALSE(e.weergave().Nadruk);
+    EXPECT_EQ(e.Weergave().KnopTekst, "Aantal groepen = 0");
+    EXPECT_EQ(e.Weergave().GunstigTekst, "");
+    EXPECT_EQ(e.Weergave().ProcentTekst, "");
+    EXPECT_EQ(e.Weergave().KansTekst, "");
+    EXPECT_FALSE(e.Weergave().Vergrendeld);
+    EXPECT_FALSE(e.Weergave().Nadruk);
     EXPECT_EQ(e.KansTabel().cell(1, 13), "50,7 %");
 }
 
@@ -128,9 +128,9 @@ TEST(Experiment, ASizeTextStartsTheCountAgain)
     EXPECT_EQ(e.ProcGunstig(), 0.0);
     EXPECT_EQ(Column(e, 1), std::vector<std::string>(30));
     // The texts on screen, the lock and the emphasis stay until the next operation that sets them.
-    EXPECT_EQ(e.weergave().KnopTekst, "Aantal groepen = 2");
-    EXPECT_TRUE(e.weergave().Vergrendeld);
-    EXPECT_TRUE(e.weergave().Nadruk);
+    EXPECT_EQ(e.Weergave().KnopTekst, "Aantal groepen = 2");
+    EXPECT_TRUE(e.Weergave().Vergrendeld);
+    EXPECT_TRUE(e.Weergave().Nadruk);
 }
 
 TEST(Experiment, AnEmptyFirstSizeTextListsTheStartSize)
@@ -147,14 +147,14 @@ TEST(Experiment, TheChanceTextFollowsTheSizeOfEachDraw)
 {
     Experiment e = Started(1);
     e.TrekGroep();
-    EXPECT_EQ(e.weergave().KansTekst, "56,9 %");
+    EXPECT_EQ(e.Weergave().KansTekst, "56,9 %");
     e.ZetAantal("60");
     e.TrekGroep();
-    EXPECT_EQ(e.weergave().KansTekst, "99,4 %");
+    EXPECT_EQ(e.Weergave().KansTekst, "99,4 %");
     EXPECT_EQ(e.TheorKans(), BerekenKans(60));
     e.ZetAantal("25");
     e.TrekGroep();
-    EXPECT_EQ(e.weergave().KansTekst, "56,9 %");
+    EXPECT_EQ(e.Weergave().KansTekst, "56,9 %");
 }
 
 struct SeparatorCase {
@@ -171,10 +171,10 @@ TEST_P(Separators, EveryPercentageUsesTheGivenSeparator)
     EXPECT_EQ(e.KansTabel().cell(1, 13), "50" + separator + "7 %");
     EXPECT_EQ(e.KansTabel().cell(4, 25), "99" + separator + "4 %");
     e.TrekGroep();
-    EXPECT_EQ(e.weergave().KansTekst, "56" + separator + "9 %");
+    EXPECT_EQ(e.Weergave().KansTekst, "56" + separator + "9 %");
     e.NieuwAantal();
-    EXPECT_EQ(e.weergave().ProcentTekst, "0" + separator + "0 %");
-    EXPECT_EQ(e.weergave().KansTekst, "0" + separator + "0 %");
+    EXPECT_EQ(e.Weergave().ProcentTekst, "0" + separator + "0 %");
+    EXPECT_EQ(e.Weergave().KansTekst, "0" + separator + "0 %");
 }
 
 INSTANTIATE_TEST_SUITE_P(Experiment, Separators,
@@ -216,6 +216,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         RefusedCase{"letters", "abc", GeenGetal}, RefusedCase{"trailing_letter", "12a", GeenGetal},
         RefusedCase{"only_blanks", "   ", GeenGetal}, RefusedCase{"blank_inside", "1 2", GeenGetal},
+        // Only spaces are blanks around the number; a tab is not.
+        RefusedCase{"leading_tab", "\t25", GeenGetal},
+        RefusedCase{"trailing_tab", "25\t", GeenGetal},
         RefusedCase{"hexadecimal", "0x10", GeenGetal},
         RefusedCase{"decimal_comma", "2,5", GeenGetal}, RefusedCase{"two_signs", "+-1", GeenGetal},
         RefusedCase{"sign_alone", "-", GeenGetal}, RefusedCase{"markup", "<b>x</b>", GeenGetal},
@@ -280,12 +283,12 @@ TEST(Experiment, AGroupWithoutSharedDaysHasNoMarkers)
     EXPECT_TRUE(MarkersShown(e).empty());
     EXPECT_EQ(e.AantGroepen(), 1);
     EXPECT_EQ(e.AantGunstig(), 0);
-    EXPECT_EQ(e.weergave().KnopTekst, "Aantal groepen = 1");
-    EXPECT_EQ(e.weergave().GunstigTekst, "0");
-    EXPECT_EQ(e.weergave().ProcentTekst, "0,0 %");
-    EXPECT_EQ(e.weergave().KansTekst, "56,9 %");
-    EXPECT_TRUE(e.weergave().Vergrendeld);
-    EXPECT_TRUE(e.weergave().Nadruk);
+    EXPECT_EQ(e.Weergave().KnopTekst, "Aantal groepen = 1");
+    EXPECT_EQ(e.Weergave().GunstigTekst, "0");
+    EXPECT_EQ(e.Weergave().ProcentTekst, "0,0 %");
+    EXPECT_EQ(e.Weergave().KansTekst, "56,9 %");
+    EXPECT_TRUE(e.Weergave().Vergrendeld);
+    EXPECT_TRUE(e.Weergave().Nadruk);
 }
 
 struct GroupCase {
@@ -303,7 +306,7 @@ TEST_P(MarkedGroups, NumberThePairsInScanOrder)
     EXPECT_TRUE(e.TrekGroep());
     EXPECT_EQ(MarkersShown(e), GetParam().markers);
     EXPECT_EQ(e.AantGunstig(), 1);
-    EXPECT_EQ(e.weergave().ProcentTekst, "100,0 %");
+    EXPECT_EQ(e.Weergave().ProcentTekst, "100,0 %");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -326,7 +329,7 @@ TEST(Experiment, AFullGroupFillsBothBlocks)
     const std::map<int, int> expected{{10, 1}, {12, 2}, {23, 3}, {28, 4}, {32, 1}, {41, 5},
                                       {42, 2}, {45, 6}, {46, 6}, {47, 3}, {48, 4}, {53, 5}};
     EXPECT_EQ(MarkersShown(e), expected);
-    EXPECT_EQ(e.weergave().KansTekst, "99,4 %");
+    EXPECT_EQ(e.Weergave().KansTekst, "99,4 %");
     for (int row = 0; row < 31; ++row)
         EXPECT_EQ(e.GroepTabel().cell(3, row), "") << "spacer column, row " << row;
 }
@@ -365,10 +368,10 @@ TEST_P(ThreeDraws, ShowTheShareOfFavourableGroups)
     for (int draw = 0; draw < 3; ++draw)
         e.TrekGroep();
     EXPECT_EQ(e.AantGunstig(), GetParam().favourable);
-    EXPECT_EQ(e.weergave().GunstigTekst, std::to_string(GetParam().favourable));
-    EXPECT_EQ(e.weergave().ProcentTekst, GetParam().percent);
-    EXPECT_EQ(e.weergave().KnopTekst, "Aantal groepen = 3");
-    EXPECT_EQ(e.weergave().KansTekst, "50" + GetParam().separator + "7 %");
+    EXPECT_EQ(e.Weergave().GunstigTekst, std::to_string(GetParam().favourable));
+    EXPECT_EQ(e.Weergave().ProcentTekst, GetParam().percent);
+    EXPECT_EQ(e.Weergave().KnopTekst, "Aantal groepen = 3");
+    EXPECT_EQ(e.Weergave().KansTekst, "50" + GetParam().separator + "7 %");
 }
 
 // Seed 2 draws one favourable group of 23 in its first three, seed 0 two (worked out by hand).
@@ -383,7 +386,7 @@ TEST(Experiment, SmallHandTypedSizesDrawSmallGroups)
     Experiment e = Started(5);
     e.ZetAantal("0");
     EXPECT_FALSE(e.TrekGroep());
-    EXPECT_EQ(e.weergave().KansTekst, "0,0 %");
+    EXPECT_EQ(e.Weergave().KansTekst, "0,0 %");
     EXPECT_EQ(Column(e, 1), std::vector<std::string>(30));
     e.NieuwAantal();
     e.ZetAantal("1");
@@ -404,58 +407,17 @@ TEST(Experiment, NewSizeResetsTheCountsButKeepsPersonsAndEmphasis)
     EXPECT_EQ(Column(e, 4), Numbers(31, 40));
     EXPECT_EQ(Column(e, 1), std::vector<std::string>(30));
     EXPECT_EQ(Column(e, 6), std::vector<std::string>(30));
-    EXPECT_EQ(e.weergave().KnopTekst, "Aantal groepen = 0");
-    EXPECT_EQ(e.weergave().GunstigTekst, "0");
-    EXPECT_EQ(e.weergave().ProcentTekst, "0,0 %");
-    EXPECT_EQ(e.weergave().KansTekst, "0,0 %");
+    EXPECT_EQ(e.Weergave().KnopTekst, "Aantal groepen = 0");
+    EXPECT_EQ(e.Weergave().GunstigTekst, "0");
+    EXPECT_EQ(e.Weergave().ProcentTekst, "0,0 %");
+    EXPECT_EQ(e.Weergave().KansTekst, "0,0 %");
     EXPECT_EQ(e.TheorKans(), 0.0);
-    EXPECT_FALSE(e.weergave().Vergrendeld);
-    EXPECT_TRUE(e.weergave().Nadruk);
+    EXPECT_FALSE(e.Weergave().Vergrendeld);
+    EXPECT_TRUE(e.Weergave().Nadruk);
     // Drawing again without a new size counts from zero with the same n.
     e.TrekGroep();
-    EXPECT_EQ(e.weergave().KnopTekst, "Aantal groepen = 1");
-    EXPECT_EQ(e.weergave().KansTekst, "89,1 %");
-}
-
-TEST(Experiment, CountsAndMarkersReadInWords)
-{
-    EXPECT_EQ(GunstigSamenvatting(0, 0), "nog geen groepen getrokken");
-    EXPECT_EQ(GunstigSamenvatting(0, 1), "0 gunstige groepen van 1");
-    EXPECT_EQ(GunstigSamenvatting(1, 2), "1 gunstige groep van 2");
-    EXPECT_EQ(GunstigSamenvatting(3, 5), "3 gunstige groepen van 5");
-    Experiment e = Started(0);
-    e.ZetAantal("23");
-    EXPECT_EQ(StandSamenvatting(e), "nog geen groepen getrokken");
-    EXPECT_EQ(TrekkingAankondiging(e, e.TrekGroep()),
-              "Groep 1: niet gunstig. 0 gunstige groepen van 1, 0,0 %");
-    EXPECT_EQ(StandSamenvatting(e), "0 gunstige groepen van 1, 0,0 %");
-    // Who share a birthday come before the counts: persons 6 and 16 are marked 1***, 17 and 21
-    // are marked 2***.
-    EXPECT_EQ(TrekkingAankondiging(e, e.TrekGroep()),
-              "Groep 2: gunstig, personen 6 en 16 op 29 okt, 17 en 21 op 8 jan. 1 gunstige groep "
-              "van 2, 50,0 %");
-    EXPECT_EQ(NieuwAantalAankondiging(e), "Tellers op nul, groepen van 23 personen");
-    EXPECT_EQ(VoorleesTekst("1***"), "gelijke verjaardag 1");
-    EXPECT_EQ(VoorleesTekst("12***"), "gelijke verjaardag 12");
-    EXPECT_EQ(VoorleesTekst("4 dec"), "4 dec");
-    EXPECT_EQ(VoorleesTekst(""), "");
-}
-
-TEST(Experiment, SharedBirthdaysNamedThreeDaysAtMost)
-{
-    Experiment e = Started(0);
-    e.ZetAantal("60");
-    // Seed 0, 60 persons: six days are shared, one of them by three persons.
-    e.TrekGroep();
-    EXPECT_EQ(GedeeldeVerjaardagen(e), "personen 8 en 25 op 1 maa, 16 en 60 op 18 apr, 19, 35 en "
-                                       "47 op 10 okt en nog 3 gedeelde verjaardagen");
-    // The persons named are the ones the grid marks.
-    for (int p : {8, 25, 16, 60, 19, 35, 47})
-        EXPECT_TRUE(e.GroepTabel().cell(Experiment::MarkeringKolom(p), Experiment::Rij(p))
-                        .ends_with("***"))
-            << "person " << p;
-    // Before the first draw nobody.
-    EXPECT_EQ(GedeeldeVerjaardagen(Started(0)), "");
+    EXPECT_EQ(e.Weergave().KnopTekst, "Aantal groepen = 1");
+    EXPECT_EQ(e.Weergave().KansTekst, "89,1 %");
 }
 
 TEST(Experiment, PercentageStaysExactPastThirtyTwoBitProducts)

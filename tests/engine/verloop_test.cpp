@@ -98,7 +98,7 @@ struct State {
     explicit State(const Experiment& e)
         : groups(e.AantGroepen())
         , favourable(e.AantGunstig())
-        , shown(e.weergave())
+        , shown(e.Weergave())
         , course(Points(e.Verloop()))
     {
         for (int row = 0; row < e.GroepTabel().rows(); ++row)
@@ -313,16 +313,6 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"decimal_point", 4, 25.0, 11, ".",
                              "Na 4 groepen: 25.0 % gunstig; P(11) = 14.1 %; binnen de band"}),
     ParamName());
-
-TEST(Verloop, TheExperimentDescribesItsOwnRun)
-{
-    Experiment e = Started(0, "25", ".");
-    EXPECT_EQ(VerloopTekst(e), "Nog geen groepen getrokken");
-    e.TrekGroepen(3);
-    EXPECT_EQ(VerloopTekst(e), "Na 3 groepen: 66.7 % gunstig; P(25) = 56.9 %; binnen de band");
-    e.NieuwAantal();
-    EXPECT_EQ(VerloopTekst(e), "Nog geen groepen getrokken");
-}
 
 } // namespace
 

@@ -51,6 +51,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Require(experiment.AantGroepen() == draws);
     experiment.NieuwAantal();
-    Require(experiment.AantGroepen() == 0 && !experiment.weergave().Vergrendeld);
+    Require(experiment.AantGroepen() == 0 && !experiment.Weergave().Vergrendeld);
     return 0;
 }

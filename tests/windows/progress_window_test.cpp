@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "application.h"
 #include "bell.h"
+#include "deelcode.h"
 #include "experiment.h"
 #include "main_window.h"
 #include "probability.h"
 #include "progress_plot.h"
 #include "progress_window.h"
 #include "verloop.h"
+#include "voorlezen.h"
 #include "window_test_support.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +28,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class ProgressWindowTest : public QObject {
@@ -44,11 +48,10 @@ private slots:
     void isAWindowWhoseButtonsTheKeysPress();
     void batchDrawsAsManyClicksWithoutABell_data();
     void batchDrawsAsManyClicksWithoutABell();
-    void plotShowsCurveAndChanceWhereItMapsThem_data();
-    void plotShowsCurveAndChanceWhereItMapsThem();
     void newRunStartsANewCurve();
     void describesWhereTheRunStands();
     void ctrlCCopiesThePlot();
+    void shareCodeFollowsTheRun();
     void closingMainWindowEndsProgram();
 
 private:
@@ -84,11 +87,12 @@ private:
     {
         int count = 0;
         const qreal ratio = image.devicePixelRatio();
-        const QRectF logical = plot()->plotArea();
+        const plot::Rect shown = plot()->geometry().area;
+        const QRectF logical(shown.left, shown.top, shown.width, shown.height);
         const QRect area(QRectF(logical.topLeft() * ratio, logical.size() * ratio).toAlignedRect());
         for (int y = area.top(); y <= area.bottom(); ++y)
             for (int x = area.left(); x <= area.right(); ++x)
-                count += near(image.pixelColor(x, y), ProgressPlot::curveColour());
+                count += near(image.pixelColor(x, y), plot()->colours().curve);
         return count;
     }
     static bool near(QColor a, QColor b)
@@ -98,9 +102,9 @@ private:
                60;
     }
     // Whether the colour shows within a pixel of the point, given in the plot's coordinates.
-    static bool showsAround(const QImage& image, QPointF point, QColor colour)
+    static bool showsAround(const QImage& image, plot::Point point, QColor colour)
     {
-        const QPoint centre = (point * image.devicePixelRatio()).toPoint();
+        const QPoint centre = (QPointF(point.x, point.y) * image.devicePixelRatio()).toPoint();
         for (int dy = -1; dy <= 1; ++dy)
             for (int dx = -1; dx <= 1; ++dx)
                 if (near(image.pixelColor(centre + QPoint(dx, dy)), colour))
@@ -206,7 +210,8 @@ void ProgressWindowTest::contextMenuShowsTheWindow()
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QVERIFY(menu);
     QCOMPARE(menu->objectName(), QStringLiteral("VerloopMenu"));
-    QCOMPARE(menu->actions().size(), 1);
+    // "Verloop tonen", and beside it "Klasresultaat".
+    QCOMPARE(menu->actions().size(), 2);
     QAction* command = menu->actions().constFirst();
     QCOMPARE(command->text(), QStringLiteral("Verloop tonen"));
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(command).center());
@@ -295,9 +300,9 @@ void ProgressWindowTest::batchDrawsAsManyClicksWithoutABell()
     for (int group = 0; group <= groups; ++group)
         clicked.TrekGroep();
     QCOMPARE(child<QLabel>(form.get(), "Labgun")->text(),
-             QString::fromStdString(clicked.weergave().GunstigTekst));
+             QString::fromStdString(clicked.Weergave().GunstigTekst));
     QCOMPARE(child<QLabel>(form.get(), "Labproc")->text(),
-             QString::fromStdString(clicked.weergave().ProcentTekst));
+             QString::fromStdString(clicked.Weergave().ProcentTekst));
     const QAbstractItemModel* grid = child<QTableView>(form.get(), "Gr")->model();
     for (int person = 1; person <= 25; ++person)
         for (int column : {Experiment::DatumKolom(person), Experiment::MarkeringKolom(person)})
@@ -309,73 +314,6 @@ void ProgressWindowTest::batchDrawsAsManyClicksWithoutABell()
     QCOMPARE(QAccessible::queryAccessibleInterface(child<QWidget>(form.get(), "Aankondiging"))
                  ->text(QAccessible::Name),
              QString::fromStdString(VerloopTekst(form->experiment())));
-}
-
-void ProgressWindowTest::plotShowsCurveAndChanceWhereItMapsThem_data()
-{
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<int>("groups");
-    // Fewer groups than the plot has pixel columns, and more.
-    QTest::addRow("100 groups, a line through each") << "Trek100" << 100;
-    QTest::addRow("300 groups, drawn as steps") << "Trek100" << 300;
-    QTest::addRow("3000 groups, drawn per column") << "Trek1000" << 3000;
-}
-
-void ProgressWindowTest::plotShowsCurveAndChanceWhereItMapsThem()
-{
-    QFETCH(QString, button);
-    QFETCH(int, groups);
-    typeSize("23");
-    // Wide and low: 300 groups stand further apart than the line is thick.
-    progress->resize(960, 400);
-    showProgress();
-    auto* draw = child<QPushButton>(progress.get(), qPrintable(button));
-    const int batch = button == QLatin1String("Trek1000") ? 1000 : 100;
-    for (int drawn = 0; drawn < groups; drawn += batch)
-        QTest::mouseClick(draw, Qt::LeftButton);
-    QCOMPARE(form->experiment().AantGroepen(), groups);
-    QApplication::processEvents();
-    const QImage image = plot()->grab().toImage();
-    QVERIFY(plot()->groupsAcross() >= groups);
-
-    const double chance = 100.0 * BerekenKans(23);
-    const std::span<const float> course = form->experiment().Verloop().Punten();
-    QCOMPARE(course.size(), std::size_t(groups));
-    // The P(n) line shows where the curve is far away on both sides.
-    const double groupsPerPixel =
-        static_cast<double>(plot()->groupsAcross()) / plot()->plotArea().width();
-    const int spread = std::max(1, static_cast<int>(std::ceil(3 * groupsPerPixel)));
-    const double pixelsPerPoint = plot()->plotArea().height() / 100;
-    int curveChecks = 0;
-    int chanceChecks = 0;
-    for (int group = 1 + spread; group + spread <= groups; ++group) {
-        const float percent = course[static_cast<std::size_t>(group - 1)];
-        QVERIFY2(showsAround(image, plot()->pointAt(group, percent), ProgressPlot::curveColour()),
-                 qPrintable(QStringLiteral("no curve at group %1").arg(group)));
-        ++curveChecks;
-        bool farAway = true;
-        for (int other = group - spread; other <= group + spread; ++other)
-            farAway &=
-                std::abs(course[static_cast<std::size_t>(other - 1)] - chance) * pixelsPerPoint > 6;
-        if (farAway) {
-            QVERIFY2(
-                showsAround(image, plot()->pointAt(group, chance), ProgressPlot::chanceColour()),
-                qPrintable(QStringLiteral("no P(n) line at group %1").arg(group)));
-            ++chanceChecks;
-        }
-    }
-    // The curve runs unbroken from the first group to the last.
-    const qreal ratio = image.devicePixelRatio();
-    const QRectF area = plot()->plotArea();
-    for (int x = qCeil(plot()->pointAt(1, 0).x() * ratio);
-         x <= qFloor(plot()->pointAt(groups, 0).x() * ratio); ++x) {
-        bool shown = false;
-        for (int y = qFloor(area.top() * ratio); y <= qCeil(area.bottom() * ratio) && !shown; ++y)
-            shown = near(image.pixelColor(x, y), ProgressPlot::curveColour());
-        QVERIFY2(shown, qPrintable(QStringLiteral("the curve breaks at x = %1").arg(x)));
-    }
-    QVERIFY(curveChecks > 50);
-    QVERIFY(chanceChecks > 0);
 }
 
 void ProgressWindowTest::newRunStartsANewCurve()
@@ -394,10 +332,9 @@ void ProgressWindowTest::newRunStartsANewCurve()
     typeSize("40");
     QApplication::processEvents();
     const QImage image = plot()->grab().toImage();
-    QVERIFY(showsAround(image, plot()->pointAt(5, 100.0 * BerekenKans(40)),
-                        ProgressPlot::chanceColour()));
-    QVERIFY(!showsAround(image, plot()->pointAt(5, 100.0 * BerekenKans(25)),
-                         ProgressPlot::chanceColour()));
+    const plot::Plot geometry = plot()->geometry();
+    QVERIFY(showsAround(image, geometry.at(5, 100.0 * BerekenKans(40)), plot()->colours().chance));
+    QVERIFY(!showsAround(image, geometry.at(5, 100.0 * BerekenKans(25)), plot()->colours().chance));
     clickDraw();
     QApplication::processEvents();
     QVERIFY(curvePixels(plot()->grab().toImage()) > 0);
@@ -419,12 +356,51 @@ void ProgressWindowTest::describesWhereTheRunStands()
     for (int click = 0; click < 3; ++click)
         clickDraw();
     showProgress();
+    // The run's share code comes last, so that a screen reader user can hear and copy it.
+    const auto code = [this] { return QString::fromStdString(DeelcodeVan(form->experiment())); };
     QCOMPARE(accessible->text(QAccessible::Description),
-             QStringLiteral("Na 3 groepen: 66,7 % gunstig; P(23) = 50,7 %; binnen de band"));
+             QStringLiteral("Na 3 groepen: 66,7 % gunstig; P(23) = 50,7 %; binnen de band; "
+                            "deelcode ") + code());
 
     clickDraw();
     QCOMPARE(accessible->text(QAccessible::Description),
-             QStringLiteral("Na 4 groepen: 50,0 % gunstig; P(23) = 50,7 %; binnen de band"));
+             QStringLiteral("Na 4 groepen: 50,0 % gunstig; P(23) = 50,7 %; binnen de band; "
+                            "deelcode ") + code());
+    QVERIFY(code().startsWith(QStringLiteral("23-4-2-")));
+}
+
+void ProgressWindowTest::shareCodeFollowsTheRun()
+{
+    auto* field = child<QLineEdit>(progress.get(), "Deelcode");
+    auto* copy = child<QPushButton>(progress.get(), "KopieerCode");
+    QCOMPARE(copy->text(), QStringLiteral("Code kopiëren"));
+    QVERIFY(field->isReadOnly());
+    QCOMPARE(field->text(), QString());
+
+    typeSize("23");
+    clickDraw();
+    const auto run = [this] {
+        return std::optional<Deelcode>(Deelcode{23, form->experiment().AantGroepen(),
+                                                form->experiment().AantGunstig(), 0u});
+    };
+    QCOMPARE(LeesDeelcode(field->text().toStdString()), run());
+    showProgress();
+    QTest::mouseClick(child<QPushButton>(progress.get(), "Trek100"), Qt::LeftButton);
+    QVERIFY(field->text().startsWith(QStringLiteral("23-101-")));
+    QCOMPARE(LeesDeelcode(field->text().toStdString()), run());
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("eerder gekopieerd"));
+    QTest::mouseClick(copy, Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(), field->text());
+
+    // A new run has no code until its first group, and then its own start.
+    child<QAction>(form.get(), "NieuweGroep1")->trigger();
+    QCOMPARE(field->text(), QString());
+    clickDraw();
+    const std::optional<Deelcode> next = LeesDeelcode(field->text().toStdString());
+    QVERIFY(next);
+    QCOMPARE(next->groepen, 1);
+    QVERIFY(next->startZaad != 0u);
 }
 
 void ProgressWindowTest::ctrlCCopiesThePlot()

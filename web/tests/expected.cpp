@@ -11,6 +11,7 @@
 #include "experiment.h"
 #include "teksten.h"
 #include "verloop.h"
+#include "voorlezen.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -66,7 +67,7 @@ std::string Json(bool value)
 
 std::string State(const Experiment& experiment)
 {
-    const Weergave& weergave = experiment.weergave();
+    const Weergave& weergave = experiment.Weergave();
     std::string out = "{\"knop\":";
     out += Json(weergave.KnopTekst);
     out += ",\"gunstig\":";

@@ -1,0 +1,290 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "deelcode.h"
+
+#include "experiment.h"
+#include "verloop.h"
+#include "voorlezen.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+
+namespace {
+
+constexpr std::size_t kStaatLetters = 8;
+constexpr std::size_t kBlok = 5;
+// The letters hold the state and, above its 32 bits, a hash of the run from 0 to 17: 18 * 2^32 is
+// just below 23^8.
+constexpr std::uint64_t kHashWaarden = 18;
+constexpr std::uint64_t kStaatGrens = kHashWaarden << 32;
+
+constexpr std::uint64_t Meng(std::uint64_t z)
+{
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9u;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebu;
+    return z ^ (z >> 31);
+}
+
+std::uint64_t Hash(const Deelcode& run)
+{
+    std::uint64_t z = Meng(run.startZaad + 0x9e3779b97f4a7c15u);
+    z = Meng(z ^ static_cast<std::uint64_t>(run.groepen));
+    z = Meng(z ^ static_cast<std::uint64_t>(run.gunstig));
+    return Meng(z ^ static_cast<std::uint64_t>(run.aantal));
+}
+
+bool IsCijfer(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool IsLetter(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+char Hoofdletter(char c)
+{
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+bool Geldig(const Deelcode& run)
+{
+    return run.aantal >= 0 && run.aantal <= deelcode::kMaxAantal && run.groepen >= 1 &&
+           run.groepen <= deelcode::kMaxGroepen && run.gunstig >= 0 && run.gunstig <= run.groepen;
+}
+
+void VoegGetalToe(std::string& tekst, std::int64_t getal)
+{
+    std::array<char, 24> cijfers{};
+    char* eind = std::to_chars(cijfers.data(), cijfers.data() + cijfers.size(), getal).ptr;
+    tekst.append(cijfers.data(), static_cast<std::size_t>(eind - cijfers.data()));
+}
+
+// Decimal digits without a leading zero (0 itself excepted), at most maxCijfers of them.
+std::optional<std::int64_t> LeesGetal(std::string_view deel, std::size_t maxCijfers)
+{
+    if (deel.empty() || deel.size() > maxCijfers || (deel.size() > 1 && deel.front() == '0') ||
+        !std::all_of(deel.begin(), deel.end(), IsCijfer))
+        return std::nullopt;
+    std::int64_t getal = 0;
+    const auto gelezen = std::from_chars(deel.data(), deel.data() + deel.size(), getal);
+    if (gelezen.ec != std::errc{})
+        return std::nullopt;
+    return getal;
+}
+
+int Controlesom(std::string_view tekst)
+{
+    int som = 0;
+    for (std::size_t i = 0; i < tekst.size(); ++i)
+        som = (som + static_cast<int>(i + 1) * deelcode::Waarde(tekst[i])) % deelcode::kModulus;
+    return som;
+}
+
+} // namespace
+
+int deelcode::Waarde(char teken)
+{
+    if (IsCijfer(teken))
+        return teken - '0';
+    if (teken == '-')
+        return 10;
+    const auto plaats = kLetters.find(Hoofdletter(teken));
+    return plaats == std::string_view::npos ? -1 : 11 + static_cast<int>(plaats);
+}
+
+std::string DeelcodeTekst(const Deelcode& run)
+{
+    if (!Geldig(run))
+        return {};
+    std::string code;
+    code.reserve(deelcode::kMaxLengte);
+    VoegGetalToe(code, run.aantal);
+    code += '-';
+    VoegGetalToe(code, run.groepen);
+    code += '-';
+    VoegGetalToe(code, run.gunstig);
+    code += '-';
+
+    const std::uint64_t hash = Hash(run);
+    std::uint64_t staat = (hash % kHashWaarden) << 32 | run.startZaad;
+    std::array<char, kStaatLetters> letters{};
+    for (std::size_t i = kStaatLetters; i-- > 0;) {
+        letters[i] = deelcode::kLetters[staat % deelcode::kLetters.size()];
+        staat /= deelcode::kLetters.size();
+    }
+    code.append(letters.data(), kBlok);
+    code += '-';
+    code.append(letters.data() + kBlok, kStaatLetters - kBlok);
+
+    // Of the pairs of letters that make the sum a multiple of 37 (14 or 15 of the 529), the hash
+    // picks one, so that a code's last two letters check more than the sum alone.
+    const int som = Controlesom(code);
+    const int gewicht = static_cast<int>(code.size()) + 1;
+    std::array<std::array<char, 2>, 23 * 23> paren{};
+    std::size_t aantalParen = 0;
+    for (char a : deelcode::kLetters) {
+        for (char b : deelcode::kLetters) {
+            const int totaal =
+                som + gewicht * deelcode::Waarde(a) + (gewicht + 1) * deelcode::Waarde(b);
+            if (totaal % deelcode::kModulus == 0)
+                paren[aantalParen++] = {a, b};
+        }
+    }
+    const auto& paar = paren[(hash / kHashWaarden) % aantalParen];
+    code.append(paar.data(), paar.size());
+    return code;
+}
+
+std::string DeelcodeVan(const Experiment& experiment)
+{
+    if (experiment.AantGroepen() < 1)
+        return {};
+    return DeelcodeTekst({experiment.Aantal(), experiment.AantGroepen(),
+                          experiment.AantGunstig(), experiment.StartZaad()});
+}
+
+std::string VerloopTekstMetCode(const Experiment& experiment)
+{
+    std::string tekst = VerloopTekst(experiment);
+    if (const std::string code = DeelcodeVan(experiment); !code.empty())
+        tekst.append("; deelcode ").append(code);
+    return tekst;
+}
+
+std::optional<Deelcode> LeesDeelcode(std::string_view tekst)
+{
+    if (tekst.size() > deelcode::kMaxLengte)
+        return std::nullopt;
+    std::array<std::string_view, 5> delen;
+    std::size_t aantalDelen = 0;
+    for (std::size_t begin = 0;;) {
+        const std::size_t streep = tekst.find('-', begin);
+        if (aantalDelen == delen.size())
+            return std::nullopt;
+        delen[aantalDelen++] = tekst.substr(begin, streep - begin);
+        if (streep == std::string_view::npos)
+            break;
+        begin = streep + 1;
+    }
+    if (aantalDelen != delen.size() || delen[3].size() != kBlok || delen[4].size() != kBlok)
+        return std::nullopt;
+
+    const auto aantal = LeesGetal(delen[0], 2);
+    const auto groepen = LeesGetal(delen[1], 8);
+    const auto gunstig = LeesGetal(delen[2], 8);
+    if (!aantal || !groepen || !gunstig)
+        return std::nullopt;
+
+    std::uint64_t staat = 0;
+    const std::string staatLetters = std::string(delen[3]).append(delen[4].substr(0, 3));
+    for (char letter : staatLetters) {
+        const int waarde = deelcode::Waarde(letter);
+        if (waarde < 11)
+            return std::nullopt;
+        staat = staat * deelcode::kLetters.size() + static_cast<std::uint64_t>(waarde - 11);
+    }
+    if (staat >= kStaatGrens)
+        return std::nullopt;
+
+    const Deelcode run{static_cast<std::int32_t>(*aantal), *groepen, *gunstig,
+                       static_cast<std::uint32_t>(staat & 0xffffffffu)};
+    // The code must be exactly the program's own: that checks the sum, the hash and every
+    // character's place at once.
+    const std::string eigen = DeelcodeTekst(run);
+    if (eigen.size() != tekst.size() ||
+        !std::equal(eigen.begin(), eigen.end(), tekst.begin(),
+                    [](char a, char b) { return a == Hoofdletter(b); }))
+        return std::nullopt;
+    return run;
+}
+
+namespace {
+
+// The dashes that a chat program or word processor may put in place of a hyphen, in UTF-8:
+// hyphen, non-breaking hyphen, figure dash and en dash (U+2010 to U+2013), and the minus sign.
+std::size_t StreepLengte(std::string_view rest)
+{
+    if (!rest.empty() && rest.front() == '-')
+        return 1;
+    if (rest.size() >= 3 && rest[0] == '\xe2') {
+        if (rest[1] == '\x80' && rest[2] >= '\x90' && rest[2] <= '\x93')
+            return 3;
+        if (rest[1] == '\x88' && rest[2] == '\x92')
+            return 3;
+    }
+    return 0;
+}
+
+// One run of letters, digits and dashes, dashes written as hyphens; only its first characters
+// are kept, which is more than any code holds.
+struct Stuk {
+    static constexpr std::size_t kBewaard = 64;
+    std::array<char, kBewaard> tekens{};
+    std::size_t lengte = 0; // characters in the whole run
+    std::size_t strepen = 0;
+    bool cijferVooraan = false; // a digit before the first dash
+    bool letter = false;
+
+    void Voeg(char teken)
+    {
+        if (lengte < kBewaard)
+            tekens[lengte] = teken;
+        ++lengte;
+        if (teken == '-')
+            ++strepen;
+        else if (IsLetter(teken))
+            letter = true;
+        else if (strepen == 0)
+            cijferVooraan = true;
+    }
+    bool LijktOpCode() const { return strepen >= 3 && cijferVooraan && letter; }
+    std::string_view Bewaard(std::size_t hoogstens) const
+    {
+        return {tekens.data(), std::min({lengte, kBewaard, hoogstens})};
+    }
+};
+
+} // namespace
+
+Vondsten LeesDeelcodes(std::string_view tekst, std::size_t maxVondsten)
+{
+    Vondsten vondsten;
+    Stuk stuk;
+    const auto sluitStuk = [&] {
+        if (stuk.LijktOpCode()) {
+            if (vondsten.lijst.size() == maxVondsten) {
+                vondsten.afgekapt = true;
+            } else {
+                std::optional<Deelcode> run;
+                if (stuk.lengte <= deelcode::kMaxLengte)
+                    run = LeesDeelcode(stuk.Bewaard(deelcode::kMaxLengte));
+                if (run)
+                    vondsten.lijst.push_back({DeelcodeTekst(*run), run});
+                else
+                    vondsten.lijst.push_back(
+                        {std::string(stuk.Bewaard(deelcode::kMaxFragment)), std::nullopt});
+            }
+        }
+        stuk = Stuk{};
+    };
+
+    for (std::size_t i = 0; i < tekst.size();) {
+        const char teken = tekst[i];
+        if (IsCijfer(teken) || IsLetter(teken)) {
+            stuk.Voeg(teken);
+            ++i;
+        } else if (const std::size_t streep = StreepLengte(tekst.substr(i)); streep > 0) {
+            stuk.Voeg('-');
+            i += streep;
+        } else {
+            sluitStuk();
+            ++i;
+        }
+        if (vondsten.afgekapt)
+            return vondsten;
+    }
+    sluitStuk();
+    return vondsten;
+}

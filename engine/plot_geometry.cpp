@@ -1,0 +1,176 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "plot_geometry.h"
+
+#include "verloop.h"
+
+#include <algorithm>
+
+namespace plot {
+
+Scale::Scale(double first, double last, double origin, double length, bool reversed)
+    : first_(first)
+    , last_(last)
+    , origin_(origin)
+    , length_(length)
+    , reversed_(reversed)
+{
+}
+
+double Scale::position(double value) const
+{
+    const double along = (value - first_) / (last_ - first_) * length_;
+    return reversed_ ? origin_ - along : origin_ + along;
+}
+
+double Scale::value(double position) const
+{
+    const double along = reversed_ ? origin_ - position : position - origin_;
+    return first_ + along / length_ * (last_ - first_);
+}
+
+int FontPixels(double width, double height)
+{
+    return std::clamp(static_cast<int>(std::min(width / 45.0, height / 26.0)), 11, 40);
+}
+
+std::string GroupedNumber(std::int64_t value, std::string_view separator)
+{
+    const std::string digits = std::to_string(value < 0 ? -value : value);
+    std::string text = value < 0 ? "-" : "";
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            text += separator;
+        text += digits[i];
+    }
+    return text;
+}
+
+std::int64_t GroupStep(std::int64_t end, double minimum)
+{
+    for (std::int64_t scale = 1; scale < end; scale *= 10) {
+        for (std::int64_t step : {1, 2, 5}) {
+            const std::int64_t candidate = step * scale;
+            if (candidate < end && static_cast<double>(candidate) >= minimum &&
+                end % candidate == 0)
+                return candidate;
+        }
+    }
+    return end;
+}
+
+namespace {
+
+std::string PercentText(int percent)
+{
+    return std::to_string(percent) + " %";
+}
+
+} // namespace
+
+Plot LayOut(const PlotRequest& request, const FontMeasures& measures)
+{
+    Plot plot;
+    const double w = request.width;
+    const double h = request.height;
+    const int pixels = FontPixels(w, h);
+    plot.fontPixels = pixels;
+    plot.pixelRatio = request.pixelRatio;
+    const double pad = pixels * 0.6;
+    plot.lineWidth = std::max(2.0, pixels / 7.0);
+    plot.tickLength = pixels * 0.4;
+    const double tick = plot.tickLength;
+
+    double top = pad;
+    plot.descriptionAt = {pad, top + measures.titleAscent};
+    plot.descriptionWidth = w - 2 * pad;
+    top += measures.titleLineSpacing + pad * 0.4;
+
+    // The legend runs on to a new line where the plot is too narrow for it.
+    const double swatchWidth = pixels * 1.8;
+    double x = pad;
+    for (const auto& [role, text] : request.legend) {
+        const double itemWidth = swatchWidth + pixels * 0.4 + measures.width(text);
+        if (x > pad && x + itemWidth > w - pad) {
+            x = pad;
+            top += measures.lineSpacing;
+        }
+        double swatchHeight = plot.lineWidth;
+        if (role == Role::Band)
+            swatchHeight = measures.xHeight * 1.4;
+        else if (role == Role::Run || role == Role::Pooled)
+            swatchHeight = measures.xHeight;
+        plot.legend.push_back(
+            {role,
+             {x, top + (measures.lineSpacing - swatchHeight) / 2, swatchWidth, swatchHeight},
+             {text, {x + swatchWidth + pixels * 0.4, top + measures.ascent}}});
+        x += itemWidth + pixels * 1.2;
+    }
+    top += measures.lineSpacing + pad;
+
+    plot.xEnd = AsEinde(request.groups);
+    const std::string endText = GroupedNumber(plot.xEnd, request.groupSeparator);
+    const double groupLabelWidth = measures.width(endText);
+    const double left = pad + measures.width(PercentText(100)) + tick + pad * 0.5;
+    const double right = w - std::max(pad, groupLabelWidth / 2 + pad * 0.5);
+    const double bottom = h - (pad + 2 * measures.lineSpacing + pad * 0.3 + tick);
+    const double areaRight = std::max(left + 1, right);
+    const double areaBottom = std::max(top + 1, bottom);
+    plot.area = {left, top, areaRight - left, areaBottom - top};
+    const Rect& area = plot.area;
+    plot.x = Scale(0, static_cast<double>(plot.xEnd), area.left, area.width);
+    plot.y = Scale(0, 100, area.bottom(), area.height, true);
+
+    // Numbers at round steps, with at least two font sizes of room between them.
+    const int fitting = std::max(1, static_cast<int>(area.width / (groupLabelWidth + 2 * pixels)));
+    plot.xStep = GroupStep(plot.xEnd, static_cast<double>(plot.xEnd) / fitting);
+    const double rowsNeeded = measures.lineSpacing * 1.3;
+    plot.yStep = area.height / 10 >= rowsNeeded ? 10 : area.height / 5 >= rowsNeeded ? 20 : 50;
+
+    for (int percent = 0; percent <= 100; percent += plot.yStep) {
+        const double y = plot.y.position(percent);
+        std::string text = PercentText(percent);
+        const Point at{area.left - tick * 2 - measures.width(text),
+                       y + (measures.ascent - measures.descent) / 2};
+        plot.yTicks.push_back({static_cast<double>(percent),
+                               y,
+                               {{area.left - tick, y}, {area.left, y}},
+                               {std::move(text), at}});
+        plot.grid.push_back({{area.left, y}, {area.right(), y}});
+    }
+    const double numbersBaseline = area.bottom() + tick * 1.5 + measures.ascent;
+    for (std::int64_t groups = 0; groups <= plot.xEnd; groups += plot.xStep) {
+        const double x = plot.x.position(static_cast<double>(groups));
+        std::string text = GroupedNumber(groups, request.groupSeparator);
+        const Point at{x - measures.width(text) / 2, numbersBaseline};
+        plot.xTicks.push_back({static_cast<double>(groups),
+                               x,
+                               {{x, area.bottom()}, {x, area.bottom() + tick}},
+                               {std::move(text), at}});
+        if (groups > 0)
+            plot.grid.push_back({{x, area.top}, {x, area.bottom()}});
+    }
+    plot.axes = {{{area.left, area.bottom()}, {area.left, area.top}},
+                 {{area.left, area.bottom()}, {area.right(), area.bottom()}}};
+    plot.xTitle = {request.xTitle,
+                   {area.left + area.width / 2 - measures.width(request.xTitle) / 2,
+                    numbersBaseline + measures.lineSpacing}};
+
+    if (request.chance) {
+        const double chance = *request.chance;
+        // The band is a smooth function of the groups, sampled every few units from group 1 on.
+        const double step = std::max(1, pixels / 5);
+        const double groupsPerUnit = static_cast<double>(plot.xEnd) / area.width;
+        for (double bx = plot.x.position(1);; bx = std::min(area.right(), bx + step)) {
+            const Band band = Band95(chance, std::max(1.0, (bx - area.left) * groupsPerUnit));
+            plot.bandUpper.push_back({bx, plot.y.position(band.boven)});
+            plot.bandLower.push_back({bx, plot.y.position(band.onder)});
+            if (bx >= area.right())
+                break;
+        }
+        const double y = plot.y.position(100.0 * chance);
+        plot.chanceLine = Line{{area.left, y}, {area.right(), y}};
+    }
+    return plot;
+}
+
+} // namespace plot

@@ -1,0 +1,348 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "plot_geometry.h"
+#include "plot_series.h"
+#include "probability.h"
+#include "verloop.h"
+
+#include "param_name.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A font whose every character is 0.55 of its size wide, as Arial's digits roughly are.
+plot::FontMeasures Measures(double pixels)
+{
+    return {
+        .ascent = 0.9 * pixels,
+        .descent = 0.2 * pixels,
+        .lineSpacing = 1.15 * pixels,
+        .xHeight = 0.52 * pixels,
+        .titleAscent = 0.9 * pixels,
+        .titleLineSpacing = 1.15 * pixels,
+        .width =
+            [pixels](std::string_view text) {
+                return 0.55 * pixels * static_cast<double>(text.size());
+            },
+    };
+}
+
+plot::Plot CoursePlot(double width, double height, std::int64_t groups, std::string separator = ".",
+                      double chance = BerekenKans(23), double ratio = 1)
+{
+    plot::PlotRequest request;
+    request.width = width;
+    request.height = height;
+    request.pixelRatio = ratio;
+    request.groups = groups;
+    request.chance = chance;
+    request.legend = {{plot::Role::Curve, "percentage gunstig"},
+                      {plot::Role::Chance, "kans P(n)"},
+                      {plot::Role::Band, "95 %-band"}};
+    request.xTitle = "aantal groepen";
+    request.groupSeparator = std::move(separator);
+    return plot::LayOut(request, Measures(plot::FontPixels(width, height)));
+}
+
+// Positions computed along different but equal paths agree to rounding.
+void ExpectAt(plot::Point actual, plot::Point expected)
+{
+    EXPECT_NEAR(actual.x, expected.x, 1e-9);
+    EXPECT_NEAR(actual.y, expected.y, 1e-9);
+}
+
+std::vector<std::string> LabelTexts(const std::vector<plot::Tick>& ticks)
+{
+    std::vector<std::string> texts;
+    for (const plot::Tick& tick : ticks)
+        texts.push_back(tick.label.text);
+    return texts;
+}
+
+TEST(PlotGeometry, NumbersCarryTheUsersThousandsSeparator)
+{
+    EXPECT_EQ(plot::GroupedNumber(0, "."), "0");
+    EXPECT_EQ(plot::GroupedNumber(999, "."), "999");
+    EXPECT_EQ(plot::GroupedNumber(1000, "."), "1.000");
+    EXPECT_EQ(plot::GroupedNumber(1'500'000, ","), "1,500,000");
+    EXPECT_EQ(plot::GroupedNumber(10'000, "\u00a0"), "10\u00a0000");
+
+    const plot::Plot dutch = CoursePlot(760, 440, 1000, ".");
+    EXPECT_EQ(dutch.xTicks.back().label.text, "1.000");
+    const plot::Plot english = CoursePlot(760, 440, 1000, ",");
+    EXPECT_EQ(english.xTicks.back().label.text, "1,000");
+    EXPECT_EQ(english.yTicks.back().label.text, "100 %");
+}
+
+struct AxisCase {
+    const char* name;
+    double width;
+    double height;
+    std::int64_t groups;
+};
+
+class Axes : public testing::TestWithParam<AxisCase> {};
+
+// Every axis shows its two ends, its numbers evenly in order and far enough apart to read, and
+// its ticks where its scale maps their values.
+TEST_P(Axes, ShowBothEndsAtRoundSteps)
+{
+    const AxisCase& c = GetParam();
+    const plot::Plot p = CoursePlot(c.width, c.height, c.groups);
+    ASSERT_GE(p.xTicks.size(), 2u);
+    EXPECT_EQ(p.xEnd, AsEinde(c.groups));
+    EXPECT_EQ(p.xTicks.front().value, 0);
+    EXPECT_EQ(p.xTicks.back().value, static_cast<double>(p.xEnd));
+    EXPECT_EQ(p.xTicks.back().label.text, plot::GroupedNumber(p.xEnd, "."));
+    EXPECT_DOUBLE_EQ(p.xTicks.back().position, p.area.right());
+    for (std::size_t i = 1; i < p.xTicks.size(); ++i) {
+        EXPECT_EQ(p.xTicks[i].value - p.xTicks[i - 1].value, static_cast<double>(p.xStep));
+        // Neighbouring numbers do not touch.
+        const double gap =
+            p.xTicks[i].label.at.x -
+            (p.xTicks[i - 1].label.at.x + 0.55 * p.fontPixels * p.xTicks[i - 1].label.text.size());
+        EXPECT_GT(gap, 0) << p.xTicks[i].label.text;
+    }
+    for (const plot::Tick& tick : p.xTicks)
+        EXPECT_DOUBLE_EQ(tick.position, p.x.position(tick.value));
+
+    std::vector<std::string> percents = LabelTexts(p.yTicks);
+    EXPECT_EQ(percents.front(), "0 %");
+    EXPECT_EQ(percents.back(), "100 %");
+    EXPECT_DOUBLE_EQ(p.yTicks.front().position, p.area.bottom());
+    EXPECT_DOUBLE_EQ(p.yTicks.back().position, p.area.top);
+    for (const plot::Tick& tick : p.yTicks)
+        EXPECT_DOUBLE_EQ(tick.position, p.y.position(tick.value));
+
+    // Everything within the plot.
+    EXPECT_GE(p.area.left, 0);
+    EXPECT_LE(p.area.right(), c.width);
+    EXPECT_GE(p.area.top, 0);
+    EXPECT_LE(p.xTitle.at.y, c.height);
+    EXPECT_LE(p.xTicks.back().label.at.x + 0.55 * p.fontPixels * p.xTicks.back().label.text.size(),
+              c.width);
+    EXPECT_GE(p.yTicks.back().label.at.x, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(PlotGeometry, Axes,
+                         testing::Values(AxisCase{"before_any_group", 720, 440, 0},
+                                         AxisCase{"thousand_groups", 760, 440, 1000},
+                                         AxisCase{"end_of_fifteen_hundred", 960, 400, 1001},
+                                         AxisCase{"end_of_fifteen_hundred_narrow", 420, 260, 1400},
+                                         AxisCase{"end_of_one_hundred_fifty", 1920, 1080, 150},
+                                         AxisCase{"a_million_groups_full_screen", 1920, 1080,
+                                                  1'000'000},
+                                         AxisCase{"smallest_plot", 320, 220, 60'000'000},
+                                         AxisCase{"projector", 3840, 2160, 25'000}),
+                         ParamName());
+
+TEST(PlotGeometry, StepBetweenNumbersDividesTheEnd)
+{
+    EXPECT_EQ(plot::GroupStep(1000, 150), 200);
+    EXPECT_EQ(plot::GroupStep(1500, 150), 500);
+    EXPECT_EQ(plot::GroupStep(1500, 350), 500);
+    EXPECT_EQ(plot::GroupStep(150, 20), 50);
+    EXPECT_EQ(plot::GroupStep(15, 6), 15);
+    EXPECT_EQ(plot::GroupStep(10, 0.5), 1);
+}
+
+// The band's edges lie where Band95 puts them, apart, the upper above the lower, and narrowing
+// from the first group to the axis's end.
+TEST(PlotGeometry, BandEdgesFollowTheNormalApproximation)
+{
+    const double chance = BerekenKans(23);
+    const plot::Plot p = CoursePlot(760, 440, 1000, ".", chance);
+    ASSERT_GT(p.bandUpper.size(), 100u);
+    ASSERT_EQ(p.bandUpper.size(), p.bandLower.size());
+    EXPECT_DOUBLE_EQ(p.bandUpper.front().x, p.x.position(1));
+    EXPECT_DOUBLE_EQ(p.bandUpper.back().x, p.area.right());
+    double previousWidth = 101;
+    for (std::size_t i = 0; i < p.bandUpper.size(); ++i) {
+        const plot::Point upper = p.bandUpper[i];
+        const plot::Point lower = p.bandLower[i];
+        ASSERT_EQ(upper.x, lower.x);
+        const Band band = Band95(chance, std::max(1.0, p.x.value(upper.x)));
+        EXPECT_NEAR(p.y.value(upper.y), band.boven, 1e-9) << "at x = " << upper.x;
+        EXPECT_NEAR(p.y.value(lower.y), band.onder, 1e-9) << "at x = " << lower.x;
+        const double width = band.boven - band.onder;
+        EXPECT_GT(width, 5.0);
+        EXPECT_LT(upper.y, lower.y);
+        EXPECT_LE(width, previousWidth);
+        previousWidth = width;
+    }
+    // At 1000 groups the band is P(23) ± 3.1 points.
+    EXPECT_NEAR(p.y.value(p.bandUpper.back().y) - p.y.value(p.bandLower.back().y), 6.2, 0.1);
+    ASSERT_TRUE(p.chanceLine);
+    EXPECT_DOUBLE_EQ(p.chanceLine->from.y, p.y.position(100 * chance));
+    EXPECT_DOUBLE_EQ(p.chanceLine->from.x, p.area.left);
+    EXPECT_DOUBLE_EQ(p.chanceLine->to.x, p.area.right());
+
+    const plot::PlotRequest none;
+    const plot::Plot empty = plot::LayOut(none, Measures(11));
+    EXPECT_TRUE(empty.bandUpper.empty());
+    EXPECT_FALSE(empty.chanceLine);
+}
+
+TEST(PlotGeometry, LegendRunsOnToANewLineWhereTooNarrow)
+{
+    const plot::Plot wide = CoursePlot(960, 540, 10);
+    ASSERT_EQ(wide.legend.size(), 3u);
+    EXPECT_EQ(wide.legend[0].label.text, "percentage gunstig");
+    EXPECT_EQ(wide.legend[2].role, plot::Role::Band);
+    EXPECT_EQ(wide.legend[0].label.at.y, wide.legend[2].label.at.y);
+    EXPECT_LT(wide.legend[0].swatch.right(), wide.legend[1].swatch.left);
+
+    const plot::Plot narrow = CoursePlot(320, 220, 10);
+    EXPECT_GT(narrow.legend[2].label.at.y, narrow.legend[0].label.at.y);
+    EXPECT_EQ(narrow.legend[2].swatch.left, narrow.legend[0].swatch.left);
+    for (const plot::LegendEntry& entry : narrow.legend)
+        EXPECT_LT(entry.label.at.y, narrow.area.top);
+    // The band's swatch is a box, the lines' as thick as the lines.
+    EXPECT_GT(narrow.legend[2].swatch.height, narrow.legend[0].swatch.height);
+    EXPECT_EQ(narrow.legend[0].swatch.height, narrow.lineWidth);
+}
+
+// Points 1 to 12 (groups 1 to 12, stride 1) at 0.4 pixels per group: column c holds the groups
+// left of its right edge at 2.5 (c + 1) groups.
+TEST(PlotSeries, ColumnsHoldTheirLowestHighestAndLastPoint)
+{
+    const std::vector<float> points{50, 40, 60, 30, 70, 20, 80, 10, 90, 45, 55, 47};
+    // Groups 1-2, 3-4, 5-7, 8-9 (group 10 stands on the edge, so it is the next column's), 10-12.
+    EXPECT_EQ(
+        plot::ReduceToColumns(points, 1, 0.4, 1, 6),
+        (std::vector<plot::ColumnSpan>{
+            {0, 40, 50, 40}, {1, 30, 60, 30}, {2, 20, 80, 80}, {3, 10, 90, 90}, {4, 45, 55, 47}}));
+    // The last column takes every point left, even beyond its edge.
+    EXPECT_EQ(plot::ReduceToColumns(points, 1, 0.4, 1, 2),
+              (std::vector<plot::ColumnSpan>{{0, 40, 50, 40}, {1, 10, 90, 47}}));
+    // Two screen pixels per unit: the columns are half as wide, 1.25 groups each.
+    const std::vector<plot::ColumnSpan> fine = plot::ReduceToColumns(points, 1, 0.4, 2, 12);
+    ASSERT_GE(fine.size(), 3u);
+    EXPECT_EQ(fine[0], (plot::ColumnSpan{0, 50, 50, 50}));
+    EXPECT_EQ(fine[1], (plot::ColumnSpan{1, 40, 40, 40}));
+    EXPECT_EQ(fine[2], (plot::ColumnSpan{2, 60, 60, 60}));
+    // A stride of 2 puts point i at group 2 (i + 1): groups 2, 4 and 6 in columns 0, 1 and 2.
+    const std::vector<plot::ColumnSpan> strided = plot::ReduceToColumns(points, 2, 0.4, 1, 12);
+    ASSERT_GE(strided.size(), 3u);
+    EXPECT_EQ(strided[0], (plot::ColumnSpan{0, 50, 50, 50}));
+    EXPECT_EQ(strided[1], (plot::ColumnSpan{1, 40, 40, 40}));
+    EXPECT_EQ(strided[2], (plot::ColumnSpan{2, 60, 60, 60}));
+}
+
+// A hundred thousand points on 1050 columns of a scaled screen: every point is in the column
+// under its group, each column in order, none twice.
+TEST(PlotSeries, EveryPointFallsInTheColumnUnderIt)
+{
+    std::vector<float> points(100'000);
+    for (std::size_t i = 0; i < points.size(); ++i)
+        points[i] = static_cast<float>((i * 7919) % 1000) / 10.0f;
+    const double pixelsPerGroup = 700.0 / 150'000;
+    const double ratio = 1.5;
+    const std::vector<plot::ColumnSpan> spans =
+        plot::ReduceToColumns(points, 1, pixelsPerGroup, ratio, 1050);
+    std::size_t next = 0;
+    for (const plot::ColumnSpan& span : spans) {
+        float lowest = points[next];
+        float highest = points[next];
+        std::size_t end = next;
+        // The points whose group lies in this column, to within rounding at its edges.
+        while (end < points.size() &&
+               static_cast<double>(end + 1) * pixelsPerGroup * ratio < span.column + 1 - 1e-9) {
+            lowest = std::min(lowest, points[end]);
+            highest = std::max(highest, points[end]);
+            ++end;
+        }
+        ASSERT_GT(end, next) << "column " << span.column;
+        EXPECT_GE(static_cast<double>(next + 1) * pixelsPerGroup * ratio, span.column - 1e-9);
+        EXPECT_EQ(span.lowest, lowest) << "column " << span.column;
+        EXPECT_EQ(span.highest, highest) << "column " << span.column;
+        EXPECT_EQ(span.leaving, points[end - 1]) << "column " << span.column;
+        next = end;
+    }
+    EXPECT_EQ(next, points.size());
+}
+
+TEST(PlotSeries, AShortCourseIsALineThroughEveryPoint)
+{
+    Verloop verloop;
+    for (float percent : {100.0f, 50.0f, 66.7f})
+        verloop.VoegToe(percent);
+    const plot::Plot p = CoursePlot(760, 440, verloop.AantGroepen());
+    const plot::Curve curve = plot::CourseCurve(p, verloop);
+    ASSERT_EQ(curve.shape, plot::Curve::Shape::Polyline);
+    ASSERT_EQ(curve.points.size(), 3u);
+    ExpectAt(curve.points[0], p.at(1, 100.0f));
+    ExpectAt(curve.points[2], p.at(3, 66.7f));
+    EXPECT_EQ(curve.lineWidth, p.lineWidth);
+
+    Verloop one;
+    one.VoegToe(100.0f);
+    EXPECT_EQ(plot::CourseCurve(CoursePlot(760, 440, 1), one).shape, plot::Curve::Shape::Dot);
+    EXPECT_EQ(plot::CourseCurve(p, Verloop()).shape, plot::Curve::Shape::None);
+}
+
+// A course longer than its store keeps one point per stride groups; the line runs through them
+// at their groups and on to the latest group.
+TEST(PlotSeries, AThinnedCourseKeepsItsGroups)
+{
+    Verloop verloop(64);
+    for (int group = 1; group <= 1001; ++group)
+        verloop.VoegToe(static_cast<float>(group % 2 == 0 ? 40 : 60) + group / 100.0f);
+    ASSERT_GT(verloop.Stap(), 1);
+    const plot::Plot p = CoursePlot(400, 300, verloop.AantGroepen(), ".", 0.5, 2);
+    const plot::Curve curve = plot::CourseCurve(p, verloop);
+    ASSERT_EQ(curve.shape, plot::Curve::Shape::Polyline);
+    ASSERT_EQ(curve.points.size(), verloop.Punten().size() + 1);
+    for (std::size_t i = 0; i < verloop.Punten().size(); ++i)
+        ExpectAt(curve.points[i],
+                 p.at(static_cast<double>((static_cast<std::int64_t>(i) + 1) * verloop.Stap()),
+                      verloop.Punten()[i]));
+    ExpectAt(curve.points.back(), p.at(1001, verloop.Laatste()));
+}
+
+// Points closer than three screen pixels: steps per column, over all of the course's range and
+// no further than its first and latest group.
+TEST(PlotSeries, ACrowdedCourseIsStepsPerColumn)
+{
+    Verloop dense;
+    for (int group = 1; group <= 3000; ++group)
+        dense.VoegToe(static_cast<float>(group % 3 == 0 ? 40 : 60));
+    const plot::Plot q = CoursePlot(400, 300, dense.AantGroepen(), ".", 0.5, 2);
+    const plot::Curve steps = plot::CourseCurve(q, dense);
+    ASSERT_EQ(steps.shape, plot::Curve::Shape::Steps);
+    const double half = steps.lineWidth / 2;
+    double top = q.area.bottom();
+    double bottom = q.area.top;
+    double left = q.area.right();
+    double right = q.area.left;
+    for (const plot::Rect& step : steps.steps) {
+        top = std::min(top, step.top);
+        bottom = std::max(bottom, step.bottom());
+        left = std::min(left, step.left);
+        right = std::max(right, step.right());
+    }
+    EXPECT_NEAR(top, q.y.position(60) - half, 1e-9);
+    EXPECT_NEAR(bottom, q.y.position(40) + half, 1e-9);
+    EXPECT_NEAR(left, q.area.left + 0.25 - half, 1e-9);
+    EXPECT_LE(right, q.x.position(3000) + half + 0.5);
+    EXPECT_GT(right, q.x.position(3000) - 1);
+}
+
+TEST(PlotSeries, RunsAreMarksWhereTheirGroupsAndPercentagesMap)
+{
+    const plot::Plot p = CoursePlot(760, 440, 5000);
+    const std::vector<plot::Point> runs{{1000, 52.5}, {5000, 49.0}};
+    const plot::Marks marks = plot::RunMarks(p, runs);
+    ASSERT_EQ(marks.centres.size(), 2u);
+    EXPECT_EQ(marks.centres[1], p.at(5000, 49.0));
+    EXPECT_DOUBLE_EQ(marks.centres[1].x, p.area.right());
+    const plot::Marks pooled = plot::PooledMark(p, {6000, 50.1});
+    EXPECT_GT(pooled.radius, marks.radius);
+}
+
+} // namespace

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's dialogs: the refusal of a size text and the information window.
+
+// The refusal of a size text: a modal message box; the field keeps its text.
+export function Foutmelding(bijSluiten) {
+    const venster = document.getElementById('Foutmelding');
+    const tekst = document.getElementById('FoutTekst');
+    venster.addEventListener('close', bijSluiten);
+    return {
+        toon(bericht) {
+            tekst.textContent = bericht;
+            if (!venster.open)
+                venster.showModal();
+        },
+    };
+}
+
+// A non-modal dialog has no Escape of its own: the window's own way of closing takes it, so the
+// focus goes back where it belongs.
+export function sluitMetEscape(venster, sluit) {
+    venster.addEventListener('keydown', (event) => {
+        if (event.key === 'Escape') {
+            event.preventDefault();
+            sluit();
+        }
+    });
+}
+
+// The information window: shown beside the experiment, not modal; closing only hides it.
+export function Informatievenster(engine, terugNaar) {
+    const venster = document.getElementById('Form2');
+    const memo = document.getElementById('Memo1');
+    for (const alinea of engine.uitleg()) {
+        const p = document.createElement('p');
+        p.textContent = alinea;
+        memo.append(p);
+    }
+    const sluit = () => {
+        if (!venster.open)
+            return;
+        venster.close();
+        terugNaar.focus();
+    };
+    document.getElementById('S1').addEventListener('click', sluit);
+    document.getElementById('Button1').addEventListener('click', sluit);
+    sluitMetEscape(venster, sluit);
+    return {
+        toon() {
+            if (!venster.open)
+                venster.show();
+            memo.focus();
+        },
+    };
+}
