@@ -12,4 +12,4 @@ TEST_PACKAGES=("${RUN_PACKAGES[@]}" googletest libgtest-dev libbenchmark-dev cla
                xvfb dbus at-spi2-core python3-pyatspi)
 # To build the web page and test it in a browser (without their recommendations, which would
 # bring a desktop's worth of services); Node.js and npm come from Debian where none is installed.
-WEB_PACKAGES=(emscripten chromium)
+WEB_PACKAGES=(emscripten chromium firefox-esr)

@@ -1,56 +1,87 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fixed_layout_window.h"
 
-#include <QEvent>
-#include <QScreen>
-#include <QTimer>
+#include "fonts.h"
+#include "text_grid.h"
+#include "window_placement.h"
+#include "zoom.h"
 
-#include <algorithm>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+
+#include <cmath>
 
 FixedLayoutWindow::FixedLayoutWindow(QSize clientSize, QPoint designedPosition, QWidget* parent)
     : QMainWindow(parent)
     , client_(new QWidget(this))
+    , clientSize_(clientSize)
 {
     client_->setObjectName(QStringLiteral("client"));
     client_->setFixedSize(clientSize);
     setCentralWidget(client_);
-    move(designedPosition);
+    placement_ = new WindowPlacement(this, designedPosition, {[this] { return zoom_; },
+                                                              [this](double z) { setZoom(z); }});
+    Zoom::addCommands(this, [this] { return zoom_; });
+    connect(&Zoom::program(), &Zoom::changed, this, [this](double factor) {
+        setZoom(factor);
+        if (isVisible())
+            placement_->keepOnScreen();
+    });
 }
 
-QPoint FixedLayoutWindow::placedWithin(QRect frame, QRect available)
+void FixedLayoutWindow::recordDesign()
 {
-    const auto fit = [](int start, int length, int first, int last) {
-        return std::max(first, std::min(start, last - length + 1));
-    };
-    return {fit(frame.left(), frame.width(), available.left(), available.right()),
-            fit(frame.top(), frame.height(), available.top(), available.bottom())};
-}
-
-bool FixedLayoutWindow::event(QEvent* event)
-{
-    const bool handled = QMainWindow::event(event);
-    if (event->type() == QEvent::Show && !framed_) {
-        keepOnScreen();
-        // Framing moves the frame's corner, not the client area's.
-        shownAt_ = geometry().topLeft();
-    } else if (event->type() == QEvent::Paint && !framed_) {
-        // A window manager frames a window when it maps it, so only by its first paint is the
-        // frame's size known. From then on the window stays wherever it is put.
-        framed_ = true;
-        QTimer::singleShot(0, this, [this] {
-            if (geometry().topLeft() == shownAt_)
-                keepOnScreen();
-        });
+    // The controls as the window built them: the client's own, and the items of its groups.
+    recorded_ = true;
+    windowFont_ = font();
+    std::vector<QWidget*> controls;
+    for (QWidget* control : client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        controls.push_back(control);
+        if (qobject_cast<QGroupBox*>(control)) {
+            for (QWidget* item : control->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                controls.push_back(item);
+        }
     }
-    return handled;
+    for (QWidget* control : controls) {
+        const auto* label = qobject_cast<QLabel*>(control);
+        designed_.push_back({control, control->geometry(), control->font(),
+                             label && control->size() == control->sizeHint()});
+    }
 }
 
-void FixedLayoutWindow::keepOnScreen()
+void FixedLayoutWindow::setZoom(double zoom)
 {
-    if (const QScreen* screen = this->screen()) {
-        const QRect frame = frameGeometry();
-        const QPoint placed = placedWithin(frame, screen->availableGeometry());
-        if (placed != frame.topLeft())
-            move(placed);
+    if (!recorded_)
+        recordDesign();
+    if (std::abs(zoom - zoom_) < 1e-9)
+        return;
+    zoom_ = zoom;
+    const auto scaled = [zoom](int length) { return Zoom::scaled(length, zoom); };
+    setFont(Zoom::scaled(windowFont_, zoom));
+    for (const Designed& designed : designed_) {
+        QWidget* control = designed.control;
+        if (!control)
+            continue;
+        control->setFont(Zoom::scaled(designed.font, zoom));
+        const QRect& at = designed.geometry;
+        // Both edges zoomed, so that neighbours stay as far apart as designed.
+        const QRect zoomed(QPoint(scaled(at.left()), scaled(at.top())),
+                           QPoint(scaled(at.right() + 1) - 1, scaled(at.bottom() + 1) - 1));
+        control->setGeometry(zoomed);
+        // Small text does not shrink quite in step with the layout: set a little narrower where
+        // it would run wider than the label.
+        if (designed.sizedToText) {
+            const auto* label = static_cast<QLabel*>(control);
+            control->setFont(fonts::narrowedToFit(control->font(), label->text(), zoomed.width()));
+        }
+        if (auto* grid = qobject_cast<TextGrid*>(control))
+            grid->setZoom(zoom);
     }
+    client_->setFixedSize(scaled(clientSize_.width()), scaled(clientSize_.height()));
+    zoomChanged();
+    if (layout())
+        layout()->activate();
+    resize(sizeHint());
 }

@@ -1,9 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A window laid out at fixed pixel positions, as both of the program's windows are: a client area
-// of the designed size below the menu bar, and the window at its designed place on the screen.
+// of the designed size below the menu bar, and the window's frame at its designed place on the
+// screen. The whole layout follows the program's zoom: every position, size and font of its
+// controls is multiplied by it.
 #pragma once
 
+#include <QFont>
 #include <QMainWindow>
+#include <QPointer>
+
+#include <vector>
+
+class WindowPlacement;
 
 class FixedLayoutWindow : public QMainWindow {
     Q_OBJECT
@@ -13,18 +21,30 @@ public:
     // Where the controls go, at their designed positions.
     QWidget* client() const { return client_; }
 
-    // Where a window frame is best placed: where it is, or as near to it as keeps the whole frame
-    // within the available area; a frame larger than the area keeps its top-left corner, and so
-    // its title bar, in view.
-    static QPoint placedWithin(QRect frame, QRect available);
+    // The zoom the window shows: the program's, or less where the window would not fit its
+    // screen.
+    double zoom() const { return zoom_; }
+    // Shows the layout at the zoom, the window's top-left corner kept.
+    void setZoom(double zoom);
 
 protected:
-    bool event(QEvent* event) override;
+    // Run after the layout took a new zoom, for what the window sizes to its contents.
+    virtual void zoomChanged() {}
 
 private:
-    void keepOnScreen();
+    struct Designed {
+        QPointer<QWidget> control;
+        QRect geometry;
+        QFont font;
+        bool sizedToText;
+    };
+    void recordDesign();
 
     QWidget* client_;
-    bool framed_ = false;
-    QPoint shownAt_;
+    QSize clientSize_;
+    QFont windowFont_;
+    double zoom_ = 1;
+    bool recorded_ = false;
+    std::vector<Designed> designed_;
+    WindowPlacement* placement_;
 };

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fonts.h"
 
+#include "birthday.h"
 #include "teksten.h"
+#include "zoom.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 
 namespace fonts {
 
@@ -93,11 +96,33 @@ QFont result()
     return msSansSerif().font(15);
 }
 
-QFont grid()
+QFont grid(double zoom)
 {
-    // A cell is 40 pixels wide and its text starts 2 pixels in.
-    static const QFont font = narrowedToFit(msSansSerif().font(12), QStringLiteral("30 maa"), 36);
-    return font;
+    // A cell is 40 pixels wide and its text starts 2 pixels in and keeps 2 from the right edge.
+    // Every date, not only the widest as designed: small text rounds each letter's width its
+    // own way.
+    const auto fitted = [](double zoom) {
+        // The narrowest column: the zoomed pitch of 41 pixels rounds down in some, and its grid
+        // line takes one.
+        const int room = static_cast<int>(std::floor(41 * zoom)) - 1 - Zoom::scaled(4, zoom);
+        QFont font = Zoom::scaled(msSansSerif().font(12), zoom);
+        for (std::int32_t dag = 1; dag <= 365; ++dag)
+            font = narrowedToFit(font, QString::fromStdString(DagTekst(dag)), room);
+        // Where even the narrowest setting is too wide, as a few pixels high, a smaller size.
+        const auto widest = [](const QFont& font) {
+            const QFontMetrics metrics(font);
+            int widest = 0;
+            for (std::int32_t dag = 1; dag <= 365; ++dag)
+                widest = std::max(widest,
+                                  metrics.horizontalAdvance(QString::fromStdString(DagTekst(dag))));
+            return widest;
+        };
+        while (widest(font) > room && font.pointSizeF() > 2)
+            font.setPointSizeF(font.pointSizeF() * 0.95);
+        return font;
+    };
+    static const QFont designed = fitted(1);
+    return zoom == 1 ? designed : fitted(zoom);
 }
 
 QFont memo()

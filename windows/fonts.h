@@ -15,8 +15,8 @@ QFont window();
 // MS Sans Serif, 15 pixels: the three result texts.
 QFont result();
 // MS Sans Serif, 12 pixels: the group grid, narrowed further where needed so that the widest
-// date fits a cell.
-QFont grid();
+// date fits a cell; at a zoom, the same at that many times the size.
+QFont grid(double zoom = 1);
 // MS Sans Serif, 13 pixels: the explanation in the information window.
 QFont memo();
 // Arial at a pixel height: the formula and its caption.

@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formula_picture.h"
 
+#include "colours.h"
 #include "fonts.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPicture>
 
 namespace {
-
-const QColor kBackground(212, 208, 200);
-const QColor kInk(16, 16, 16);
 
 // A piece of formula: text in one of four faces, raised or lowered for scripts.
 struct Piece {
@@ -23,8 +22,9 @@ struct Piece {
 
 class FormulaPainter {
 public:
-    explicit FormulaPainter(QPainter& painter)
+    FormulaPainter(QPainter& painter, QColor ink)
         : painter_(painter)
+        , ink_(ink)
     {
         faces_[Piece::Upright] = fonts::arial(13);
         faces_[Piece::Italic] = fonts::arial(13, true);
@@ -48,7 +48,7 @@ public:
         const qreal barWidth = std::max(width(numerator), width(denominator)) + 4;
         const qreal axis = baseline - 4.5;
         const QFontMetricsF metrics(faces_[Piece::Upright]);
-        painter_.setPen(QPen(kInk, 1.0));
+        painter_.setPen(QPen(ink_, 1.0));
         painter_.drawLine(QPointF(x, axis), QPointF(x + barWidth, axis));
         draw(numerator, x + (barWidth - width(numerator)) / 2, axis - metrics.descent() - 3);
         draw(denominator, x + (barWidth - width(denominator)) / 2, axis + metrics.ascent() + 1);
@@ -75,7 +75,7 @@ private:
                                    : piece.shift == Piece::Subscript ? 3.5
                                                                      : 0.0;
                 painter_.setFont(font);
-                painter_.setPen(kInk);
+                painter_.setPen(ink_);
                 painter_.drawText(QPointF(at, baseline + lift), piece.text);
             }
             scriptEnd = stacked ? std::max(scriptEnd, at + advance) : at + advance;
@@ -86,6 +86,7 @@ private:
     }
 
     QPainter& painter_;
+    QColor ink_;
     QFont faces_[4];
 };
 
@@ -97,27 +98,41 @@ FormulaPicture::FormulaPicture(QWidget* parent)
     setAccessibleName(QStringLiteral("Formule"));
     setAccessibleDescription(QStringLiteral(
         "P(n) = 1 \u2212 V(n, 365) / 365 tot de macht n, met V(n, 365) = 365! / (365 \u2212 n)!"));
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Drawn at its designed size and scaled as a whole with the window's zoom.
+    setScaledContents(true);
+    record();
+}
+
+void FormulaPicture::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        record();
+}
+
+void FormulaPicture::record()
+{
     // Recorded as vectors, so it stays sharp at every scale.
     QPicture picture;
-    picture.setBoundingRect(QRect(QPoint(0, 0), kPictureSize));
+    picture.setBoundingRect(QRect(QPoint(0, 0), kDesignedSize));
     QPainter painter(&picture);
     paint(painter);
     painter.end();
     setPicture(picture);
 }
 
-void FormulaPicture::paint(QPainter& painter)
+void FormulaPicture::paint(QPainter& painter) const
 {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.fillRect(QRect(QPoint(0, 0), kPictureSize), kBackground);
+    const colours::Pair look = colours::formula(palette());
+    painter.fillRect(QRect(QPoint(0, 0), kPictureSize), look.background);
 
     using P = Piece;
     const QList<Piece> variations{{"V", P::Italic},
                                   {"n", P::ScriptItalic, P::Superscript},
                                   {"365", P::ScriptUpright, P::Subscript}};
-    FormulaPainter formula(painter);
+    FormulaPainter formula(painter, look.text);
 
     // P(n) = 1 - V / 365^n
     qreal x = 4;

@@ -14,10 +14,16 @@ class FormulaPicture : public QLabel {
 public:
     explicit FormulaPicture(QWidget* parent = nullptr);
 
-    // The painted area within the label, at its top left; the rest shows the window's
-    // background.
+    // The painted area within the label, at the designed size of the label; the rest shows the
+    // window's background. At another size, both scale alike.
     static constexpr QSize kPictureSize{134, 138};
+    static constexpr QSize kDesignedSize{140, 150};
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
-    static void paint(QPainter& painter);
+    // Records the formula in the palette's colours.
+    void record();
+    void paint(QPainter& painter) const;
 };

@@ -3,10 +3,12 @@
 
 #include "announcer.h"
 #include "application.h"
+#include "colours.h"
 #include "fonts.h"
 #include "teksten.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -18,8 +20,6 @@ namespace {
 constexpr QSize kClientSize{622, 625};
 constexpr QPoint kWindowPosition{665, 20};
 
-const QColor kBlue(0, 0, 255);
-
 } // namespace
 
 TForm2::TForm2(QWidget* parent)
@@ -28,11 +28,7 @@ TForm2::TForm2(QWidget* parent)
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(application::fixedText("Form2"));
     setFont(fonts::window());
-    QPalette colours = palette();
-    colours.setColor(QPalette::WindowText, kBlue);
-    colours.setColor(QPalette::Text, kBlue);
-    colours.setColor(QPalette::Base, colours.color(QPalette::ToolTipBase));
-    setPalette(colours);
+    showColours();
     // Only the main window ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);
 
@@ -91,4 +87,28 @@ void TForm2::S1Click()
 void TForm2::Button1Click()
 {
     close();
+}
+
+void TForm2::showColours()
+{
+    // From the theme's palette, not the window's own, which holds the colours set before.
+    const QPalette theme = QApplication::palette(this);
+    const colours::Pair explanation = colours::explanation(theme);
+    QPalette shown = palette();
+    shown.setColor(QPalette::WindowText, colours::explanationOnWindow(theme));
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        shown.setColor(group, QPalette::Text, explanation.text);
+        shown.setColor(group, QPalette::Base, explanation.background);
+    }
+    shown.setColor(QPalette::Disabled, QPalette::Base, explanation.background);
+    setPalette(shown);
+}
+
+void TForm2::changeEvent(QEvent* event)
+{
+    FixedLayoutWindow::changeEvent(event);
+    // A new theme: the blue is chosen anew against its new background. Setting the same colours
+    // again changes nothing, so this ends there.
+    if (event->type() == QEvent::PaletteChange)
+        showColours();
 }

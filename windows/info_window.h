@@ -15,12 +15,15 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private slots:
     void S1Click();
     void Button1Click();
 
 private:
+    void showColours();
+
     QPlainTextEdit* memo1_ = nullptr;
     Announcer* announcer_ = nullptr;
     bool shownAnew_ = false;

@@ -3,12 +3,14 @@
 
 #include "announcer.h"
 #include "application.h"
+#include "colours.h"
 #include "fonts.h"
 #include "formula_picture.h"
 #include "spin_button.h"
 #include "text_grid.h"
 #include "text_table_model.h"
 #include "voorlezen.h"
+#include "zoom.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -21,16 +23,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 
 namespace {
 
 // The layout's client area, below the menu bar, in device-independent pixels.
 constexpr QSize kClientSize{727, 560};
 constexpr QPoint kWindowPosition{285, 191};
-
-const QColor kNavy(0, 0, 128);
-const QColor kSilver(192, 192, 192);
-const QColor kScrollBarGrey(200, 200, 200);
 
 std::string decimalSeparator()
 {
@@ -70,14 +69,22 @@ QLabel* addLabel(QWidget* parent, const char* name, QPoint position)
 }
 
 // The result labels stand between their captions and the group grid. A wide text, such as
-// "100,0 %" in bold, is set a little narrower rather than run under the grid.
-void fitBeforeGrid(QLabel* label, const QFont& font)
+// "100,0 %" in bold, is set a little narrower rather than run under the grid. At a zoom, the
+// label takes its designed size times the zoom, as the rest of the layout does.
+void fitBeforeGrid(QLabel* label, const QFont& designedFont, double zoom)
 {
+    constexpr int kLeftEdge = 140;
     constexpr int kRightEdge = 190;
-    const QFont fitting = fonts::narrowedToFit(font, label->text(), kRightEdge - label->x());
+    const QString& text = label->text();
+    const QFont designed = fonts::narrowedToFit(designedFont, text, kRightEdge - kLeftEdge);
+    const QFontMetrics metrics(designed);
+    const QSize designedSize(metrics.horizontalAdvance(text), metrics.height());
+    const QSize size(Zoom::scaled(designedSize.width(), zoom),
+                     Zoom::scaled(designedSize.height(), zoom));
+    const QFont fitting = fonts::narrowedToFit(Zoom::scaled(designed, zoom), text, size.width());
     if (fitting != label->font())
         label->setFont(fitting);
-    label->adjustSize();
+    label->resize(size);
 }
 
 } // namespace
@@ -180,7 +187,7 @@ void TForm1::buildControls()
             [this](int value) { announcer_->announce(QString::number(value)); });
 
     groepModel_ = new TextTableModel(experiment_.GroepTabel(), &VoorleesTekst, this);
-    auto* gr = new TextGrid(groepModel_, {40, 16}, kSilver, area);
+    auto* gr = new TextGrid(groepModel_, {40, 16}, colours::groupGridBackground(), area);
     gr->setObjectName(QStringLiteral("Gr"));
     gr->setGeometry(192, 0, 290, 530);
     gr->setFont(fonts::grid());
@@ -196,7 +203,7 @@ void TForm1::buildControls()
     connect(buAantGr_, &QPushButton::clicked, this, &TForm1::BuAantGrClick);
 
     kansModel_ = new TextTableModel(experiment_.KansTabel(), {}, this);
-    auto* grKans = new TextGrid(kansModel_, {40, 15}, kScrollBarGrey, area);
+    auto* grKans = new TextGrid(kansModel_, {40, 15}, colours::chanceTableBackground(), area);
     grKans->setObjectName(QStringLiteral("GrKans"));
     grKans->setGeometry(495, 56, 208, 419);
     grKans->setSelectionMode(QAbstractItemView::ContiguousSelection);
@@ -286,8 +293,6 @@ void TForm1::showExperiment()
 
     const Weergave& weergave = experiment_.Weergave();
     buAantGr_->setText(fromEngine(weergave.KnopTekst));
-    // A long count widens the button instead of cutting its caption.
-    buAantGr_->resize(std::max(137, buAantGr_->sizeHint().width()), buAantGr_->height());
 
     // What "where am I" reads on the button.
     buAantGr_->setAccessibleDescription(fromEngine(StandSamenvatting(experiment_)));
@@ -295,19 +300,56 @@ void TForm1::showExperiment()
     showResult(labgun_, "LbAantgelijk", weergave.GunstigTekst);
     showResult(labproc_, "Lbproc", weergave.ProcentTekst);
     showResult(labkans_, "Lbresul", weergave.KansTekst);
-    QFont resultFont = fonts::result();
-    resultFont.setBold(weergave.Nadruk);
-    QPalette resultColours = QApplication::palette(labgun_);
-    if (weergave.Nadruk)
-        resultColours.setColor(QPalette::WindowText, kNavy);
-    for (QLabel* result : {labgun_, labproc_, labkans_}) {
-        result->setPalette(resultColours);
-        fitBeforeGrid(result, resultFont);
-    }
+    fitToTexts();
 
     edAantal_->setEnabled(!weergave.Vergrendeld);
     upDown1_->setEnabled(!weergave.Vergrendeld);
     emit experimentShown();
+}
+
+void TForm1::fitToTexts()
+{
+    // A long count widens the button instead of cutting its caption. At a zoom, the button takes
+    // its designed width times the zoom, its caption set narrower where the style's margins
+    // leave too little room.
+    const QString caption = buAantGr_->text();
+    const QFont designedFont = fonts::window();
+    const QStyle* style = buAantGr_->style();
+    const int margins = 2 * (style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, buAantGr_) +
+                             style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, buAantGr_));
+    const int designedWidth =
+        std::max(137, QFontMetrics(designedFont).horizontalAdvance(caption) + margins);
+    const int width = Zoom::scaled(designedWidth, zoom());
+    buAantGr_->setFont(
+        fonts::narrowedToFit(Zoom::scaled(designedFont, zoom()), caption, width - margins));
+    buAantGr_->resize(
+        std::max(width, buAantGr_->fontMetrics().horizontalAdvance(caption) + margins),
+        buAantGr_->height());
+
+    const bool nadruk = experiment_.weergave().Nadruk;
+    QFont resultFont = fonts::result();
+    resultFont.setBold(nadruk);
+    QPalette resultColours = palette();
+    if (nadruk)
+        resultColours.setColor(QPalette::WindowText, colours::emphasis(resultColours));
+    for (QLabel* result : {labgun_, labproc_, labkans_}) {
+        result->setPalette(resultColours);
+        fitBeforeGrid(result, resultFont, zoom());
+    }
+}
+
+void TForm1::zoomChanged()
+{
+    findChild<TextGrid*>(QStringLiteral("Gr"))->setFont(fonts::grid(zoom()));
+    fitToTexts();
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    FixedLayoutWindow::changeEvent(event);
+    // The emphasis is chosen against the window's colour, which a new theme changes.
+    if (event->type() == QEvent::PaletteChange)
+        fitToTexts();
 }
 
 void TForm1::showResult(QLabel* result, const char* captionName, const std::string& text)

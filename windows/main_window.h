@@ -58,11 +58,18 @@ private slots:
     void VerloopTonenClick();
     void KlasresultaatClick();
 
+protected:
+    void changeEvent(QEvent* event) override;
+    void zoomChanged() override;
+
 private:
     void buildControls();
     void buildProgressCommand();
     void buildContextMenuKey();
     void showExperiment();
+    // The draw button and the results sized to their texts, in the zoom's fonts and the
+    // theme's colours.
+    void fitToTexts();
     void showResult(QLabel* result, const char* captionName, const std::string& text);
     void showSizeError(const AantalFout& fout);
 

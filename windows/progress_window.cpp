@@ -5,6 +5,8 @@
 #include "deelcode.h"
 #include "fonts.h"
 #include "progress_plot.h"
+#include "window_placement.h"
+#include "zoom.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -82,7 +84,36 @@ TForm3::TForm3(QWidget* parent)
     addAction(copy);
 
     showCode();
-    resize(sizeHint().expandedTo(QSize(760, 540)));
+    resize(kDesignedSize);
+    placement_ = new WindowPlacement(this, std::nullopt, {[this] { return zoom(); },
+                                                          [this](double z) { showZoomed(z); }});
+    Zoom::addCommands(this, [this] { return zoom(); });
+    connect(&Zoom::program(), &Zoom::changed, this, [this](double factor) {
+        showZoomed(factor);
+        if (isVisible())
+            placement_->keepOnScreen();
+    });
+}
+
+double TForm3::zoom() const
+{
+    // The window scales as one picture: as far as it has grown in both directions.
+    return std::min(width() / static_cast<double>(kDesignedSize.width()),
+                    height() / static_cast<double>(kDesignedSize.height()));
+}
+
+void TForm3::showZoomed(double zoom)
+{
+    resize(Zoom::scaled(kDesignedSize.width(), zoom), Zoom::scaled(kDesignedSize.height(), zoom));
+}
+
+void TForm3::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    // The buttons' text grows with the window, as the plot's does.
+    const QFont font = Zoom::scaled(fonts::window(), std::max(Zoom::kSmallest, zoom()));
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setFont(font);
 }
 
 void TForm3::setExperiment(const Experiment* experiment)

@@ -10,6 +10,7 @@
 class Experiment;
 class ProgressPlot;
 class QLineEdit;
+class WindowPlacement;
 
 class TForm3 : public QDialog {
     Q_OBJECT
@@ -20,6 +21,9 @@ public:
     // first.
     void setExperiment(const Experiment* experiment);
 
+    // The zoom the window shows: how far it has grown from its designed size.
+    double zoom() const;
+
 public slots:
     // The experiment was shown anew after an operation.
     void experimentShown();
@@ -29,6 +33,7 @@ signals:
     void groupsRequested(int count);
 
 protected:
+    void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private slots:
@@ -39,9 +44,13 @@ private slots:
     void KopieerCodeClick();
 
 private:
+    static constexpr QSize kDesignedSize{760, 540};
+
     void showCode();
+    void showZoomed(double zoom);
 
     const Experiment* experiment_ = nullptr;
     ProgressPlot* grafiek_;
     QLineEdit* deelcode_;
+    WindowPlacement* placement_ = nullptr;
 };

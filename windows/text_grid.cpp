@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "text_grid.h"
 
+#include "colours.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QStyledItemDelegate>
+
+#include <cmath>
 
 namespace {
 
@@ -34,12 +38,12 @@ protected:
 
 TextGrid::TextGrid(QAbstractItemModel* model, QSize cellSize, QColor background, QWidget* parent)
     : QTableView(parent)
+    , cellSize_(cellSize)
+    , background_(background)
 {
     setModel(model);
     setItemDelegate(new CellDelegate(this));
-    QPalette colours = palette();
-    colours.setColor(QPalette::Base, background);
-    setPalette(colours);
+    showColours();
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -56,13 +60,62 @@ TextGrid::TextGrid(QAbstractItemModel* model, QSize cellSize, QColor background,
     header->setSectionsClickable(false);
     header->setHighlightSections(false);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    header->setFixedHeight(cellSize.height() + kGridLine);
     for (QHeaderView* sections : {header, verticalHeader()}) {
         sections->setMinimumSectionSize(1);
         sections->setSectionResizeMode(QHeaderView::Fixed);
     }
-    header->setDefaultSectionSize(cellSize.width() + kGridLine);
-    verticalHeader()->setDefaultSectionSize(cellSize.height() + kGridLine);
+    setZoom(1);
+    // A reset model gives the views their default sections again.
+    connect(model, &QAbstractItemModel::modelReset, this, [this] { setZoom(zoom_); });
+}
+
+void TextGrid::setZoom(double zoom)
+{
+    zoom_ = zoom;
+    // The frame is drawn as thick as the zoom makes it; the grid lines stay a pixel wide.
+    setLineWidth(std::max(1, static_cast<int>(std::lround(zoom))));
+    // Each line of cells ends where its zoomed designed edge falls, so that the rows and columns
+    // add up to the zoomed table however the pixels round.
+    const auto edge = [zoom](int pitch, int index) {
+        return static_cast<int>(std::lround(pitch * index * zoom));
+    };
+    const int columnPitch = cellSize_.width() + kGridLine;
+    const int rowPitch = cellSize_.height() + kGridLine;
+    QHeaderView* header = horizontalHeader();
+    header->setFixedHeight(edge(rowPitch, 1));
+    header->setDefaultSectionSize(edge(columnPitch, 1));
+    verticalHeader()->setDefaultSectionSize(edge(rowPitch, 1));
+    if (!model())
+        return;
+    for (int column = 0; column < model()->columnCount(); ++column)
+        setColumnWidth(column, edge(columnPitch, column + 1) - edge(columnPitch, column));
+    // Row 0 of the table is the header.
+    for (int row = 0; row < model()->rowCount(); ++row)
+        setRowHeight(row, edge(rowPitch, row + 2) - edge(rowPitch, row + 1));
+}
+
+void TextGrid::showColours()
+{
+    // From the palette the grid inherits, not its own, which holds the colours set before.
+    const QPalette inherited =
+        parentWidget() ? parentWidget()->palette() : QApplication::palette(this);
+    const colours::Pair cells = colours::cells(inherited, background_);
+    QPalette shown = palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        shown.setColor(group, QPalette::Base, cells.background);
+        shown.setColor(group, QPalette::Text, cells.text);
+    }
+    shown.setColor(QPalette::Disabled, QPalette::Base, cells.background);
+    setPalette(shown);
+}
+
+void TextGrid::changeEvent(QEvent* event)
+{
+    QTableView::changeEvent(event);
+    // A new theme, or the window's palette changed: the cells choose their colours anew. Setting
+    // the same colours again changes nothing, so this ends there.
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ParentChange)
+        showColours();
 }
 
 QString TextGrid::copiedText() const

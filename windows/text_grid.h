@@ -9,13 +9,23 @@
 class TextGrid : public QTableView {
     Q_OBJECT
 public:
-    // cellSize: a cell without its grid line. background: of the cells.
+    // cellSize: a cell without its grid line. background: of the cells as designed, kept where
+    // the theme's text stands out on it.
     TextGrid(QAbstractItemModel* model, QSize cellSize, QColor background,
              QWidget* parent = nullptr);
 
+    // Cells, header and grid lines at the zoom of the window; 1 is the designed size.
+    void setZoom(double zoom);
+
 protected:
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QString copiedText() const;
+    void showColours();
+
+    QSize cellSize_;
+    double zoom_ = 1;
+    QColor background_;
 };

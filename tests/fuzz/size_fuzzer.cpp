@@ -4,6 +4,12 @@
 // table checks every address in this build.
 //
 // The first byte chooses how many groups to draw; the rest is the size text.
+//
+// The tests run it briefly. Run it long by hand, in the clang sanitizer build, before a release
+// or after a change to the size operation:
+//   cmake --build build/test-sanitize --target size_fuzzer_long
+// Inputs it finds go to build/test-sanitize/tests/fuzz/found; a crash leaves its input in the
+// working folder, and `tests/fuzz/size_fuzzer FILE` replays it.
 #include "experiment.h"
 
 #include <cstdint>

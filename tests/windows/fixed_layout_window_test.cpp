@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "fixed_layout_window.h"
+#include "window_placement.h"
 
 #include <QTest>
 
@@ -36,7 +36,7 @@ void FixedLayoutWindowTest::staysWholeOnScreen()
     QFETCH(QRect, frame);
     QFETCH(QRect, available);
     QFETCH(QPoint, placed);
-    QCOMPARE(FixedLayoutWindow::placedWithin(frame, available), placed);
+    QCOMPARE(WindowPlacement::placedWithin(frame, available), placed);
 }
 
 QTEST_MAIN(FixedLayoutWindowTest)

@@ -3,6 +3,7 @@
 #include "info_window.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -34,6 +35,9 @@ private:
     {
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        // Once framed, the window takes its place on the screen; a move before that would be
+        // overruled.
+        QApplication::processEvents();
     }
 
     std::unique_ptr<TForm2> form;

@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import {createRequire} from 'node:module';
 import {after, before, describe, test} from 'node:test';
 
-import {launch, openPage} from './browser.mjs';
+import {browserName, launch, openPage} from './browser.mjs';
 import {expected, pageUrl} from './support.mjs';
 
 const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
@@ -66,10 +66,9 @@ describe('axe-core finds no violations', () => {
 });
 
 describe('accessibility tree', () => {
-    test('controls have their labels, tables their headers, and the results are a live region', async () => {
-        const engine = expected(',', '25', 1);
+    test('controls have their labels and tables their headers', async () => {
+        const fixed = expected(',', '25', 0).vasteTeksten;
         const page = await openPage(browser, pageUrl);
-        const fixed = engine.vasteTeksten;
 
         const field = page.getByRole('spinbutton', {name: fixed.Label1});
         assert.equal(await field.count(), 1);
@@ -83,6 +82,19 @@ describe('accessibility tree', () => {
                          ['aantal', 'kans', 'aantal', 'kans']);
         assert.deepEqual((await page.locator('#Gr').getByRole('columnheader').allTextContents()),
                          ['persoon', 'datum', 'gelijk', 'persoon', 'datum', 'gelijk']);
+
+        // The plot is a graphic named by the engine.
+        await page.keyboard.press('Control+g');
+        assert.equal(await page.getByRole('img', {name: fixed.Grafiek}).evaluate((e) => e.id), 'Grafiek');
+        await page.context().close();
+    });
+
+    // Firefox's tree has no WebDriver command that reads it whole.
+    test('the results are a live region, the plot a described graphic', {skip: browserName !== 'chromium' &&
+            'reads Chromium\'s accessibility tree'}, async () => {
+        const engine = expected(',', '25', 1);
+        const page = await openPage(browser, pageUrl);
+        const fixed = engine.vasteTeksten;
 
         // The live region and the draw button as Chromium gives them to a screen reader: the
         // engine's sentences, the same as the desktop program's.

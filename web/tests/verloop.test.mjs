@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import {after, before, describe, test} from 'node:test';
 
-import {launch} from './browser.mjs';
+import {browserName, launch} from './browser.mjs';
 import {expected, openWatched, painted, readState, shown} from './support.mjs';
 
 let browser;
@@ -17,6 +17,10 @@ after(async () => {
 });
 
 const open = (options) => openWatched(browser, options);
+
+// Firefox turns Shift+F10 into a context menu in its window layer, which WebDriver's keys pass by;
+// with real keys (xdotool under Xvfb) it opens the page's menu there as in Chromium.
+const shiftF10 = {skip: browserName === 'firefox' && 'WebDriver\'s Shift+F10 makes no context menu in Firefox'};
 
 const focused = (page) => page.evaluate(() => document.activeElement?.id);
 const panelOpen = (page) => page.locator('#Form3').evaluate((d) => d.open);
@@ -33,7 +37,7 @@ describe('opening the panel', () => {
             await page.locator('#Label9').click({button: 'right'});
             await page.getByRole('menuitem', {name: 'Verloop tonen'}).click();
         }},
-        {name: 'Shift+F10 on the draw button', from: 'BuAantGr', open: async (page) => {
+        {name: 'Shift+F10 on the draw button', from: 'BuAantGr', options: shiftF10, open: async (page) => {
             await page.keyboard.press('Shift+F10');
             assert.equal(await focused(page), 'VerloopMenuItem');
             await page.keyboard.press('Enter');
@@ -43,8 +47,8 @@ describe('opening the panel', () => {
             await page.keyboard.press('Enter');
         }},
     ];
-    for (const {name, from, back = from, open: way} of ways) {
-        test(name, async () => {
+    for (const {name, from, back = from, options = {}, open: way} of ways) {
+        test(name, options, async () => {
             const engine = expected(',', '25', 0);
             const page = await open();
             await page.locator(`#${from}`).focus();
@@ -71,12 +75,16 @@ describe('opening the panel', () => {
         });
     }
 
-    test('the size field keeps the browser\'s own context menu; Escape closes the page\'s', async () => {
+    test('the size field keeps the browser\'s own context menu', async () => {
         const page = await open();
         await page.locator('#EdAantal').click({button: 'right'});
         assert.equal(await page.locator('#VerloopMenu').isVisible(), false);
         await page.keyboard.press('Escape');
+        await page.context().close();
+    });
 
+    test('Escape closes the page\'s context menu', shiftF10, async () => {
+        const page = await open();
         await page.locator('#BuAantGr').focus();
         await page.keyboard.press('Shift+F10');
         assert.equal(await page.locator('#VerloopMenu').isVisible(), true);

@@ -1,0 +1,279 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a user sees of each window in a light, a dark and a high-contrast theme: every text and
+// every meaningful mark stands out from what is behind it.
+#include "application.h"
+#include "colours.h"
+#include "info_window.h"
+#include "main_window.h"
+#include "progress_plot.h"
+#include "progress_window.h"
+#include "window_test_support.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyleFactory>
+#include <QTableView>
+#include <QTest>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+QPalette lightTheme()
+{
+    return QStyleFactory::create(QStringLiteral("Fusion"))->standardPalette();
+}
+
+// As Adwaita's dark variant gives it to Qt: grey windows, near-black fields, black tooltips and
+// a blue for links that does not stand out from the window.
+QPalette darkTheme()
+{
+    QPalette dark(QColor(53, 53, 53));
+    dark.setColor(QPalette::Window, QColor(53, 53, 53));
+    dark.setColor(QPalette::WindowText, QColor(238, 238, 236));
+    dark.setColor(QPalette::Base, QColor(45, 45, 45));
+    dark.setColor(QPalette::AlternateBase, QColor(53, 53, 53));
+    dark.setColor(QPalette::Text, QColor(238, 238, 236));
+    dark.setColor(QPalette::Button, QColor(53, 53, 53));
+    dark.setColor(QPalette::ButtonText, QColor(238, 238, 236));
+    dark.setColor(QPalette::ToolTipBase, QColor(0, 0, 0));
+    dark.setColor(QPalette::ToolTipText, QColor(255, 255, 255));
+    dark.setColor(QPalette::Highlight, QColor(21, 83, 158));
+    dark.setColor(QPalette::HighlightedText, Qt::white);
+    dark.setColor(QPalette::Link, QColor(42, 130, 218));
+    return dark;
+}
+
+// White on black, with yellow for what is chosen.
+QPalette highContrastTheme()
+{
+    QPalette contrast(Qt::black);
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::AlternateBase,
+                                     QPalette::Button, QPalette::ToolTipBase})
+        contrast.setColor(role, Qt::black);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText,
+                                     QPalette::ToolTipText, QPalette::BrightText})
+        contrast.setColor(role, Qt::white);
+    contrast.setColor(QPalette::Highlight, Qt::yellow);
+    contrast.setColor(QPalette::HighlightedText, Qt::black);
+    contrast.setColor(QPalette::Link, Qt::yellow);
+    return contrast;
+}
+
+// What stands behind the text (the colour most pixels have) and the pixel that stands out most
+// from it: the full colour of the text's strokes.
+struct Measured {
+    QColor background;
+    QColor strongest;
+    double ratio = 1;
+};
+
+Measured measure(const QImage& image)
+{
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    Measured measured;
+    int most = 0;
+    for (const auto& [rgb, count] : counts) {
+        if (count > most) {
+            most = count;
+            measured.background = QColor(rgb);
+        }
+    }
+    for (const auto& [rgb, count] : counts) {
+        const double ratio = colours::contrast(QColor(rgb), measured.background);
+        if (ratio > measured.ratio) {
+            measured.ratio = ratio;
+            measured.strongest = QColor(rgb);
+        }
+    }
+    return measured;
+}
+
+} // namespace
+
+class ColoursTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void contrastIsMeasuredAsTheGuidelinesDo_data();
+    void contrastIsMeasuredAsTheGuidelinesDo();
+    void everyTextStandsOut_data();
+    void everyTextStandsOut();
+    void picturesFollowTheTheme_data();
+    void picturesFollowTheTheme();
+    void lightThemeKeepsTheDesignedColours();
+
+private:
+    template <typename T> T* child(QWidget* window, const char* name) const
+    {
+        return windowTest::child<T>(window, name);
+    }
+    QImage region(const QString& name) const;
+
+    QPalette original;
+    std::unique_ptr<TForm2> info;
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<TForm3> progress;
+};
+
+void ColoursTest::initTestCase()
+{
+    application::prepare(*qApp);
+    QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    original = QApplication::palette();
+}
+
+void ColoursTest::init()
+{
+    QApplication::setPalette(original);
+    info = std::make_unique<TForm2>();
+    form = std::make_unique<TForm1>([] { return 0u; });
+    progress = std::make_unique<TForm3>();
+    application::connectInfoWindow(*form, *info);
+    application::connectProgressWindow(*form, *progress);
+    form->show();
+    info->show();
+    progress->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(info.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(progress.get()));
+    // Two groups: dates and markers in the grid, and the results emphasised.
+    QTest::mouseClick(child<QPushButton>(progress.get(), "Trek10"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(form.get(), "BuAantGr"), Qt::LeftButton);
+}
+
+void ColoursTest::cleanup()
+{
+    progress.reset();
+    form.reset();
+    info.reset();
+    QApplication::setPalette(original);
+}
+
+QImage ColoursTest::region(const QString& name) const
+{
+    const auto cell = [this](const char* grid, int column, int row) {
+        auto* view = child<QTableView>(form.get(), grid);
+        return view->viewport()->grab(view->visualRect(view->model()->index(row, column)));
+    };
+    QPixmap pixels;
+    if (name == QLatin1String("date"))
+        pixels = cell("Gr", 1, 0);
+    else if (name == QLatin1String("person"))
+        pixels = cell("Gr", 0, 0);
+    else if (name == QLatin1String("chance"))
+        pixels = cell("GrKans", 1, 3);
+    else if (name == QLatin1String("formula"))
+        pixels = child<QWidget>(form.get(), "Image1")->grab();
+    else if (name == QLatin1String("explanation"))
+        pixels = child<QPlainTextEdit>(info.get(), "Memo1")->viewport()->grab(QRect(0, 0, 600, 60));
+    else if (name == QLatin1String("plot"))
+        pixels = child<ProgressPlot>(progress.get(), "Grafiek")->grab();
+    else
+        pixels = child<QWidget>(form.get(), qPrintable(name))->grab();
+    return pixels.toImage();
+}
+
+void ColoursTest::contrastIsMeasuredAsTheGuidelinesDo_data()
+{
+    QTest::addColumn<QColor>("a");
+    QTest::addColumn<QColor>("b");
+    QTest::addColumn<double>("ratio");
+    QTest::addRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+    QTest::addRow("same colour") << QColor(120, 30, 200) << QColor(120, 30, 200) << 1.0;
+    QTest::addRow("mid grey on white") << QColor(118, 118, 118) << QColor(Qt::white) << 4.54;
+    QTest::addRow("pure blue on black") << QColor(0, 0, 255) << QColor(Qt::black) << 2.44;
+}
+
+void ColoursTest::contrastIsMeasuredAsTheGuidelinesDo()
+{
+    QFETCH(QColor, a);
+    QFETCH(QColor, b);
+    QFETCH(double, ratio);
+    QVERIFY(std::abs(colours::contrast(a, b) - ratio) < 0.01);
+    QVERIFY(std::abs(colours::contrast(b, a) - ratio) < 0.01);
+}
+
+void ColoursTest::everyTextStandsOut_data()
+{
+    QTest::addColumn<QPalette>("theme");
+    QTest::addColumn<QString>("region");
+    QTest::addColumn<double>("least");
+    const std::pair<const char*, QPalette> themes[]{
+        {"light", lightTheme()}, {"dark", darkTheme()}, {"high contrast", highContrastTheme()}};
+    const std::pair<const char*, const char*> regions[]{
+        {"group grid date", "date"},     {"group grid person", "person"},
+        {"probability table", "chance"}, {"percentage result", "Labproc"},
+        {"chance result", "Labkans"},    {"caption", "Label1"},
+        {"draw button", "BuAantGr"},     {"explanation", "explanation"},
+        {"formula", "formula"},          {"course plot", "plot"}};
+    for (const auto& [themeName, theme] : themes)
+        for (const auto& [regionName, region] : regions)
+            QTest::addRow("%s: %s", themeName, regionName) << theme << region << colours::kText;
+}
+
+void ColoursTest::everyTextStandsOut()
+{
+    QFETCH(QPalette, theme);
+    QFETCH(QString, region);
+    QFETCH(double, least);
+    // The theme changes while the windows are open.
+    QApplication::setPalette(theme);
+    QApplication::processEvents();
+    const Measured measured = measure(this->region(region));
+    QVERIFY2(measured.ratio >= least,
+             qPrintable(QStringLiteral("%1 on %2: %3:1")
+                            .arg(measured.strongest.name(), measured.background.name())
+                            .arg(measured.ratio, 0, 'f', 2)));
+}
+
+void ColoursTest::picturesFollowTheTheme_data()
+{
+    QTest::addColumn<QPalette>("theme");
+    QTest::addColumn<QString>("region");
+    QTest::addRow("dark: formula") << darkTheme() << "formula";
+    QTest::addRow("high contrast: formula") << highContrastTheme() << "formula";
+}
+
+void ColoursTest::picturesFollowTheTheme()
+{
+    QFETCH(QPalette, theme);
+    QFETCH(QString, region);
+    QApplication::setPalette(theme);
+    QApplication::processEvents();
+    // No bright block in a dark window: the picture is dark with light ink, as the theme is.
+    const Measured measured = measure(this->region(region));
+    QVERIFY2(qGray(measured.background.rgb()) < qGray(measured.strongest.rgb()),
+             qPrintable(QStringLiteral("%1 on %2")
+                            .arg(measured.strongest.name(), measured.background.name())));
+    QVERIFY2(colours::contrast(measured.background, theme.color(QPalette::Window)) < 3,
+             qPrintable(measured.background.name()));
+}
+
+void ColoursTest::lightThemeKeepsTheDesignedColours()
+{
+    QApplication::setPalette(darkTheme());
+    QApplication::processEvents();
+    QApplication::setPalette(lightTheme());
+    QApplication::processEvents();
+    QCOMPARE(measure(region("date")).background, QColor(192, 192, 192));
+    QCOMPARE(measure(region("chance")).background, QColor(200, 200, 200));
+    QCOMPARE(child<QLabel>(form.get(), "Labproc")->palette().color(QPalette::WindowText),
+             QColor(0, 0, 128));
+    QCOMPARE(measure(region("explanation")).strongest, QColor(0, 0, 255));
+    QCOMPARE(measure(region("formula")).background, QColor(212, 208, 200));
+}
+
+QTEST_MAIN(ColoursTest)
+#include "colours_test.moc"

@@ -1,0 +1,339 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The windows at every zoom: the whole layout scales as one picture, the keys step the zoom of
+// all windows, and a window too large for its screen is zoomed down to fit.
+#include "application.h"
+#include "birthday.h"
+#include "info_window.h"
+#include "main_window.h"
+#include "progress_window.h"
+#include "window_placement.h"
+#include "window_test_support.h"
+#include "zoom.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTableView>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// What the user sees of a control: its place in the window and its size.
+struct Shape {
+    QString name;
+    QRect geometry;
+};
+
+QList<Shape> shapes(const QWidget* window)
+{
+    QList<Shape> found;
+    const QWidget* client = window->findChild<QWidget*>(QStringLiteral("client"));
+    for (const QWidget* control : client->findChildren<QWidget*>()) {
+        const bool designed = qobject_cast<const QLabel*>(control) ||
+                              qobject_cast<const QPushButton*>(control) ||
+                              qobject_cast<const QLineEdit*>(control) ||
+                              qobject_cast<const QTableView*>(control) ||
+                              qobject_cast<const QGroupBox*>(control) ||
+                              qobject_cast<const QRadioButton*>(control) ||
+                              qobject_cast<const QPlainTextEdit*>(control) ||
+                              control->objectName() == QLatin1String("Image1") ||
+                              control->objectName() == QLatin1String("UpDown1");
+        if (!designed || control->objectName().isEmpty() || !control->isVisible() ||
+            control->size().isEmpty())
+            continue;
+        found.push_back({control->objectName(), QRect(control->mapTo(client, QPoint(0, 0)),
+                                                      control->size())});
+    }
+    // Every cell of the grids, the header row included.
+    for (const QTableView* grid : client->findChildren<QTableView*>()) {
+        for (int row = 0; row < grid->model()->rowCount(); ++row) {
+            for (int column = 0; column < grid->model()->columnCount(); ++column) {
+                // With its grid lines, which stay a pixel wide.
+                const QRect cell =
+                    grid->visualRect(grid->model()->index(row, column)).adjusted(0, 0, 1, 1);
+                found.push_back({QStringLiteral("%1 cell %2,%3")
+                                     .arg(grid->objectName())
+                                     .arg(column)
+                                     .arg(row + 1),
+                                 cell.translated(grid->viewport()->mapTo(client, QPoint(0, 0)))});
+            }
+        }
+    }
+    return found;
+}
+
+// Within a pixel for every hundred, and at least one.
+bool near(int shown, double wanted)
+{
+    return std::abs(shown - wanted) <= std::max(1.0, std::ceil(std::abs(wanted) / 100));
+}
+
+} // namespace
+
+class ZoomTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void layoutScalesAsOnePicture_data();
+    void layoutScalesAsOnePicture();
+    void everyDateFitsItsCell_data();
+    void everyDateFitsItsCell();
+    void keysStepTheZoomOfEveryWindow_data();
+    void keysStepTheZoomOfEveryWindow();
+    void windowLargerThanTheScreenIsZoomedToFit_data();
+    void windowLargerThanTheScreenIsZoomedToFit();
+    void courseWindowButtonsGrowWithIt();
+    void companionWindowsComeBackWhereTheyWere();
+
+private:
+    std::unique_ptr<TForm2> info;
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<TForm3> progress;
+};
+
+void ZoomTest::initTestCase()
+{
+    application::prepare(*qApp);
+    QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
+}
+
+void ZoomTest::init()
+{
+    Zoom::program().setFactor(1);
+    info = std::make_unique<TForm2>();
+    form = std::make_unique<TForm1>([] { return 0u; });
+    progress = std::make_unique<TForm3>();
+    application::connectInfoWindow(*form, *info);
+    application::connectProgressWindow(*form, *progress);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    info->show();
+    QVERIFY(QTest::qWaitForWindowExposed(info.get()));
+    // The windows have taken their places.
+    QApplication::processEvents();
+}
+
+void ZoomTest::cleanup()
+{
+    progress.reset();
+    form.reset();
+    info.reset();
+    Zoom::program().setFactor(1);
+}
+
+void ZoomTest::layoutScalesAsOnePicture_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<double>("zoom");
+    for (const char* window : {"main", "information"}) {
+        QTest::addRow("%s at 50 %%", window) << window << 0.5;
+        QTest::addRow("%s at 110 %%", window) << window << 1.1;
+        QTest::addRow("%s at 200 %%", window) << window << 2.0;
+        QTest::addRow("%s at 300 %%", window) << window << 3.0;
+    }
+}
+
+void ZoomTest::layoutScalesAsOnePicture()
+{
+    QFETCH(QString, window);
+    QFETCH(double, zoom);
+    FixedLayoutWindow* shown = window == QLatin1String("main")
+                                   ? static_cast<FixedLayoutWindow*>(form.get())
+                                   : static_cast<FixedLayoutWindow*>(info.get());
+    // After a draw, so that the results and the dates show too.
+    QTest::mouseClick(windowTest::child<QPushButton>(form.get(), "BuAantGr"), Qt::LeftButton);
+    const QList<Shape> designed = shapes(shown);
+    const QSize client = shown->client()->size();
+    QVERIFY(designed.size() > 1);
+
+    Zoom::program().setFactor(zoom);
+    QApplication::processEvents();
+    QCOMPARE(shown->zoom(), zoom);
+    QVERIFY(near(shown->client()->width(), client.width() * zoom));
+    QVERIFY(near(shown->client()->height(), client.height() * zoom));
+    const QList<Shape> zoomed = shapes(shown);
+    QCOMPARE(zoomed.size(), designed.size());
+    for (qsizetype i = 0; i < designed.size(); ++i) {
+        const QRect& was = designed[i].geometry;
+        const QRect& is = zoomed[i].geometry;
+        QCOMPARE(zoomed[i].name, designed[i].name);
+        QVERIFY2(near(is.x(), was.x() * zoom) && near(is.y(), was.y() * zoom) &&
+                     near(is.width(), was.width() * zoom) && near(is.height(), was.height() * zoom),
+                 qPrintable(QStringLiteral("%1 at %2,%3 %4 x %5, designed %6,%7 %8 x %9")
+                                .arg(designed[i].name)
+                                .arg(is.x())
+                                .arg(is.y())
+                                .arg(is.width())
+                                .arg(is.height())
+                                .arg(was.x())
+                                .arg(was.y())
+                                .arg(was.width())
+                                .arg(was.height())));
+    }
+    // Every label still shows all of its text.
+    for (const QLabel* label : shown->client()->findChildren<QLabel*>()) {
+        if (!label->text().isEmpty())
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+                     qPrintable(label->objectName()));
+    }
+    // The window wraps its layout.
+    QCOMPARE(shown->size(), shown->sizeHint());
+}
+
+void ZoomTest::everyDateFitsItsCell_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::addRow("at 50 %%") << 0.5;
+    QTest::addRow("as designed") << 1.0;
+    QTest::addRow("at 300 %%") << 3.0;
+}
+
+void ZoomTest::everyDateFitsItsCell()
+{
+    QFETCH(double, zoom);
+    Zoom::program().setFactor(zoom);
+    const auto* grid = windowTest::child<QTableView>(form.get(), "Gr");
+    // A cell's text starts two pixels in and keeps two pixels from the grid line at its right.
+    const int room = grid->columnWidth(1) - 1 - Zoom::scaled(4, zoom);
+    const QFontMetrics metrics(grid->font());
+    for (int day = 1; day <= 365; ++day) {
+        const QString date = QString::fromStdString(DagTekst(day));
+        QVERIFY2(metrics.horizontalAdvance(date) <= room,
+                 qPrintable(QStringLiteral("%1: %2 pixels in %3 (%4)")
+                                .arg(date)
+                                .arg(metrics.horizontalAdvance(date))
+                                .arg(room)
+                                .arg(grid->font().toString())));
+    }
+}
+
+void ZoomTest::keysStepTheZoomOfEveryWindow_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<Qt::Key>("key"); // with Ctrl
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<double>("zoom");
+    const Qt::Key plus = Qt::Key_Plus;
+    const Qt::Key equals = Qt::Key_Equal;
+    const Qt::Key minus = Qt::Key_Minus;
+    QTest::addRow("Ctrl++ in the main window") << "main" << plus << 1 << 1.1;
+    QTest::addRow("Ctrl+= twice in the information window") << "information" << equals << 2
+                                                              << 1.25;
+    QTest::addRow("Ctrl+- in the course window") << "course" << minus << 1 << 0.9;
+    QTest::addRow("Ctrl++ stops at 300 %%") << "main" << plus << 20 << 3.0;
+    QTest::addRow("Ctrl+- stops at 50 %%") << "information" << minus << 20 << 0.5;
+}
+
+void ZoomTest::keysStepTheZoomOfEveryWindow()
+{
+    QFETCH(QString, window);
+    QFETCH(Qt::Key, key);
+    QFETCH(int, presses);
+    QFETCH(double, zoom);
+    progress->show();
+    QVERIFY(QTest::qWaitForWindowExposed(progress.get()));
+    QWidget* target = window == QLatin1String("main")          ? static_cast<QWidget*>(form.get())
+                      : window == QLatin1String("information") ? static_cast<QWidget*>(info.get())
+                                                               : progress.get();
+    target->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(target));
+    for (int press = 0; press < presses; ++press)
+        QTest::keyClick(target, key, Qt::ControlModifier);
+    QCOMPARE(Zoom::program().factor(), zoom);
+    QCOMPARE(form->zoom(), zoom);
+    QCOMPARE(info->zoom(), zoom);
+    QVERIFY(std::abs(progress->zoom() - zoom) < 0.01);
+
+    // Ctrl+0 shows every window as designed again.
+    QTest::keyClick(target, Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(form->zoom(), 1.0);
+    QCOMPARE(info->zoom(), 1.0);
+    QCOMPARE(form->client()->size(), QSize(727, 560));
+}
+
+void ZoomTest::windowLargerThanTheScreenIsZoomedToFit_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<double>("wanted");
+    QTest::addRow("main window at 200 %%") << "main" << 2.0;
+    QTest::addRow("information window at 300 %%") << "information" << 3.0;
+    QTest::addRow("course window at 300 %%") << "course" << 3.0;
+}
+
+void ZoomTest::windowLargerThanTheScreenIsZoomedToFit()
+{
+    QFETCH(QString, window);
+    QFETCH(double, wanted);
+    // At start, with a zoom too large for the screen.
+    progress.reset();
+    form.reset();
+    info.reset();
+    Zoom::program().setFactor(wanted);
+    info = std::make_unique<TForm2>();
+    form = std::make_unique<TForm1>([] { return 0u; });
+    progress = std::make_unique<TForm3>();
+    application::connectProgressWindow(*form, *progress);
+    QWidget* shown = window == QLatin1String("main")          ? static_cast<QWidget*>(form.get())
+                     : window == QLatin1String("information") ? static_cast<QWidget*>(info.get())
+                                                              : progress.get();
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    const QRect available = shown->screen()->availableGeometry();
+    QTRY_VERIFY2(available.contains(shown->frameGeometry()),
+                 qPrintable(QStringLiteral("%1 x %2 on %3 x %4")
+                                .arg(shown->frameGeometry().width())
+                                .arg(shown->frameGeometry().height())
+                                .arg(available.width())
+                                .arg(available.height())));
+    // Just enough: a step larger would not fit.
+    const double zoom = window == QLatin1String("main")          ? form->zoom()
+                        : window == QLatin1String("information") ? info->zoom()
+                                                                 : progress->zoom();
+    QVERIFY(zoom < wanted);
+    const QSize grown = shown->frameGeometry().size() * 1.03;
+    QVERIFY(grown.width() > available.width() || grown.height() > available.height());
+}
+
+void ZoomTest::courseWindowButtonsGrowWithIt()
+{
+    progress->show();
+    QVERIFY(QTest::qWaitForWindowExposed(progress.get()));
+    // Once shown, the window is as the user makes it.
+    QApplication::processEvents();
+    auto* button = windowTest::child<QPushButton>(progress.get(), "Trek100");
+    const QSize small = button->size();
+    const int smallText = button->fontMetrics().height();
+    progress->resize(1520, 1080);
+    QApplication::processEvents();
+    QVERIFY(button->fontMetrics().height() >= 2 * smallText - 1);
+    QVERIFY(button->height() >= small.height() * 3 / 2);
+    QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) < button->width());
+}
+
+void ZoomTest::companionWindowsComeBackWhereTheyWere()
+{
+    for (QWidget* window : {static_cast<QWidget*>(info.get()), static_cast<QWidget*>(progress.get())}) {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->move(10, 30);
+        QTRY_COMPARE(window->frameGeometry().topLeft(), QPoint(10, 30));
+        const QRect frame = window->frameGeometry();
+        window->close();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_COMPARE(window->frameGeometry(), frame);
+    }
+}
+
+QTEST_MAIN(ZoomTest)
+#include "zoom_test.moc"

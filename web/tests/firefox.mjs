@@ -1,0 +1,335 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The system's Firefox ESR (Debian package firefox-esr), headless, driven over WebDriver BiDi by
+// puppeteer-core, behind the part of Playwright's interface that the page tests use: so the same
+// suites run in Firefox as in Chromium. Playwright itself drives only its own Firefox builds.
+//
+// Roles and names are looked up in Firefox's own accessibility tree (puppeteer's aria queries),
+// what a screen reader reads. A language is a browser preference in Firefox, not a per-page
+// setting: each language asked for gets its own Firefox, started on first use.
+import {readFileSync} from 'node:fs';
+
+import puppeteer from 'puppeteer-core';
+
+export const firefoxPath = process.env.FIREFOX || '/usr/bin/firefox-esr';
+
+const defaultLocale = 'nl-NL';
+const timeout = 30000;
+
+// Playwright's key names with their modifiers ("Control+g", "Shift+Tab") pressed through
+// puppeteer's keyboard, which knows the same names one key at a time.
+async function pressKeys(keyboard, combination) {
+    const keys = combination === '+' ? ['+'] : combination.split('+');
+    const last = keys.pop();
+    const key = last === 'Space' ? ' ' : last; // puppeteer's name for it
+    for (const modifier of keys)
+        await keyboard.down(modifier);
+    try {
+        await keyboard.press(key);
+    } finally {
+        for (const modifier of keys.reverse())
+            await keyboard.up(modifier);
+    }
+}
+
+function keyboardOf(page) {
+    return {
+        press: (combination) => pressKeys(page.keyboard, combination),
+        type: (text) => page.keyboard.type(text),
+    };
+}
+
+// Firefox names the graphic role by the newer of its two ARIA names.
+const firefoxRoles = {img: 'image'};
+
+// The elements a step finds under one root: a CSS selector, or a role with an exact name.
+function stepSelector(step) {
+    if (step.css)
+        return step.css;
+    const role = firefoxRoles[step.role] ?? step.role;
+    if (step.name === undefined)
+        return `::-p-aria([role="${role}"])`;
+    if (/["\]]/.test(step.name))
+        throw new Error(`the name '${step.name}' cannot go into an aria query`);
+    return `::-p-aria([name="${step.name}"][role="${role}"])`;
+}
+
+// Resolved afresh on every use, as Playwright's locators are, so that a locator made before an
+// element changes still finds it after.
+class Locator {
+    constructor(page, steps) {
+        this.page = page;
+        this.steps = steps;
+    }
+
+    locator(css) {
+        return new Locator(this.page, [...this.steps, {css}]);
+    }
+
+    getByRole(role, {name} = {}) {
+        return new Locator(this.page, [...this.steps, {role, name}]);
+    }
+
+    async handles() {
+        let roots = [this.page.puppeteer];
+        for (const step of this.steps) {
+            const found = [];
+            for (const root of roots)
+                found.push(...await root.$$(stepSelector(step)));
+            roots = found;
+        }
+        return roots;
+    }
+
+    // The one element, waited for; more than one is the test's mistake, as in Playwright.
+    async handle() {
+        const deadline = Date.now() + timeout;
+        for (;;) {
+            const handles = await this.handles();
+            if (handles.length > 1)
+                throw new Error(`${this.description()} finds ${handles.length} elements`);
+            if (handles.length === 1)
+                return handles[0];
+            if (Date.now() > deadline)
+                throw new Error(`${this.description()} finds no element`);
+            await new Promise((resolve) => setTimeout(resolve, 50));
+        }
+    }
+
+    description() {
+        return this.steps.map((step) => step.css ?? `role ${step.role} "${step.name ?? ''}"`).join(' >> ');
+    }
+
+    async count() {
+        return (await this.handles()).length;
+    }
+
+    async evaluate(fn, argument) {
+        return (await this.handle()).evaluate(fn, argument);
+    }
+
+    async waitFor() {
+        const deadline = Date.now() + timeout;
+        while (!(await this.isVisible())) {
+            if (Date.now() > deadline)
+                throw new Error(`${this.description()} does not show`);
+            await new Promise((resolve) => setTimeout(resolve, 50));
+        }
+    }
+
+    // Playwright's visible: a box of some size, and not hidden by visibility.
+    async isVisible() {
+        const [handle] = await this.handles();
+        if (!handle)
+            return false;
+        return handle.evaluate((element) => {
+            const box = element.getBoundingClientRect();
+            return box.width > 0 && box.height > 0 && getComputedStyle(element).visibility !== 'hidden';
+        });
+    }
+
+    async click({button = 'left', position} = {}) {
+        const handle = await this.handle();
+        await handle.click({button, offset: position});
+    }
+
+    async focus() {
+        await (await this.handle()).focus();
+    }
+
+    async press(combination) {
+        await this.focus();
+        await pressKeys(this.page.puppeteer.keyboard, combination);
+    }
+
+    async pressSequentially(text) {
+        await this.focus();
+        await this.page.puppeteer.keyboard.type(text);
+    }
+
+    async selectText() {
+        await this.evaluate((element) => {
+            element.focus();
+            element.select();
+        });
+    }
+
+    // As Playwright fills a field: the whole text in one input event, as a paste gives it.
+    async fill(text) {
+        await this.evaluate((element, value) => {
+            element.focus();
+            element.select();
+            if (value === '')
+                document.execCommand('delete');
+            else
+                document.execCommand('insertText', false, value);
+        }, text);
+    }
+
+    async check() {
+        if (!(await this.isChecked()))
+            await this.click();
+    }
+
+    textContent() {
+        return this.evaluate((element) => element.textContent);
+    }
+
+    innerText() {
+        return this.evaluate((element) => element.innerText);
+    }
+
+    inputValue() {
+        return this.evaluate((element) => element.value);
+    }
+
+    getAttribute(name) {
+        return this.evaluate((element, attribute) => element.getAttribute(attribute), name);
+    }
+
+    isChecked() {
+        return this.evaluate((element) => element.checked);
+    }
+
+    isDisabled() {
+        return this.evaluate((element) => element.disabled === true);
+    }
+
+    async isEnabled() {
+        return !(await this.isDisabled());
+    }
+
+    async boundingBox() {
+        return (await this.handle()).boundingBox();
+    }
+
+    async allTextContents() {
+        const handles = await this.handles();
+        return Promise.all(handles.map((handle) => handle.evaluate((element) => element.textContent)));
+    }
+}
+
+// Playwright's fixed clock: Date tells the one moment, timers run on.
+function fixClock(time) {
+    const fixed = time;
+    const RealDate = Date;
+    class FixedDate extends RealDate {
+        constructor(...parts) {
+            if (parts.length === 0)
+                super(fixed);
+            else
+                super(...parts);
+        }
+        static now() {
+            return fixed;
+        }
+    }
+    globalThis.Date = FixedDate;
+}
+
+class Page {
+    constructor(context, puppeteerPage) {
+        this.owner = context;
+        this.puppeteer = puppeteerPage;
+        this.keyboard = keyboardOf(puppeteerPage);
+        this.clock = {setFixedTime: (time) => puppeteerPage.evaluateOnNewDocument(fixClock, new Date(time).getTime())};
+    }
+
+    context() {
+        return this.owner;
+    }
+
+    async goto(url) {
+        await this.puppeteer.goto(url);
+    }
+
+    title() {
+        return this.puppeteer.title();
+    }
+
+    evaluate(fn, argument) {
+        return this.puppeteer.evaluate(fn, argument);
+    }
+
+    on(event, listener) {
+        this.puppeteer.on(event, listener);
+    }
+
+    async addScriptTag({path}) {
+        await this.puppeteer.addScriptTag({content: readFileSync(path, 'utf8')});
+    }
+
+    screenshot(options) {
+        return this.puppeteer.screenshot(options);
+    }
+
+    locator(css) {
+        return new Locator(this, [{css}]);
+    }
+
+    getByRole(role, options) {
+        return new Locator(this, []).getByRole(role, options);
+    }
+
+    async close() {
+        await this.puppeteer.close();
+    }
+}
+
+class Context {
+    constructor(puppeteerContext, viewport) {
+        this.puppeteer = puppeteerContext;
+        this.viewport = viewport;
+    }
+
+    async newPage() {
+        const page = await this.puppeteer.newPage();
+        await page.setViewport(this.viewport);
+        return new Page(this, page);
+    }
+
+    async close() {
+        await this.puppeteer.close();
+    }
+}
+
+function start(locale) {
+    return puppeteer.launch({
+        browser: 'firefox',
+        executablePath: firefoxPath,
+        headless: true,
+        protocolTimeout: 120000,
+        extraPrefsFirefox: {'intl.accept_languages': locale},
+    });
+}
+
+class Browser {
+    constructor() {
+        this.browsers = new Map();
+    }
+
+    browserFor(locale) {
+        if (!this.browsers.has(locale))
+            this.browsers.set(locale, start(locale));
+        return this.browsers.get(locale);
+    }
+
+    async newContext({locale = defaultLocale, viewport = {width: 1280, height: 720}} = {}) {
+        const browser = await this.browserFor(locale);
+        return new Context(await browser.createBrowserContext(), viewport);
+    }
+
+    async newPage() {
+        return (await this.newContext()).newPage();
+    }
+
+    async close() {
+        const browsers = await Promise.allSettled(this.browsers.values());
+        await Promise.all(browsers.filter((b) => b.status === 'fulfilled').map((b) => b.value.close()));
+    }
+}
+
+export async function launchFirefox() {
+    const browser = new Browser();
+    await browser.browserFor(defaultLocale);
+    return browser;
+}

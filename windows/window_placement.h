@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Keeps a window whole on its screen and where it belongs: its frame (not its client area) at
+// its designed place when first shown, and where it was when shown again. Where its frame would
+// not fit the screen at the program's zoom, the window is zoomed down just enough to fit; so
+// when it is shown and when it moves to another screen.
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QRect>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+class WindowPlacement : public QObject {
+    Q_OBJECT
+public:
+    // shown: the window's zoom now; show: shows it at another zoom.
+    struct Zooming {
+        std::function<double()> shown;
+        std::function<void(double)> show;
+    };
+    // designedFrame: where the frame's top-left corner goes at first; none lets the window
+    // system choose.
+    WindowPlacement(QWidget* window, std::optional<QPoint> designedFrame, Zooming zooming);
+
+    // Where a window frame is best placed: where it is, or as near to it as keeps the whole frame
+    // within the available area; a frame larger than the area keeps its top-left corner, and so
+    // its title bar, in view.
+    static QPoint placedWithin(QRect frame, QRect available);
+
+    // The largest zoom, up to wanted, at which a window of that size at zoom shown, with a frame
+    // that many pixels wider and taller, fits the available size.
+    static double fittingZoom(QSize window, double shown, QSize frame, QSize available,
+                              double wanted);
+
+    // Zooms the window to the program's zoom, or less where it would not fit; keeps its frame on
+    // screen.
+    void fit();
+    // Moves the frame only as far as it takes to show it whole, or its title bar where it is
+    // larger than the screen.
+    void keepOnScreen();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* window_;
+    std::optional<QPoint> frameAt_;
+    Zooming zooming_;
+    bool framed_ = false;
+    bool shown_ = false;
+    QPoint shownAt_;
+    bool watchingScreen_ = false;
+};
