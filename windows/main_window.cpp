@@ -326,7 +326,7 @@ void TForm1::fitToTexts()
         std::max(width, buAantGr_->fontMetrics().horizontalAdvance(caption) + margins),
         buAantGr_->height());
 
-    const bool nadruk = experiment_.weergave().Nadruk;
+    const bool nadruk = experiment_.Weergave().Nadruk;
     QFont resultFont = fonts::result();
     resultFont.setBold(nadruk);
     QPalette resultColours = palette();
