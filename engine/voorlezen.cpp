@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "voorlezen.h"
 
+#include "birthday.h"
 #include "experiment.h"
 #include "verloop.h"
 

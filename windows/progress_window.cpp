@@ -58,7 +58,7 @@ TForm3::TForm3(QWidget* parent)
     showCodeIn(font());
     auto* copyCode = new QPushButton(application::fixedText("KopieerCode"), this);
     copyCode->setObjectName(QStringLiteral("KopieerCode"));
-    copyCode->setAutoDefault(false);
+    copyCode->setAutoDefault(true);
     connect(copyCode, &QPushButton::clicked, this, &TForm3::KopieerCodeClick);
     code->addWidget(codeLabel);
     code->addWidget(deelcode_, 1);

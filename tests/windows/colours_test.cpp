@@ -143,7 +143,7 @@ void ColoursTest::init()
     info = std::make_unique<TForm2>();
     form = std::make_unique<TForm1>([] { return 0u; });
     progress = std::make_unique<TForm3>();
-    form->setInfoWindow(info.get());
+    application::connectInfoWindow(*form, *info);
     application::connectProgressWindow(*form, *progress);
     form->show();
     info->show();

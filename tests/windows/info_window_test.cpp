@@ -2,8 +2,8 @@
 #include "application.h"
 #include "info_window.h"
 
-#include <QApplication>
 #include <QAccessible>
+#include <QApplication>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
