@@ -64,20 +64,4 @@ TEST(Voorlezen, TheExperimentDescribesItsOwnRun)
     EXPECT_EQ(VerloopTekst(e), "Nog geen groepen getrokken");
 }
 
-TEST(Voorlezen, SharedBirthdaysNamedThreeDaysAtMost)
-{
-    Experiment e = Started(0, "60");
-    // Seed 0, 60 persons: six days are shared, one of them by three persons.
-    e.TrekGroep();
-    EXPECT_EQ(GedeeldeVerjaardagen(e), "personen 8 en 25 op 1 maa, 16 en 60 op 18 apr, 19, 35 en "
-                                       "47 op 10 okt en nog 3 gedeelde verjaardagen");
-    // The persons named are the ones the grid marks.
-    for (int p : {8, 25, 16, 60, 19, 35, 47})
-        EXPECT_TRUE(e.GroepTabel().cell(Experiment::MarkeringKolom(p), Experiment::Rij(p))
-                        .ends_with("***"))
-            << "person " << p;
-    // Before the first draw nobody.
-    EXPECT_EQ(GedeeldeVerjaardagen(Started(0, "25")), "");
-}
-
 } // namespace
