@@ -99,8 +99,6 @@ export function Engine(module) {
         // with it, for a screen reader.
         deelcode: () => tekst(module._vp_deelcode),
         verloopTekstMetCode: () => tekst(module._vp_verloop_tekst_met_code),
-        // The plot font's size in CSS pixels for a plot of that size.
-        letterPixels: (breedte, hoogte) => module._vp_letter_pixels(breedte, hoogte),
         klas: Klas(module, tekst, metTekst, tabel),
         uitleg: () =>
             Array.from({length: module._vp_uitleg_aantal()},

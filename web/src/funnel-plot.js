@@ -5,8 +5,7 @@
 // numbers); this view measures the font, picks the colours and strokes what it is given. It paints
 // at the screen's pixels, at most once a frame and only while it is shown.
 import {kopieerPlaatje} from './clipboard.js';
-import {grafiekLetter} from './plot-layout.js';
-import {kleuren} from './plot.js';
+import {grafiekLetter, kleuren} from './plot.js';
 import {schaalFactor} from './scale.js';
 
 export function Trechter(engine, canvas, beschrijving, decimaalteken, scheidingsteken) {

@@ -22,13 +22,3 @@ export function scheidingsteken(taal) {
     }
     return deel ? deel.value : '';
 }
-
-// The separator between thousands, as the plot's axes show whole numbers.
-export function scheidingsteken(taal) {
-    try {
-        const deel = new Intl.NumberFormat(taal).formatToParts(1000000).find((d) => d.type === 'group');
-        return deel ? deel.value : '';
-    } catch (e) {
-        return '';
-    }
-}

@@ -9,7 +9,7 @@ import {scheidingsteken} from './locale.js';
 import {schaalFactor} from './scale.js';
 import {ingekort} from './text-width.js';
 
-const grafiekLetter = 'Arial, "Liberation Sans", Arimo, Helvetica, sans-serif';
+export const grafiekLetter = 'Arial, "Liberation Sans", Arimo, Helvetica, sans-serif';
 
 // Colours that people with the common colour vision deficiencies tell apart (Okabe and Ito's
 // palette), by what the engine's legend entries stand for. The class's funnel takes them from here
