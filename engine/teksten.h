@@ -107,13 +107,13 @@ inline constexpr std::array kVoorlezen{
     Voorlezen{"UpDown1Neer", "Eén persoon minder", {}},
     Voorlezen{"Gr",         "Groep: personen, verjaardagen en gelijke verjaardagen", {}},
     Voorlezen{"GrKans",     "Kans P(n) per aantal personen", {}},
-    Voorlezen{"GeluidAan",  "Geluid aan", {}},
-    Voorlezen{"GeluidUit",  "Geluid uit", {}},
+    Voorlezen{"GeluidAan",  "aan", {}},
+    Voorlezen{"GeluidUit",  "uit", {}},
     // The formula picture: what it shows, in words.
     Voorlezen{"Image1",     "Formule",
                             "P(n) = 1 − V(n, 365) / 365 tot de macht n, met V(n, 365) = "
                             "365! / (365 − n)!"},
-    Voorlezen{"Memo1",      "Uitleg bij het verjaardagsprobleem", {}},
+    Voorlezen{"Memo1",      "Uitleg", {}},
 };
 // clang-format on
 

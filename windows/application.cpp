@@ -53,6 +53,18 @@ QIcon icon()
     return icon;
 }
 
+QString accessibleName(std::string_view name)
+{
+    const std::string_view text = teksten::ToegankelijkeNaam(name);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString accessibleDescription(std::string_view name)
+{
+    const std::string_view text = teksten::Beschrijving(name);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 QString fixedText(std::string_view name)
 {
     const std::string_view text = teksten::Van(name);

@@ -34,4 +34,9 @@ QIcon icon();
 // of texts.
 QString fixedText(std::string_view name);
 
+// What a screen reader calls the named control, and its longer description, as every edition
+// reads them.
+QString accessibleName(std::string_view name);
+QString accessibleDescription(std::string_view name);
+
 } // namespace application

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formula_picture.h"
 
+#include "application.h"
 #include "colours.h"
 #include "fonts.h"
 
@@ -95,9 +96,8 @@ private:
 FormulaPicture::FormulaPicture(QWidget* parent)
     : QLabel(parent)
 {
-    setAccessibleName(QStringLiteral("Formule"));
-    setAccessibleDescription(QStringLiteral(
-        "P(n) = 1 \u2212 V(n, 365) / 365 tot de macht n, met V(n, 365) = 365! / (365 \u2212 n)!"));
+    setAccessibleName(application::accessibleName("Image1"));
+    setAccessibleDescription(application::accessibleDescription("Image1"));
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     record();
 }

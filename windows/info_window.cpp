@@ -45,7 +45,7 @@ TForm2::TForm2(QWidget* parent)
     memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo1->setAccessibleName(QStringLiteral("Uitleg"));
+    memo1->setAccessibleName(application::accessibleName("Memo1"));
     // Tab moves on to the button instead of typing a tab into the text.
     memo1->setTabChangesFocus(true);
 

@@ -171,16 +171,15 @@ void TForm1::buildControls()
     edAantal_ = new QLineEdit(QStringLiteral("25"), area);
     edAantal_->setObjectName(QStringLiteral("EdAantal"));
     edAantal_->setGeometry(8, 40, 33, 21);
-    edAantal_->setAccessibleName(QStringLiteral("Aantal personen in de groep"));
-    edAantal_->setAccessibleDescription(
-        QStringLiteral("Tussen 11 en 60; pijl omhoog en omlaag veranderen het"));
+    edAantal_->setAccessibleName(application::accessibleName("EdAantal"));
+    edAantal_->setAccessibleDescription(application::accessibleDescription("EdAantal"));
     connect(edAantal_, &QLineEdit::textChanged, this, &TForm1::EdAantalChange);
 
     upDown1_ =
-        new SpinButton(edAantal_, 11, Experiment::kMaxPersonen, Experiment::kStartAantal, area);
+        new SpinButton(edAantal_, Experiment::kKleinsteAantal, Experiment::kMaxPersonen, Experiment::kStartAantal, area);
     upDown1_->setObjectName(QStringLiteral("UpDown1"));
     upDown1_->setGeometry(41, 40, 15, 21);
-    upDown1_->setAccessibleName(QStringLiteral("Aantal personen hoger of lager"));
+    upDown1_->setAccessibleName(application::accessibleName("UpDown1"));
     // A screen reader speaks the value a spin box takes, but not the field's new text: the
     // field's own up and down keys say the new size.
     connect(upDown1_, &SpinButton::fieldStepped, this,
@@ -192,7 +191,7 @@ void TForm1::buildControls()
     gr->setGeometry(192, 0, 290, 530);
     gr->setFont(fonts::grid());
     gr->setSelectionMode(QAbstractItemView::NoSelection);
-    gr->setAccessibleName(QStringLiteral("Groep: personen, verjaardagen en gelijke verjaardagen"));
+    gr->setAccessibleName(application::accessibleName("Gr"));
 
     buAantGr_ = new QPushButton(area);
     buAantGr_->setObjectName(QStringLiteral("BuAantGr"));
@@ -207,7 +206,7 @@ void TForm1::buildControls()
     grKans->setObjectName(QStringLiteral("GrKans"));
     grKans->setGeometry(495, 56, 208, 419);
     grKans->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    grKans->setAccessibleName(QStringLiteral("Kans P(n) per aantal personen"));
+    grKans->setAccessibleName(application::accessibleName("GrKans"));
 
     geluid_ = new QGroupBox(application::fixedText("Geluid"), area);
     geluid_->setObjectName(QStringLiteral("Geluid"));

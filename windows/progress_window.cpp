@@ -13,6 +13,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -112,8 +113,9 @@ void TForm3::resizeEvent(QResizeEvent* event)
     showCodeIn(font);
 }
 
-// The code in a face whose 0 and O, 1 and l cannot be mixed up, as large as the window's text,
-// with room for the longest code.
+// The code in a face whose 0 and O, 1 and l cannot be mixed up, as large as the window's text.
+// The field takes the row's free width, room for the longest code at every zoom; a minimum width
+// of its own would keep the window from zooming down to fit a small screen.
 void TForm3::showCodeIn(const QFont& like)
 {
     QFont face = QFontDatabase::systemFont(QFontDatabase::FixedFont);
@@ -122,7 +124,6 @@ void TForm3::showCodeIn(const QFont& like)
     else
         face.setPointSizeF(like.pointSizeF());
     deelcode_->setFont(face);
-    deelcode_->setMinimumWidth(QFontMetrics(face).horizontalAdvance(QString(34, u'M')));
 }
 
 void TForm3::setExperiment(const Experiment* experiment)
@@ -137,6 +138,19 @@ void TForm3::showEvent(QShowEvent* event)
     // While hidden, the plot let the draws pass by.
     grafiek_->refresh();
     QDialog::showEvent(event);
+}
+
+void TForm3::keyPressEvent(QKeyEvent* event)
+{
+    // Return and Enter press the focused button only. A dialog would otherwise press its first
+    // button from anywhere, so Return in the code field would draw ten groups.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget()))
+            button->animateClick();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TForm3::experimentShown()

@@ -263,6 +263,12 @@ void ProgressWindowTest::isAWindowWhoseButtonsTheKeysPress()
     QCOMPARE(form->experiment().AantGroepen(), 20);
     QTest::keyClick(ten, Qt::Key_Space);
     QCOMPARE(form->experiment().AantGroepen(), 30);
+    // Return elsewhere, as in the code field, presses no button.
+    auto* code = child<QLineEdit>(progress.get(), "Deelcode");
+    code->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(code, Qt::Key_Return);
+    QTest::keyClick(code, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(form->experiment().AantGroepen(), 30);
     // Escape closes it, as it does the information window.
     QTest::keyClick(ten, Qt::Key_Escape);
     QVERIFY(!progress->isVisible());

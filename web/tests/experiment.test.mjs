@@ -296,13 +296,13 @@ describe('keyboard', () => {
         const outline = () => page.evaluate(() => getComputedStyle(document.activeElement).outlineStyle);
 
         const order = [];
-        for (let i = 0; i < 6; ++i) {
+        for (let i = 0; i < 7; ++i) {
             await page.keyboard.press('Tab');
             order.push(await focused());
             assert.notEqual(await outline(), 'none', order.at(-1));
         }
-        assert.deepEqual(order, ['INFO1', 'NieuweGroep1', 'VerloopTonen', 'Klasresultaat', 'EdAantal', 'BuAantGr',
-                                 'GeluidUit']);
+        assert.deepEqual(order, ['INFO1', 'NieuweGroep1', 'VerloopTonen', 'Klasresultaat', 'EdAantal',
+                                 'BuAantGr', 'GeluidUit']);
 
         await page.keyboard.press('Shift+Tab');
         await page.keyboard.press('Shift+Tab');
