@@ -183,30 +183,27 @@ describe('statuses', () => {
     });
 
     test('a long replay leaves the page responsive; its row says "wordt nagerekend" until done', async () => {
-        const long = native('replayed', '23', '5000000', '2718', '0');
+        const long = native('replayed', '23', '10000000', '2718', '0');
         const page = await open();
         await page.keyboard.press('Control+k');
         await page.locator('#Codes').fill(long);
-        // A task of the page's own that runs again whenever the page is free: while the replay
-        // goes on, it keeps running between the replay's slices.
+        // A task of the page's own that runs again whenever the page is free, and counts its turns
+        // while the row and the summary say the run is being replayed.
         await page.evaluate(() => {
-            window.ticks = 0;
+            window.turnsWhileReplaying = 0;
             const tick = () => {
-                window.ticks += 1;
+                if (document.getElementById('Klastabel').textContent.includes('wordt nagerekend') &&
+                    document.getElementById('Samenvatting').textContent.includes('wordt nagerekend'))
+                    window.turnsWhileReplaying += 1;
                 setTimeout(tick, 0);
             };
             tick();
         });
         await page.keyboard.press('Control+Enter');
-        assert.equal((await readTable(page, 'Klastabel'))[1][5], 'wordt nagerekend');
-        assert.match(await page.locator('#Samenvatting').textContent(), /wordt nagerekend/);
-        const ticksBefore = await page.evaluate(() => window.ticks);
-        await page.waitForFunction((before) => window.ticks >= before + 3 ||
-            !document.getElementById('Klastabel').textContent.includes('wordt nagerekend'), ticksBefore);
-        assert.equal((await readTable(page, 'Klastabel'))[1][5], 'wordt nagerekend',
-                     'the page did not get a turn while the run was replayed');
         await checked(page);
         assert.equal((await readTable(page, 'Klastabel'))[1][5], 'geteld');
+        assert.ok(await page.evaluate(() => window.turnsWhileReplaying) >= 3,
+                  'the page did not get a turn while the run was replayed');
         // Said again once all of it is checked.
         assert.equal(await page.locator('#Samenvatting').textContent(), '1 code geteld');
         await page.context().close();
