@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QStyleFactory>
 #include <QTableView>
 #include <QTest>
@@ -25,7 +26,8 @@ namespace {
 
 QPalette lightTheme()
 {
-    return QStyleFactory::create(QStringLiteral("Fusion"))->standardPalette();
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    return fusion->standardPalette();
 }
 
 // As Adwaita's dark variant gives it to Qt: grey windows, near-black fields, black tooltips and
