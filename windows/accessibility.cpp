@@ -2,9 +2,11 @@
 #include "accessibility.h"
 
 #include "announcer.h"
+#include "folded_table_accessible.h"
 #include "funnel_plot.h"
 #include "progress_plot.h"
 #include "spin_button.h"
+#include "text_grid.h"
 
 #include <QAccessibleWidget>
 
@@ -82,6 +84,8 @@ QAccessibleInterface* makeInterface(const QString&, QObject* object)
     if (auto* edit = qobject_cast<QLineEdit*>(object))
         return lineEditAccessible(edit);
 #endif
+    if (auto* grid = qobject_cast<TextGrid*>(object); grid && grid->halfColumns() > 0)
+        return new FoldedTableAccessible(grid, grid->halfColumns());
     if (auto* plot = qobject_cast<ProgressPlot*>(object))
         return new QAccessibleWidget(plot, QAccessible::Graphic);
     if (auto* funnel = qobject_cast<FunnelPlot*>(object))

@@ -6,6 +6,7 @@
 #include "colours.h"
 #include "fonts.h"
 #include "formula_picture.h"
+#include "probability.h"
 #include "spin_button.h"
 #include "text_grid.h"
 #include "text_table_model.h"
@@ -206,6 +207,8 @@ void TForm1::buildControls()
     grKans->setObjectName(QStringLiteral("GrKans"));
     grKans->setGeometry(495, 56, 208, 419);
     grKans->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    // Before anything asks for its accessible interface, which is made once.
+    grKans->readAsOneList(kanstabel::kKolommen / 2);
     grKans->setAccessibleName(application::accessibleName("GrKans"));
 
     geluid_ = new QGroupBox(application::fixedText("Geluid"), area);

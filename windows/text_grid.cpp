@@ -2,6 +2,7 @@
 #include "text_grid.h"
 
 #include "colours.h"
+#include "folded_table_accessible.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -149,4 +150,26 @@ void TextGrid::keyPressEvent(QKeyEvent* event)
         return;
     }
     QTableView::keyPressEvent(event);
+}
+
+// A grid read as one list tells screen readers of its cells in the list's terms; the table
+// view's own events would name the cells as shown.
+void TextGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    if (halfColumns_ == 0) {
+        QTableView::currentChanged(current, previous);
+        return;
+    }
+    QAbstractItemView::currentChanged(current, previous);
+    FoldedTableAccessible::notifyCurrent(this, current);
+}
+
+void TextGrid::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    if (halfColumns_ == 0) {
+        QTableView::selectionChanged(selected, deselected);
+        return;
+    }
+    QAbstractItemView::selectionChanged(selected, deselected);
+    FoldedTableAccessible::notifySelection(this);
 }

@@ -17,9 +17,17 @@ public:
     // Cells, header and grid lines at the zoom of the window; 1 is the designed size.
     void setZoom(double zoom);
 
+    // The grid shows one list in two halves side by side, each halfColumns wide, with spacer
+    // columns between them; screen readers read it as that list.
+    void readAsOneList(int halfColumns) { halfColumns_ = halfColumns; }
+    int halfColumns() const { return halfColumns_; }
+
 protected:
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void selectionChanged(const QItemSelection& selected,
+                          const QItemSelection& deselected) override;
 
 private:
     QString copiedText() const;
@@ -28,4 +36,5 @@ private:
     QSize cellSize_;
     double zoom_ = 1;
     QColor background_;
+    int halfColumns_ = 0;
 };

@@ -149,8 +149,17 @@ def main():
         headers.append([cells.getColumnDescription(c) for c in range(cells.nColumns)])
     check(["", "datum", "gelijk", "", "", "datum", "gelijk"] in headers,
           "group grid headed datum, gelijk (got %r)" % headers)
-    check(["aantal", "kans", "", "aantal", "kans"] in headers,
-          "probability table headed aantal, kans")
+    check(["aantal", "kans"] in headers, "probability table headed aantal, kans (got %r)" % headers)
+    # Read as one list of sizes: a row, which a screen reader reads whole, is one size and its
+    # chance, and a cell's row is found from its place among the table's children.
+    chances = next(t for t in tables if t.queryTable().nColumns == 2).queryTable()
+    check(chances.nRows == 50, "probability table has 50 rows (got %d)" % chances.nRows)
+    for row, size, chance in ((1, "12", "16,7 %"), (26, "37", "84,9 %")):
+        cells = [chances.getAccessibleAt(row, column) for column in (0, 1)]
+        check([cell.name for cell in cells] == [size, chance],
+              "row %d reads %s, %s (got %r)" % (row, size, chance, [c.name for c in cells]))
+        check(chances.getRowAtIndex(cells[1].getIndexInParent()) == row,
+              "the cell of row %d is found in its row" % row)
     group = next(t for t in tables if t.queryTable().nColumns == 7).queryTable()
     check(group.nRows == 30, "group grid has 30 rows of persons")
     check(group.getAccessibleAt(0, 0).name == "1", "the first cell is person 1, not a header")

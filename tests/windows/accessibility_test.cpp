@@ -4,6 +4,7 @@
 #include "announcer.h"
 #include "application.h"
 #include "main_window.h"
+#include "probability.h"
 #include "window_test_support.h"
 
 #include <QAccessible>
@@ -31,6 +32,7 @@ private slots:
     void eachDrawIsAnnounced();
     void spinButtonIsASpinBox();
     void gridsHaveColumnHeadersAndSpokenMarkers();
+    void probabilityTableReadsAsOneList();
     void formulaIsAGraphic();
     void sizeFieldKeysSayTheNewSize();
     void newSizeCommandSaysTheCountersAreReset();
@@ -157,8 +159,7 @@ void AccessibilityTest::gridsHaveColumnHeadersAndSpokenMarkers()
     QCOMPARE(group->columnDescription(6), QStringLiteral("gelijk"));
     QAccessibleTableInterface* chances = accessible("GrKans")->tableInterface();
     QCOMPARE(chances->columnDescription(0), QStringLiteral("aantal"));
-    QCOMPARE(chances->columnDescription(4), QStringLiteral("kans"));
-    QCOMPARE(chances->cellAt(12, 1)->text(QAccessible::Name), QStringLiteral("50,7 %"));
+    QCOMPARE(chances->columnDescription(1), QStringLiteral("kans"));
 
     // Seed 0, groups of 60: the first group has pairs, marked N*** and read as words.
     child<QLineEdit>("EdAantal")->setText(QStringLiteral("60"));
@@ -174,6 +175,46 @@ void AccessibilityTest::gridsHaveColumnHeadersAndSpokenMarkers()
         QCOMPARE(cell->text(QAccessible::Name), "gelijke verjaardag " + shown.chopped(3));
     }
     QVERIFY(markers > 0);
+}
+
+void AccessibilityTest::probabilityTableReadsAsOneList()
+{
+    // Shown in two halves, 11 to 35 beside 36 to 60, but read as one list of sizes and their
+    // chances: a screen reader reads a whole row when the row changes, and a row must not join
+    // two unrelated sizes.
+    QAccessibleInterface* table = accessible("GrKans");
+    QAccessibleTableInterface* chances = table->tableInterface();
+    QCOMPARE(chances->columnCount(), 2);
+    QCOMPARE(chances->rowCount(), 50);
+    for (int row = 0; row < 50; ++row) {
+        QCOMPARE(chances->cellAt(row, 0)->text(QAccessible::Name), QString::number(11 + row));
+        const QString chance = QString::fromStdString(ProcTekst(100 * BerekenKans(11 + row), ","));
+        QCOMPARE(chances->cellAt(row, 1)->text(QAccessible::Name), chance);
+    }
+
+    // Each cell knows its place and header, and the table finds it again among its children, as
+    // the screen reader does to read the cell's row.
+    for (auto [row, column] : {std::pair{12, 1}, std::pair{25, 0}, std::pair{49, 1}}) {
+        QAccessibleInterface* cell = chances->cellAt(row, column);
+        QAccessibleTableCellInterface* place = cell->tableCellInterface();
+        QCOMPARE(place->rowIndex(), row);
+        QCOMPARE(place->columnIndex(), column);
+        QCOMPARE(place->columnHeaderCells().value(0)->text(QAccessible::Name),
+                 chances->columnDescription(column));
+        QCOMPARE(table->child(table->indexOfChild(cell)), cell);
+        QVERIFY(table->rect().contains(cell->rect()));
+    }
+
+    // The current cell of the right half is the focused cell of the list's second half.
+    auto* view = child<QTableView>("GrKans");
+    view->setFocus();
+    view->setCurrentIndex(view->model()->index(1, 3));
+    QAccessibleInterface* focused = table->focusChild();
+    QVERIFY(focused);
+    QCOMPARE(focused->tableCellInterface()->rowIndex(), 26);
+    QCOMPARE(focused->text(QAccessible::Name), QStringLiteral("37"));
+    QVERIFY(focused->state().focused);
+    QCOMPARE(table->childAt(focused->rect().center().x(), focused->rect().center().y()), focused);
 }
 
 void AccessibilityTest::formulaIsAGraphic()
