@@ -10,8 +10,34 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
+#include <QScrollArea>
 
 #include <cmath>
+
+namespace {
+
+// Holds the client area. On a screen too small for the window even at the smallest zoom, the
+// window is made smaller than its layout and scrolls; otherwise it is as large as the layout and
+// shows no scroll bars.
+class ClientScroller : public QScrollArea {
+public:
+    explicit ClientScroller(QWidget* parent)
+        : QScrollArea(parent)
+    {
+        setObjectName(QStringLiteral("clientScroller"));
+        setFrameShape(QFrame::NoFrame);
+        setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        setWidgetResizable(false);
+        // Tab goes to the controls, which the area scrolls into view.
+        setFocusPolicy(Qt::NoFocus);
+        setBackgroundRole(QPalette::Window);
+        viewport()->setBackgroundRole(QPalette::Window);
+    }
+
+    QSize sizeHint() const override { return widget() ? widget()->size() : QSize(); }
+};
+
+} // namespace
 
 FixedLayoutWindow::FixedLayoutWindow(QSize clientSize, QPoint designedPosition, QWidget* parent)
     : QMainWindow(parent)
@@ -20,7 +46,9 @@ FixedLayoutWindow::FixedLayoutWindow(QSize clientSize, QPoint designedPosition, 
 {
     client_->setObjectName(QStringLiteral("client"));
     client_->setFixedSize(clientSize);
-    setCentralWidget(client_);
+    auto* scroller = new ClientScroller(this);
+    scroller->setWidget(client_);
+    setCentralWidget(scroller);
     placement_ = new WindowPlacement(this, designedPosition, {[this] { return zoom_; },
                                                               [this](double z) { setZoom(z); }});
     Zoom::addCommands(this, [this] { return zoom_; });

@@ -52,12 +52,14 @@ void WindowPlacement::fit()
     // The sizes of menus and frames do not follow the zoom exactly, so a second look may take a
     // little more off.
     for (int look = 0; look < 4; ++look) {
-        const QSize frame = window_->frameGeometry().size();
+        // The whole layout, also where the window was cut to an earlier screen and scrolls.
+        const QSize whole = window_->size().expandedTo(window_->sizeHint());
+        const QSize margins = window_->frameGeometry().size() - window_->size();
+        const QSize frame = whole + margins;
         if (frame.width() <= available.width() && frame.height() <= available.height())
             break;
         const double shown = zooming_.shown();
-        const double zoom = fittingZoom(window_->size(), shown, frame - window_->size(),
-                                        available, shown);
+        const double zoom = fittingZoom(whole, shown, margins, available, shown);
         if (std::abs(zoom - shown) < 0.002)
             break;
         zooming_.show(zoom);
@@ -70,6 +72,12 @@ void WindowPlacement::keepOnScreen()
     const QScreen* screen = window_->screen();
     if (!screen)
         return;
+    // Larger than the screen, the window is cut to it and scrolls.
+    const QSize frameMargins = window_->frameGeometry().size() - window_->size();
+    const QSize room = screen->availableGeometry().size() - frameMargins;
+    const QSize limited = window_->size().boundedTo(room).expandedTo(window_->minimumSizeHint());
+    if (limited != window_->size())
+        window_->resize(limited);
     const QRect frame = window_->frameGeometry();
     const QPoint wanted = frameAt_.value_or(frame.topLeft());
     const QPoint placed =
@@ -88,7 +96,10 @@ bool WindowPlacement::eventFilter(QObject* watched, QEvent* event)
             watchingScreen_ = true;
             connect(window_->windowHandle(), &QWindow::screenChanged, this, [this] {
                 // Only the zoom: the user is moving the window, which stays where it is put.
+                // On the new screen it takes the program's zoom again, or as much less as fits.
                 frameAt_.reset();
+                if (std::abs(zooming_.shown() - Zoom::program().factor()) > 0.002)
+                    zooming_.show(Zoom::program().factor());
                 fit();
             });
         }

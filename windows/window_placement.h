@@ -2,7 +2,8 @@
 // Keeps a window whole on its screen and where it belongs: its frame (not its client area) at
 // its designed place when first shown, and where it was when shown again. Where its frame would
 // not fit the screen at the program's zoom, the window is zoomed down just enough to fit; so
-// when it is shown and when it moves to another screen.
+// when it is shown and when it moves to another screen. Where even the smallest zoom does not fit,
+// the window is cut to the screen and its contents scroll.
 #pragma once
 
 #include <QObject>
@@ -39,8 +40,8 @@ public:
     // Zooms the window to the program's zoom, or less where it would not fit; keeps its frame on
     // screen.
     void fit();
-    // Moves the frame only as far as it takes to show it whole, or its title bar where it is
-    // larger than the screen.
+    // Moves the frame only as far as it takes to show it whole; a window larger than the screen
+    // even so is made as small as the screen, and scrolls.
     void keepOnScreen();
 
 protected:

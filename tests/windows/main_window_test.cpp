@@ -239,9 +239,13 @@ void MainWindowTest::controlsStandWhereDesigned()
     QFETCH(QRect, geometry);
     QWidget* control = form->findChild<QWidget*>(name);
     QVERIFY(control);
-    if (name == QLatin1String("client"))
-        geometry.translate(0, form->menuBar()->height());
-    QCOMPARE(control->geometry(), geometry);
+    if (name == QLatin1String("client")) {
+        // Right below the menu bar.
+        QCOMPARE(control->mapTo(form.get(), QPoint()), QPoint(0, form->menuBar()->height()));
+        QCOMPARE(control->size(), geometry.size());
+    } else {
+        QCOMPARE(control->geometry(), geometry);
+    }
     QVERIFY(control->isVisible());
 }
 

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the window tests share: a control found by its name, a bell that counts its rings, and
-// the program's event loop run until a window is closed.
+// What the window tests share: a control found by its name, a bell that counts its rings, the
+// program's event loop run until a window is closed, and a test run on screens of given sizes.
 #pragma once
 
 #include "bell.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -45,6 +48,23 @@ inline int exitCodeAfterClosing(QWidget* window)
     QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(2); });
     watchdog.start(10000);
     return QCoreApplication::exec();
+}
+
+// Runs the test on the offscreen platform with the screens described, as its configuration file
+// describes them: {"screens": [{"name": ..., "x": ..., "y": ..., "width": ..., "height": ...,
+// "dpr": ...}, ...]}, sizes in device-independent pixels, the first screen the primary one.
+template <typename Test> int runOnScreens(const char* screens, int argc, char** argv)
+{
+    QTemporaryDir directory;
+    const QString path = directory.filePath(QStringLiteral("screens.json"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(screens) < 0)
+        return 2;
+    file.close();
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path).toLocal8Bit());
+    QApplication app(argc, argv);
+    Test test;
+    return QTest::qExec(&test, argc, argv);
 }
 
 } // namespace windowTest

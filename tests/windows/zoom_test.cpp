@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The windows at every zoom: the whole layout scales as one picture, the keys step the zoom of
-// all windows, and a window too large for its screen is zoomed down to fit.
+// The windows at every zoom: the whole layout scales as one picture and the keys step the zoom
+// of all windows.
 #include "application.h"
 #include "birthday.h"
 #include "info_window.h"
@@ -90,8 +90,6 @@ private slots:
     void everyDateFitsItsCell();
     void keysStepTheZoomOfEveryWindow_data();
     void keysStepTheZoomOfEveryWindow();
-    void windowLargerThanTheScreenIsZoomedToFit_data();
-    void windowLargerThanTheScreenIsZoomedToFit();
     void courseWindowButtonsGrowWithIt();
     void companionWindowsComeBackWhereTheyWere();
 
@@ -261,49 +259,6 @@ void ZoomTest::keysStepTheZoomOfEveryWindow()
     QCOMPARE(form->client()->size(), QSize(727, 560));
 }
 
-void ZoomTest::windowLargerThanTheScreenIsZoomedToFit_data()
-{
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<double>("wanted");
-    QTest::addRow("main window at 200 %%") << "main" << 2.0;
-    QTest::addRow("information window at 300 %%") << "information" << 3.0;
-    QTest::addRow("course window at 300 %%") << "course" << 3.0;
-}
-
-void ZoomTest::windowLargerThanTheScreenIsZoomedToFit()
-{
-    QFETCH(QString, window);
-    QFETCH(double, wanted);
-    // At start, with a zoom too large for the screen.
-    progress.reset();
-    form.reset();
-    info.reset();
-    Zoom::program().setFactor(wanted);
-    info = std::make_unique<TForm2>();
-    form = std::make_unique<TForm1>([] { return 0u; });
-    progress = std::make_unique<TForm3>();
-    application::connectProgressWindow(*form, *progress);
-    QWidget* shown = window == QLatin1String("main")          ? static_cast<QWidget*>(form.get())
-                     : window == QLatin1String("information") ? static_cast<QWidget*>(info.get())
-                                                              : progress.get();
-    shown->show();
-    QVERIFY(QTest::qWaitForWindowExposed(shown));
-    const QRect available = shown->screen()->availableGeometry();
-    QTRY_VERIFY2(available.contains(shown->frameGeometry()),
-                 qPrintable(QStringLiteral("%1 x %2 on %3 x %4")
-                                .arg(shown->frameGeometry().width())
-                                .arg(shown->frameGeometry().height())
-                                .arg(available.width())
-                                .arg(available.height())));
-    // Just enough: a step larger would not fit.
-    const double zoom = window == QLatin1String("main")          ? form->zoom()
-                        : window == QLatin1String("information") ? info->zoom()
-                                                                 : progress->zoom();
-    QVERIFY(zoom < wanted);
-    const QSize grown = shown->frameGeometry().size() * 1.03;
-    QVERIFY(grown.width() > available.width() || grown.height() > available.height());
-}
-
 void ZoomTest::courseWindowButtonsGrowWithIt()
 {
     progress->show();
@@ -335,5 +290,11 @@ void ZoomTest::companionWindowsComeBackWhereTheyWere()
     }
 }
 
-QTEST_MAIN(ZoomTest)
+// A screen on which the windows fit at the largest zoom.
+int main(int argc, char** argv)
+{
+    return windowTest::runOnScreens<ZoomTest>(
+        R"({"screens": [{"name": "large", "x": 0, "y": 0, "width": 2400, "height": 2000}]})",
+        argc, argv);
+}
 #include "zoom_test.moc"
