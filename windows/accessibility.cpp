@@ -3,8 +3,7 @@
 
 #include "announcer.h"
 #include "folded_table_accessible.h"
-#include "funnel_plot.h"
-#include "progress_plot.h"
+#include "plot_view.h"
 #include "spin_button.h"
 #include "text_grid.h"
 
@@ -86,10 +85,8 @@ QAccessibleInterface* makeInterface(const QString&, QObject* object)
 #endif
     if (auto* grid = qobject_cast<TextGrid*>(object); grid && grid->halfColumns() > 0)
         return new FoldedTableAccessible(grid, grid->halfColumns());
-    if (auto* plot = qobject_cast<ProgressPlot*>(object))
+    if (auto* plot = qobject_cast<PlotView*>(object))
         return new QAccessibleWidget(plot, QAccessible::Graphic);
-    if (auto* funnel = qobject_cast<FunnelPlot*>(object))
-        return new QAccessibleWidget(funnel, QAccessible::Graphic);
     if (Announcer::kIsNotification) {
         if (auto* announcer = qobject_cast<Announcer*>(object))
             return new QAccessibleWidget(announcer, QAccessible::Notification);

@@ -8,6 +8,8 @@
 #include "funnel_plot.h"
 #include "replay_worker.h"
 #include "trechter.h"
+#include "window_placement.h"
+#include "zoom.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -29,6 +31,8 @@
 #include <algorithm>
 
 namespace {
+
+constexpr QSize kDesignedSize{1100, 760};
 
 // Birthdays a Toevoegen replays at once, before the rest goes to the background: about 50 ms at
 // the slowest replay this program accepts (2 million groups of 23 per second).
@@ -68,7 +72,31 @@ TForm4::TForm4(ClassStore store, QWidget* parent)
     showClass();
     if (!storeNotice_.isEmpty())
         samenvatting_->setText(storeNotice_);
-    resize(QSize(1100, 760));
+
+    // Text, tables and funnel grow with the program's zoom, as the other windows do.
+    designedFont_ = font();
+    resize(kDesignedSize);
+    auto* placement = new WindowPlacement(this, std::nullopt,
+                                          {[this] { return zoom_; },
+                                           [this](double zoom) { showZoomed(zoom); }});
+    Zoom::addCommands(this, [this] { return zoom_; });
+    connect(&Zoom::program(), &Zoom::changed, this, [this, placement](double factor) {
+        showZoomed(factor);
+        if (isVisible())
+            placement->keepOnScreen();
+    });
+}
+
+void TForm4::showZoomed(double zoom)
+{
+    zoom_ = zoom;
+    setFont(Zoom::scaled(designedFont_, zoom));
+    codes_->setMaximumHeight(codes_->fontMetrics().lineSpacing() * 6);
+    for (QTableView* view : {klastabel_, totaaltabel_})
+        view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().lineSpacing() + 6);
+    klastabel_->resizeColumnsToContents();
+    totaaltabel_->resizeColumnsToContents();
+    resize(Zoom::scaled(kDesignedSize.width(), zoom), Zoom::scaled(kDesignedSize.height(), zoom));
 }
 
 TForm4::~TForm4() = default;

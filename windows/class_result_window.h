@@ -9,6 +9,7 @@
 #include "klasresultaat.h"
 
 #include <QDialog>
+#include <QFont>
 
 #include <cstdint>
 #include <optional>
@@ -33,6 +34,9 @@ public:
 
     const Klasresultaat& klas() const { return klas_; }
 
+    // The zoom the window shows: the program's, or less where it would not fit its screen.
+    double zoom() const { return zoom_; }
+
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -53,6 +57,7 @@ private:
     void showClass();
     void showFunnel();
     void tell(const QString& sentence);
+    void showZoomed(double zoom);
 
     ClassStore store_;
     Klasresultaat klas_;
@@ -75,4 +80,6 @@ private:
     // The size the teacher chose for the funnel; by default the one with the most groups.
     std::optional<std::int32_t> chosenSize_;
     ReplayWorker* worker_ = nullptr;
+    QFont designedFont_;
+    double zoom_ = 1;
 };

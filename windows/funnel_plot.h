@@ -6,15 +6,13 @@
 #pragma once
 
 #include "plot_geometry.h"
-#include "plot_painter.h"
-
-#include <QWidget>
+#include "plot_view.h"
 
 #include <cstdint>
 
 class Klasresultaat;
 
-class FunnelPlot : public QWidget {
+class FunnelPlot : public PlotView {
     Q_OBJECT
 public:
     explicit FunnelPlot(QWidget* parent = nullptr);
@@ -24,22 +22,11 @@ public:
     std::int32_t aantal() const { return aantal_; }
 
     plot::Plot geometry() const;
-    // The plot as it is on screen, without the focus frame, at the screen's pixel density.
-    QImage picture() const;
-
-    void setColours(const PlotColours& colours);
-    const PlotColours& colours() const { return colours_; }
-
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void paint(QPainter& painter) const override;
 
 private:
-    void paint(QPainter& painter) const;
-
     const Klasresultaat* klas_ = nullptr;
     std::int32_t aantal_ = 0;
-    PlotColours colours_ = PlotColours::standard();
 };

@@ -2,33 +2,18 @@
 #include "progress_plot.h"
 
 #include "application.h"
-#include "colours.h"
 #include "deelcode.h"
 #include "experiment.h"
 #include "probability.h"
 #include "teksten.h"
 #include "voorlezen.h"
 
-#include <QEvent>
 #include <QLocale>
 #include <QPainter>
 
 ProgressPlot::ProgressPlot(QWidget* parent)
-    : QWidget(parent)
+    : PlotView(QStringLiteral("Grafiek"), application::fixedText("Grafiek"), {720, 440}, parent)
 {
-    setObjectName(QStringLiteral("Grafiek"));
-    setAccessibleName(application::fixedText("Grafiek"));
-    setFocusPolicy(Qt::StrongFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    colours_ = colours::plot(palette());
-}
-
-void ProgressPlot::changeEvent(QEvent* event)
-{
-    QWidget::changeEvent(event);
-    // Drawn in the theme's colours, which may change while the program runs.
-    if (event->type() == QEvent::PaletteChange)
-        setColours(colours::plot(palette()));
 }
 
 void ProgressPlot::setExperiment(const Experiment* experiment)
@@ -42,12 +27,6 @@ void ProgressPlot::refresh()
     // Qt tells assistive tools when the description changes.
     setAccessibleDescription(
         experiment_ ? QString::fromStdString(VerloopTekstMetCode(*experiment_)) : QString());
-    update();
-}
-
-void ProgressPlot::setColours(const PlotColours& colours)
-{
-    colours_ = colours;
     update();
 }
 
@@ -75,45 +54,13 @@ plot::Curve ProgressPlot::curve(const plot::Plot& geometry) const
     return experiment_ ? plot::CourseCurve(geometry, experiment_->Verloop()) : plot::Curve{};
 }
 
-QSize ProgressPlot::sizeHint() const
-{
-    return {720, 440};
-}
-
-QSize ProgressPlot::minimumSizeHint() const
-{
-    return {320, 220};
-}
-
-void ProgressPlot::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    paint(painter);
-    if (hasFocus()) {
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
-    }
-}
-
-QImage ProgressPlot::picture() const
-{
-    const qreal ratio = devicePixelRatioF();
-    QImage image((QSizeF(size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
-    QPainter painter(&image);
-    paint(painter);
-    return image;
-}
-
 void ProgressPlot::paint(QPainter& painter) const
 {
     const plot::Plot geometry = this->geometry();
     const PlotPainter stroker(geometry.fontPixels);
-    stroker.paintBackground(painter, rect(), geometry, colours_);
-    stroker.paintCurve(painter, curve(geometry), colours_.curve);
+    stroker.paintBackground(painter, rect(), geometry, colours());
+    stroker.paintCurve(painter, curve(geometry), colours().curve);
     const QString description =
         experiment_ ? QString::fromStdString(VerloopTekst(*experiment_)) : QString();
-    stroker.paintForeground(painter, geometry, description, colours_);
+    stroker.paintForeground(painter, geometry, description, colours());
 }

@@ -5,14 +5,12 @@
 #pragma once
 
 #include "plot_geometry.h"
-#include "plot_painter.h"
 #include "plot_series.h"
-
-#include <QWidget>
+#include "plot_view.h"
 
 class Experiment;
 
-class ProgressPlot : public QWidget {
+class ProgressPlot : public PlotView {
     Q_OBJECT
 public:
     explicit ProgressPlot(QWidget* parent = nullptr);
@@ -28,23 +26,9 @@ public:
     plot::Plot geometry() const;
     plot::Curve curve(const plot::Plot& geometry) const;
 
-    // The plot as it is on screen, without the focus frame, at the screen's pixel density.
-    QImage picture() const;
-
-    // The colours the plot is drawn in.
-    void setColours(const PlotColours& colours);
-    const PlotColours& colours() const { return colours_; }
-
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-
 protected:
-    void changeEvent(QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+    void paint(QPainter& painter) const override;
 
 private:
-    void paint(QPainter& painter) const;
-
     const Experiment* experiment_ = nullptr;
-    PlotColours colours_ = PlotColours::standard();
 };

@@ -2,6 +2,7 @@
 // What a user sees of each window in a light, a dark and a high-contrast theme: every text and
 // every meaningful mark stands out from what is behind it.
 #include "application.h"
+#include "class_result_window.h"
 #include "colours.h"
 #include "info_window.h"
 #include "main_window.h"
@@ -17,6 +18,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <map>
@@ -129,6 +131,10 @@ private:
     std::unique_ptr<TForm2> info;
     std::unique_ptr<TForm1> form;
     std::unique_ptr<TForm3> progress;
+    // The class result window, made when a test looks at it, with a list of its own.
+    const std::unique_ptr<TForm4>& classResult() const;
+    QTemporaryDir storeDirectory;
+    mutable std::unique_ptr<TForm4> klas;
 };
 
 void ColoursTest::initTestCase()
@@ -160,10 +166,22 @@ void ColoursTest::init()
 
 void ColoursTest::cleanup()
 {
+    klas.reset();
     progress.reset();
     form.reset();
     info.reset();
     QApplication::setPalette(original);
+}
+
+const std::unique_ptr<TForm4>& ColoursTest::classResult() const
+{
+    if (!klas) {
+        klas = std::make_unique<TForm4>(ClassStore(storeDirectory.filePath("klas.txt")));
+        klas->show();
+        if (!QTest::qWaitForWindowExposed(klas.get()))
+            qFatal("the class result window is not shown");
+    }
+    return klas;
 }
 
 QImage ColoursTest::region(const QString& name) const
@@ -185,6 +203,8 @@ QImage ColoursTest::region(const QString& name) const
         pixels = child<QPlainTextEdit>(info.get(), "Memo1")->viewport()->grab(QRect(0, 0, 600, 60));
     else if (name == QLatin1String("plot"))
         pixels = child<ProgressPlot>(progress.get(), "Grafiek")->grab();
+    else if (name == QLatin1String("funnel"))
+        pixels = child<QWidget>(classResult().get(), "Trechter")->grab();
     else
         pixels = child<QWidget>(form.get(), qPrintable(name))->grab();
     return pixels.toImage();
@@ -251,6 +271,8 @@ void ColoursTest::picturesFollowTheTheme_data()
     QTest::addRow("dark: course plot") << darkTheme() << "plot";
     QTest::addRow("high contrast: formula") << highContrastTheme() << "formula";
     QTest::addRow("high contrast: course plot") << highContrastTheme() << "plot";
+    QTest::addRow("dark: class funnel") << darkTheme() << "funnel";
+    QTest::addRow("high contrast: class funnel") << highContrastTheme() << "funnel";
 }
 
 void ColoursTest::picturesFollowTheTheme()

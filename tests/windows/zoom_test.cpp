@@ -2,6 +2,7 @@
 // The windows at every zoom: the whole layout scales as one picture and the keys step the zoom
 // of all windows.
 #include "application.h"
+#include "class_result_window.h"
 #include "birthday.h"
 #include "info_window.h"
 #include "main_window.h"
@@ -18,6 +19,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -228,6 +230,7 @@ void ZoomTest::keysStepTheZoomOfEveryWindow_data()
     QTest::addRow("Ctrl+= twice in the information window") << "information" << equals << 2
                                                               << 1.25;
     QTest::addRow("Ctrl+- in the course window") << "course" << minus << 1 << 0.9;
+    QTest::addRow("Ctrl++ in the class window") << "class" << plus << 2 << 1.25;
     QTest::addRow("Ctrl++ stops at 300 %%") << "main" << plus << 20 << 3.0;
     QTest::addRow("Ctrl+- stops at 50 %%") << "information" << minus << 20 << 0.5;
 }
@@ -240,8 +243,15 @@ void ZoomTest::keysStepTheZoomOfEveryWindow()
     QFETCH(double, zoom);
     progress->show();
     QVERIFY(QTest::qWaitForWindowExposed(progress.get()));
+    QTemporaryDir storeDirectory;
+    TForm4 klas(ClassStore(storeDirectory.filePath(QStringLiteral("klas.txt"))));
+    klas.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&klas));
+    const QFont designedFont = klas.font();
+    const QSize designedSize = klas.size();
     QWidget* target = window == QLatin1String("main")          ? static_cast<QWidget*>(form.get())
                       : window == QLatin1String("information") ? static_cast<QWidget*>(info.get())
+                      : window == QLatin1String("class")       ? static_cast<QWidget*>(&klas)
                                                                : progress.get();
     target->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(target));
@@ -251,6 +261,16 @@ void ZoomTest::keysStepTheZoomOfEveryWindow()
     QCOMPARE(form->zoom(), zoom);
     QCOMPARE(info->zoom(), zoom);
     QVERIFY(std::abs(progress->zoom() - zoom) < 0.01);
+    // The class window's text, tables and funnel grow with it.
+    QCOMPARE(klas.zoom(), zoom);
+    QCOMPARE(klas.font(), Zoom::scaled(designedFont, zoom));
+    // As large as the zoom makes it, within the screen and no smaller than its controls need.
+    const QSize margins = klas.frameGeometry().size() - klas.size();
+    const QSize wanted = QSize(qRound(designedSize.width() * zoom), qRound(designedSize.height() * zoom))
+                             .boundedTo(klas.screen()->availableGeometry().size() - margins)
+                             .expandedTo(klas.minimumSizeHint());
+    QVERIFY2(near(klas.width(), wanted.width()) && near(klas.height(), wanted.height()),
+             qPrintable(QStringLiteral("%1 x %2").arg(klas.width()).arg(klas.height())));
 
     // Ctrl+0 shows every window as designed again.
     QTest::keyClick(target, Qt::Key_0, Qt::ControlModifier);
