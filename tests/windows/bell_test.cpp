@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bell.h"
 
+#include <QTemporaryFile>
 #include <QTest>
+
+#include <cstdio>
+#include <unistd.h>
 
 #if defined(VP_HAVE_CANBERRA)
 #include <canberra.h>
@@ -15,6 +19,7 @@ private slots:
     void ringsThroughTheSoundThemeOrBeeps();
     void soundLibraryAnswersMeanWhatTheySay_data();
     void soundLibraryAnswersMeanWhatTheySay();
+    void soundLibraryKeepsOffStandardError();
 };
 
 void BellTest::ringsThroughTheSoundThemeOrBeeps_data()
@@ -79,6 +84,35 @@ void BellTest::soundLibraryAnswersMeanWhatTheySay()
     QFETCH(int, result);
     QFETCH(Bell::ThemeAnswer, answer);
     QCOMPARE(Bell::themeAnswer(result), answer);
+#else
+    QSKIP("built without libcanberra: the toolkit's beep is the only bell");
+#endif
+}
+
+void BellTest::soundLibraryKeepsOffStandardError()
+{
+#if defined(VP_HAVE_CANBERRA)
+    // Without a sound card the sound library's ALSA backend writes its complaints to standard
+    // error, eight lines a bell; the program's bell keeps them off the user's terminal.
+    qputenv("CANBERRA_DRIVER", "alsa");
+    QTemporaryFile captured;
+    QVERIFY(captured.open());
+    std::fflush(stderr);
+    const int terminal = dup(STDERR_FILENO);
+    QVERIFY(terminal >= 0);
+    QVERIFY(dup2(captured.handle(), STDERR_FILENO) >= 0);
+    {
+        Bell bell;
+        bell.ring();
+        bell.ring();
+    }
+    std::fflush(stderr);
+    dup2(terminal, STDERR_FILENO);
+    close(terminal);
+    qunsetenv("CANBERRA_DRIVER");
+    captured.seek(0);
+    const QByteArray written = captured.readAll();
+    QVERIFY2(!written.contains("ALSA"), written.constData());
 #else
     QSKIP("built without libcanberra: the toolkit's beep is the only bell");
 #endif
