@@ -76,9 +76,8 @@ TForm4::TForm4(ClassStore store, QWidget* parent)
     // Text, tables and funnel grow with the program's zoom, as the other windows do.
     designedFont_ = font();
     resize(kDesignedSize);
-    auto* placement = new WindowPlacement(this, std::nullopt,
-                                          {[this] { return zoom_; },
-                                           [this](double zoom) { showZoomed(zoom); }});
+    auto* placement = new WindowPlacement(
+        this, std::nullopt, {[this] { return zoom_; }, [this](double zoom) { showZoomed(zoom); }});
     Zoom::addCommands(this, [this] { return zoom_; });
     connect(&Zoom::program(), &Zoom::changed, this, [this, placement](double factor) {
         showZoomed(factor);
@@ -117,8 +116,8 @@ void TForm4::buildControls()
     toevoegen->setToolTip(QStringLiteral("Ctrl+Enter"));
     connect(toevoegen, &QPushButton::clicked, this, &TForm4::ToevoegenClick);
     auto* addKey = new QAction(this);
-    addKey->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return),
-                          QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+    addKey->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
     connect(addKey, &QAction::triggered, this, &TForm4::ToevoegenClick);
     addAction(addKey);
 
@@ -247,8 +246,8 @@ void TForm4::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (storeNotice_.isEmpty())
         return;
-    auto* box = new QMessageBox(QMessageBox::Warning, application::fixedText("Form4"),
-                                storeNotice_, QMessageBox::Ok, this);
+    auto* box = new QMessageBox(QMessageBox::Warning, application::fixedText("Form4"), storeNotice_,
+                                QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("OpzijgezetMelding"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setTextFormat(Qt::PlainText);

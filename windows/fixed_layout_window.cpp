@@ -49,8 +49,8 @@ FixedLayoutWindow::FixedLayoutWindow(QSize clientSize, QPoint designedPosition, 
     auto* scroller = new ClientScroller(this);
     scroller->setWidget(client_);
     setCentralWidget(scroller);
-    placement_ = new WindowPlacement(this, designedPosition, {[this] { return zoom_; },
-                                                              [this](double z) { setZoom(z); }});
+    placement_ = new WindowPlacement(this, designedPosition,
+                                     {[this] { return zoom_; }, [this](double z) { setZoom(z); }});
     Zoom::addCommands(this, [this] { return zoom_; });
     connect(&Zoom::program(), &Zoom::changed, this, [this](double factor) {
         setZoom(factor);

@@ -13,7 +13,7 @@ class QTableView;
 
 // Where each item of the shown table stands in the list it is read as.
 struct FoldedLayout {
-    int halfColumns = 0;   // columns of each half; the right half ends the model's columns
+    int halfColumns = 0; // columns of each half; the right half ends the model's columns
     int modelColumns = 0;
     int modelRows = 0;
 

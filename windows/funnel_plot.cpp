@@ -38,9 +38,8 @@ void FunnelPlot::setFunnel(const Klasresultaat* klas, std::int32_t aantal)
 plot::Plot FunnelPlot::geometry() const
 {
     const Trechter trechter = klas_ ? TrechterVan(*klas_, aantal_) : Trechter{};
-    plot::PlotRequest request =
-        TrechterAanvraag(trechter, width(), height(), devicePixelRatioF(),
-                         QLocale().groupSeparator().toStdString());
+    plot::PlotRequest request = TrechterAanvraag(trechter, width(), height(), devicePixelRatioF(),
+                                                 QLocale().groupSeparator().toStdString());
     if (!klas_ || !trechter.samen)
         request.chance.reset();
     const PlotPainter painter(plot::FontPixels(request.width, request.height));

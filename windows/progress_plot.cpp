@@ -25,8 +25,8 @@ void ProgressPlot::setExperiment(const Experiment* experiment)
 void ProgressPlot::refresh()
 {
     // Qt tells assistive tools when the description changes.
-    setAccessibleDescription(
-        experiment_ ? QString::fromStdString(VerloopTekstMetCode(*experiment_)) : QString());
+    setAccessibleDescription(experiment_ ? QString::fromStdString(VerloopTekstMetCode(*experiment_))
+                                         : QString());
     update();
 }
 

@@ -80,8 +80,7 @@ void WindowPlacement::keepOnScreen()
         window_->resize(limited);
     const QRect frame = window_->frameGeometry();
     const QPoint wanted = frameAt_.value_or(frame.topLeft());
-    const QPoint placed =
-        placedWithin(QRect(wanted, frame.size()), screen->availableGeometry());
+    const QPoint placed = placedWithin(QRect(wanted, frame.size()), screen->availableGeometry());
     if (placed != frame.topLeft())
         window_->move(placed);
 }

@@ -61,7 +61,8 @@ void AccessibilityTest::initTestCase()
 void AccessibilityTest::init()
 {
     form = std::make_unique<TForm1>([] { return 0u; });
-    form->setBell(std::make_unique<Bell>([] { return Bell::ThemeAnswer::Played; }, [] { return true; }));
+    form->setBell(
+        std::make_unique<Bell>([] { return Bell::ThemeAnswer::Played; }, [] { return true; }));
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
 }
@@ -251,8 +252,8 @@ void AccessibilityTest::soundOptionReadsItsItemsAndWhetherItCanSound()
     QCOMPARE(accessible("GeluidUit")->text(QAccessible::Name), QStringLiteral("uit"));
 
     // A computer that cannot sound says so at the first favourable group, not before.
-    form->setBell(std::make_unique<Bell>([] { return Bell::ThemeAnswer::NoTheme; },
-                                         [] { return false; }));
+    form->setBell(
+        std::make_unique<Bell>([] { return Bell::ThemeAnswer::NoTheme; }, [] { return false; }));
     QVERIFY(child<QRadioButton>("GeluidAan")->toolTip().isEmpty());
     QTest::mouseClick(child<QRadioButton>("GeluidAan"), Qt::LeftButton);
     clickDraw(); // seed 0: the first group of 25 is favourable

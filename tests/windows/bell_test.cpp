@@ -33,8 +33,8 @@ void BellTest::ringsThroughTheSoundThemeOrBeeps_data()
         << Bell::ThemeAnswer::NoTheme << true << 1 << false;
     QTest::addRow("no sound theme and a beep nobody hears")
         << Bell::ThemeAnswer::NoTheme << false << 1 << true;
-    QTest::addRow("no sound device: silence, and said") << Bell::ThemeAnswer::Silent << true << 0
-                                                        << true;
+    QTest::addRow("no sound device: silence, and said")
+        << Bell::ThemeAnswer::Silent << true << 0 << true;
 }
 
 void BellTest::ringsThroughTheSoundThemeOrBeeps()

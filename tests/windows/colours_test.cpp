@@ -23,6 +23,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -128,9 +129,7 @@ private:
     QImage region(const QString& name) const;
 
     QPalette original;
-    std::unique_ptr<TForm2> info;
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<TForm3> progress;
+    std::optional<windowTest::ProgramWindows> windows;
     // The class result window, made when a test looks at it, with a list of its own.
     const std::unique_ptr<TForm4>& classResult() const;
     QTemporaryDir storeDirectory;
@@ -148,28 +147,22 @@ void ColoursTest::initTestCase()
 void ColoursTest::init()
 {
     QApplication::setPalette(original);
-    info = std::make_unique<TForm2>();
-    form = std::make_unique<TForm1>([] { return 0u; });
-    progress = std::make_unique<TForm3>();
-    application::connectInfoWindow(*form, *info);
-    application::connectProgressWindow(*form, *progress);
-    form->show();
-    info->show();
-    progress->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    QVERIFY(QTest::qWaitForWindowExposed(info.get()));
-    QVERIFY(QTest::qWaitForWindowExposed(progress.get()));
+    windows.emplace();
+    windows->form->show();
+    windows->info->show();
+    windows->progress->show();
+    QVERIFY(QTest::qWaitForWindowExposed(windows->form.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(windows->info.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(windows->progress.get()));
     // Two groups: dates and markers in the grid, and the results emphasised.
-    QTest::mouseClick(child<QPushButton>(progress.get(), "Trek10"), Qt::LeftButton);
-    QTest::mouseClick(child<QPushButton>(form.get(), "BuAantGr"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(windows->progress.get(), "Trek10"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(windows->form.get(), "BuAantGr"), Qt::LeftButton);
 }
 
 void ColoursTest::cleanup()
 {
     klas.reset();
-    progress.reset();
-    form.reset();
-    info.reset();
+    windows.reset();
     QApplication::setPalette(original);
 }
 
@@ -187,7 +180,7 @@ const std::unique_ptr<TForm4>& ColoursTest::classResult() const
 QImage ColoursTest::region(const QString& name) const
 {
     const auto cell = [this](const char* grid, int column, int row) {
-        auto* view = child<QTableView>(form.get(), grid);
+        auto* view = child<QTableView>(windows->form.get(), grid);
         return view->viewport()->grab(view->visualRect(view->model()->index(row, column)));
     };
     QPixmap pixels;
@@ -198,15 +191,17 @@ QImage ColoursTest::region(const QString& name) const
     else if (name == QLatin1String("chance"))
         pixels = cell("GrKans", 1, 3);
     else if (name == QLatin1String("formula"))
-        pixels = child<QWidget>(form.get(), "Image1")->grab();
+        pixels = child<QWidget>(windows->form.get(), "Image1")->grab();
     else if (name == QLatin1String("explanation"))
-        pixels = child<QPlainTextEdit>(info.get(), "Memo1")->viewport()->grab(QRect(0, 0, 600, 60));
+        pixels = child<QPlainTextEdit>(windows->info.get(), "Memo1")
+                     ->viewport()
+                     ->grab(QRect(0, 0, 600, 60));
     else if (name == QLatin1String("plot"))
-        pixels = child<ProgressPlot>(progress.get(), "Grafiek")->grab();
+        pixels = child<ProgressPlot>(windows->progress.get(), "Grafiek")->grab();
     else if (name == QLatin1String("funnel"))
         pixels = child<QWidget>(classResult().get(), "Trechter")->grab();
     else
-        pixels = child<QWidget>(form.get(), qPrintable(name))->grab();
+        pixels = child<QWidget>(windows->form.get(), qPrintable(name))->grab();
     return pixels.toImage();
 }
 
@@ -283,9 +278,10 @@ void ColoursTest::picturesFollowTheTheme()
     QApplication::processEvents();
     // No bright block in a dark window: the picture is dark with light ink, as the theme is.
     const Measured measured = measure(this->region(region));
-    QVERIFY2(qGray(measured.background.rgb()) < qGray(measured.strongest.rgb()),
-             qPrintable(QStringLiteral("%1 on %2")
-                            .arg(measured.strongest.name(), measured.background.name())));
+    QVERIFY2(
+        qGray(measured.background.rgb()) < qGray(measured.strongest.rgb()),
+        qPrintable(
+            QStringLiteral("%1 on %2").arg(measured.strongest.name(), measured.background.name())));
     QVERIFY2(colours::contrast(measured.background, theme.color(QPalette::Window)) < 3,
              qPrintable(measured.background.name()));
 }
@@ -303,7 +299,7 @@ void ColoursTest::plotMarksStandOut()
     QFETCH(QPalette, theme);
     QApplication::setPalette(theme);
     QApplication::processEvents();
-    auto* plot = child<ProgressPlot>(progress.get(), "Grafiek");
+    auto* plot = child<ProgressPlot>(windows->progress.get(), "Grafiek");
     const QImage image = plot->grab().toImage();
     const QColor paper = measure(image).background;
     const PlotColours& drawn = plot->colours();
@@ -313,11 +309,11 @@ void ColoursTest::plotMarksStandOut()
     for (const auto& [name, colour] : marks) {
         bool shown = false;
         for (int y = 0; y < image.height() && !shown; ++y)
-            for (int x = 0; x < image.width() && !shown; ++x)
-            {
+            for (int x = 0; x < image.width() && !shown; ++x) {
                 const QColor pixel = image.pixelColor(x, y);
                 // Softened edges aside, the line's own colour.
-                shown = std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green()) +
+                shown = std::abs(pixel.red() - colour.red()) +
+                            std::abs(pixel.green() - colour.green()) +
                             std::abs(pixel.blue() - colour.blue()) <
                         24;
             }
@@ -338,7 +334,7 @@ void ColoursTest::lightThemeKeepsTheDesignedColours()
     QApplication::processEvents();
     QCOMPARE(measure(region("date")).background, QColor(192, 192, 192));
     QCOMPARE(measure(region("chance")).background, QColor(200, 200, 200));
-    QCOMPARE(child<QLabel>(form.get(), "Labproc")->palette().color(QPalette::WindowText),
+    QCOMPARE(child<QLabel>(windows->form.get(), "Labproc")->palette().color(QPalette::WindowText),
              QColor(0, 0, 128));
     QCOMPARE(measure(region("explanation")).strongest, QColor(0, 0, 255));
     QCOMPARE(measure(region("formula")).background, QColor(212, 208, 200));

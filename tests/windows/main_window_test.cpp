@@ -589,12 +589,15 @@ void MainWindowTest::refusedSizeShowsMessageAndChangesNothing_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown"); // in the field after OK
     QTest::addRow("letters") << "abc"
-                             << "'abc' is not a valid integer value." << "abc";
-    QTest::addRow("markup stays text")
-        << "<b>x</b>" << "'<b>x</b>' is not a valid integer value." << "<b>x</b>";
+                             << "'abc' is not a valid integer value."
+                             << "abc";
+    QTest::addRow("markup stays text") << "<b>x</b>"
+                                       << "'<b>x</b>' is not a valid integer value."
+                                       << "<b>x</b>";
     // A number the grid has no room for gives way to the size in use.
     QTest::addRow("above the grid")
-        << "61" << "'61' is geen geldig aantal personen: kies een aantal van 0 tot en met 60."
+        << "61"
+        << "'61' is geen geldig aantal personen: kies een aantal van 0 tot en met 60."
         << "30";
     const QString longNumber = QStringLiteral("1234567890").repeated(1000);
     QTest::addRow("ten thousand digits")

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The windows on screens of different sizes: a window too large for its screen at start, or moved
-// to a smaller screen, zooms down just enough to fit it; where even the smallest zoom does not fit, the window is cut to the screen
-// and scrolls; back on a large screen it shows the program's zoom again.
+// to a smaller screen, zooms down just enough to fit it; where even the smallest zoom does not fit,
+// the window is cut to the screen and scrolls; back on a large screen it shows the program's zoom
+// again.
 #include "application.h"
 #include "info_window.h"
 #include "main_window.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,10 +43,10 @@ std::string described(std::initializer_list<Screen> screens)
     std::string json = R"({"windowFrameMargins": true, "screens": [)";
     int x = 0;
     for (const Screen& screen : screens) {
-        json += (x > 0 ? ", " : "") + std::string(R"({"name": ")") + screen.name +
-                R"(", "x": )" + std::to_string(x) + R"(, "y": 0, "width": )" +
-                std::to_string(screen.width) + R"(, "height": )" + std::to_string(screen.height) +
-                R"(, "dpr": )" + std::to_string(screen.scale) + "}";
+        json += (x > 0 ? ", " : "") + std::string(R"({"name": ")") + screen.name + R"(", "x": )" +
+                std::to_string(x) + R"(, "y": 0, "width": )" + std::to_string(screen.width) +
+                R"(, "height": )" + std::to_string(screen.height) + R"(, "dpr": )" +
+                std::to_string(screen.scale) + "}";
         x += screen.width;
     }
     return json + "]}";
@@ -112,9 +114,7 @@ private slots:
 
 private:
     std::unique_ptr<FixedLayoutWindow> window;
-    std::unique_ptr<TForm2> info;
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<TForm3> progress;
+    std::optional<windowTest::ProgramWindows> windows;
 };
 
 void ScreenFitTest::initTestCase()
@@ -127,9 +127,7 @@ void ScreenFitTest::initTestCase()
 void ScreenFitTest::cleanup()
 {
     window.reset();
-    progress.reset();
-    form.reset();
-    info.reset();
+    windows.reset();
     Zoom::program().setFactor(1);
 }
 
@@ -149,17 +147,12 @@ void ScreenFitTest::windowTooLargeAtStartIsZoomedToFit()
     QFETCH(QString, window);
     QFETCH(double, wanted);
     // At start, with a zoom too large for the screen.
-    progress.reset();
-    form.reset();
-    info.reset();
     Zoom::program().setFactor(wanted);
-    info = std::make_unique<TForm2>();
-    form = std::make_unique<TForm1>([] { return 0u; });
-    progress = std::make_unique<TForm3>();
-    application::connectProgressWindow(*form, *progress);
-    QWidget* shown = window == QLatin1String("main")          ? static_cast<QWidget*>(form.get())
-                     : window == QLatin1String("information") ? static_cast<QWidget*>(info.get())
-                                                              : progress.get();
+    windows.emplace();
+    QWidget* shown = window == QLatin1String("main") ? static_cast<QWidget*>(windows->form.get())
+                     : window == QLatin1String("information")
+                         ? static_cast<QWidget*>(windows->info.get())
+                         : windows->progress.get();
     shown->show();
     QVERIFY(QTest::qWaitForWindowExposed(shown));
     const QRect available = shown->screen()->availableGeometry();
@@ -170,9 +163,9 @@ void ScreenFitTest::windowTooLargeAtStartIsZoomedToFit()
                                 .arg(available.width())
                                 .arg(available.height())));
     // Just enough: a step larger would not fit.
-    const double zoom = window == QLatin1String("main")          ? form->zoom()
-                        : window == QLatin1String("information") ? info->zoom()
-                                                                 : progress->zoom();
+    const double zoom = window == QLatin1String("main")          ? windows->form->zoom()
+                        : window == QLatin1String("information") ? windows->info->zoom()
+                                                                 : windows->progress->zoom();
     QVERIFY(zoom < wanted);
     const QSize grown = shown->frameGeometry().size() * 1.03;
     QVERIFY(grown.width() > available.width() || grown.height() > available.height());
@@ -259,9 +252,8 @@ int main(int argc, char** argv)
         arguments.erase(option);
     const std::string screens =
         tinyFirst ? described({kTiny}) : described({kDesktop, kSmall, kTiny});
-    return windowTest::runOnScreens<ScreenFitTest>(screens.c_str(),
-                                                   static_cast<int>(arguments.size()),
-                                                   arguments.data());
+    return windowTest::runOnScreens<ScreenFitTest>(
+        screens.c_str(), static_cast<int>(arguments.size()), arguments.data());
 }
 
 #include "screen_fit_test.moc"

@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the window tests share: a control found by its name, a bell that counts its rings, the
-// program's event loop run until a window is closed, and a test run on screens of given sizes.
+// program's event loop run until a window is closed, the program's three windows, and a test run
+// on screens of given sizes.
 #pragma once
 
+#include "application.h"
 #include "bell.h"
+#include "info_window.h"
+#include "main_window.h"
+#include "progress_window.h"
 
 #include <QApplication>
 #include <QFile>
@@ -49,6 +54,28 @@ inline int exitCodeAfterClosing(QWidget* window)
     watchdog.start(10000);
     return QCoreApplication::exec();
 }
+
+// The program's three windows, made and connected as the program does (the draws from seed 0),
+// not yet shown; closed in the reverse order.
+struct ProgramWindows {
+    std::unique_ptr<TForm2> info = std::make_unique<TForm2>();
+    std::unique_ptr<TForm1> form = std::make_unique<TForm1>([] { return 0u; });
+    std::unique_ptr<TForm3> progress = std::make_unique<TForm3>();
+
+    ProgramWindows()
+    {
+        application::connectInfoWindow(*form, *info);
+        application::connectProgressWindow(*form, *progress);
+    }
+    ~ProgramWindows()
+    {
+        progress.reset();
+        form.reset();
+        info.reset();
+    }
+    ProgramWindows(const ProgramWindows&) = delete;
+    ProgramWindows& operator=(const ProgramWindows&) = delete;
+};
 
 // Runs the test on the offscreen platform with the screens described, as its configuration file
 // describes them: {"screens": [{"name": ..., "x": ..., "y": ..., "width": ..., "height": ...,

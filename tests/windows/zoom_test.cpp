@@ -2,8 +2,8 @@
 // The windows at every zoom: the whole layout scales as one picture and the keys step the zoom
 // of all windows.
 #include "application.h"
-#include "class_result_window.h"
 #include "birthday.h"
+#include "class_result_window.h"
 #include "info_window.h"
 #include "main_window.h"
 #include "progress_window.h"
@@ -23,6 +23,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -37,20 +38,18 @@ QList<Shape> shapes(const QWidget* window)
     QList<Shape> found;
     const QWidget* client = window->findChild<QWidget*>(QStringLiteral("client"));
     for (const QWidget* control : client->findChildren<QWidget*>()) {
-        const bool designed = qobject_cast<const QLabel*>(control) ||
-                              qobject_cast<const QPushButton*>(control) ||
-                              qobject_cast<const QLineEdit*>(control) ||
-                              qobject_cast<const QTableView*>(control) ||
-                              qobject_cast<const QGroupBox*>(control) ||
-                              qobject_cast<const QRadioButton*>(control) ||
-                              qobject_cast<const QPlainTextEdit*>(control) ||
-                              control->objectName() == QLatin1String("Image1") ||
-                              control->objectName() == QLatin1String("UpDown1");
+        const bool designed =
+            qobject_cast<const QLabel*>(control) || qobject_cast<const QPushButton*>(control) ||
+            qobject_cast<const QLineEdit*>(control) || qobject_cast<const QTableView*>(control) ||
+            qobject_cast<const QGroupBox*>(control) || qobject_cast<const QRadioButton*>(control) ||
+            qobject_cast<const QPlainTextEdit*>(control) ||
+            control->objectName() == QLatin1String("Image1") ||
+            control->objectName() == QLatin1String("UpDown1");
         if (!designed || control->objectName().isEmpty() || !control->isVisible() ||
             control->size().isEmpty())
             continue;
-        found.push_back({control->objectName(), QRect(control->mapTo(client, QPoint(0, 0)),
-                                                      control->size())});
+        found.push_back(
+            {control->objectName(), QRect(control->mapTo(client, QPoint(0, 0)), control->size())});
     }
     // Every cell of the grids, the header row included.
     for (const QTableView* grid : client->findChildren<QTableView*>()) {
@@ -96,9 +95,7 @@ private slots:
     void companionWindowsComeBackWhereTheyWere();
 
 private:
-    std::unique_ptr<TForm2> info;
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<TForm3> progress;
+    std::optional<windowTest::ProgramWindows> windows;
 };
 
 void ZoomTest::initTestCase()
@@ -110,24 +107,18 @@ void ZoomTest::initTestCase()
 void ZoomTest::init()
 {
     Zoom::program().setFactor(1);
-    info = std::make_unique<TForm2>();
-    form = std::make_unique<TForm1>([] { return 0u; });
-    progress = std::make_unique<TForm3>();
-    application::connectInfoWindow(*form, *info);
-    application::connectProgressWindow(*form, *progress);
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    info->show();
-    QVERIFY(QTest::qWaitForWindowExposed(info.get()));
+    windows.emplace();
+    windows->form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(windows->form.get()));
+    windows->info->show();
+    QVERIFY(QTest::qWaitForWindowExposed(windows->info.get()));
     // The windows have taken their places.
     QApplication::processEvents();
 }
 
 void ZoomTest::cleanup()
 {
-    progress.reset();
-    form.reset();
-    info.reset();
+    windows.reset();
     Zoom::program().setFactor(1);
 }
 
@@ -148,10 +139,11 @@ void ZoomTest::layoutScalesAsOnePicture()
     QFETCH(QString, window);
     QFETCH(double, zoom);
     FixedLayoutWindow* shown = window == QLatin1String("main")
-                                   ? static_cast<FixedLayoutWindow*>(form.get())
-                                   : static_cast<FixedLayoutWindow*>(info.get());
+                                   ? static_cast<FixedLayoutWindow*>(windows->form.get())
+                                   : static_cast<FixedLayoutWindow*>(windows->info.get());
     // After a draw, so that the results and the dates show too.
-    QTest::mouseClick(windowTest::child<QPushButton>(form.get(), "BuAantGr"), Qt::LeftButton);
+    QTest::mouseClick(windowTest::child<QPushButton>(windows->form.get(), "BuAantGr"),
+                      Qt::LeftButton);
     const QList<Shape> designed = shapes(shown);
     const QSize client = shown->client()->size();
     QVERIFY(designed.size() > 1);
@@ -202,7 +194,7 @@ void ZoomTest::everyDateFitsItsCell()
 {
     QFETCH(double, zoom);
     Zoom::program().setFactor(zoom);
-    const auto* grid = windowTest::child<QTableView>(form.get(), "Gr");
+    const auto* grid = windowTest::child<QTableView>(windows->form.get(), "Gr");
     // A cell's text starts two pixels in and keeps two pixels from the grid line at its right.
     const int room = grid->columnWidth(1) - 1 - Zoom::scaled(4, zoom);
     const QFontMetrics metrics(grid->font());
@@ -227,8 +219,7 @@ void ZoomTest::keysStepTheZoomOfEveryWindow_data()
     const Qt::Key equals = Qt::Key_Equal;
     const Qt::Key minus = Qt::Key_Minus;
     QTest::addRow("Ctrl++ in the main window") << "main" << plus << 1 << 1.1;
-    QTest::addRow("Ctrl+= twice in the information window") << "information" << equals << 2
-                                                              << 1.25;
+    QTest::addRow("Ctrl+= twice in the information window") << "information" << equals << 2 << 1.25;
     QTest::addRow("Ctrl+- in the course window") << "course" << minus << 1 << 0.9;
     QTest::addRow("Ctrl++ in the class window") << "class" << plus << 2 << 1.25;
     QTest::addRow("Ctrl++ stops at 300 %%") << "main" << plus << 20 << 3.0;
@@ -241,54 +232,56 @@ void ZoomTest::keysStepTheZoomOfEveryWindow()
     QFETCH(Qt::Key, key);
     QFETCH(int, presses);
     QFETCH(double, zoom);
-    progress->show();
-    QVERIFY(QTest::qWaitForWindowExposed(progress.get()));
+    windows->progress->show();
+    QVERIFY(QTest::qWaitForWindowExposed(windows->progress.get()));
     QTemporaryDir storeDirectory;
     TForm4 klas(ClassStore(storeDirectory.filePath(QStringLiteral("klas.txt"))));
     klas.show();
     QVERIFY(QTest::qWaitForWindowExposed(&klas));
     const QFont designedFont = klas.font();
     const QSize designedSize = klas.size();
-    QWidget* target = window == QLatin1String("main")          ? static_cast<QWidget*>(form.get())
-                      : window == QLatin1String("information") ? static_cast<QWidget*>(info.get())
-                      : window == QLatin1String("class")       ? static_cast<QWidget*>(&klas)
-                                                               : progress.get();
+    QWidget* target = window == QLatin1String("main") ? static_cast<QWidget*>(windows->form.get())
+                      : window == QLatin1String("information")
+                          ? static_cast<QWidget*>(windows->info.get())
+                      : window == QLatin1String("class") ? static_cast<QWidget*>(&klas)
+                                                         : windows->progress.get();
     target->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(target));
     for (int press = 0; press < presses; ++press)
         QTest::keyClick(target, key, Qt::ControlModifier);
     QCOMPARE(Zoom::program().factor(), zoom);
-    QCOMPARE(form->zoom(), zoom);
-    QCOMPARE(info->zoom(), zoom);
-    QVERIFY(std::abs(progress->zoom() - zoom) < 0.01);
+    QCOMPARE(windows->form->zoom(), zoom);
+    QCOMPARE(windows->info->zoom(), zoom);
+    QVERIFY(std::abs(windows->progress->zoom() - zoom) < 0.01);
     // The class window's text, tables and funnel grow with it.
     QCOMPARE(klas.zoom(), zoom);
     QCOMPARE(klas.font(), Zoom::scaled(designedFont, zoom));
     // As large as the zoom makes it, within the screen and no smaller than its controls need.
     const QSize margins = klas.frameGeometry().size() - klas.size();
-    const QSize wanted = QSize(qRound(designedSize.width() * zoom), qRound(designedSize.height() * zoom))
-                             .boundedTo(klas.screen()->availableGeometry().size() - margins)
-                             .expandedTo(klas.minimumSizeHint());
+    const QSize wanted =
+        QSize(qRound(designedSize.width() * zoom), qRound(designedSize.height() * zoom))
+            .boundedTo(klas.screen()->availableGeometry().size() - margins)
+            .expandedTo(klas.minimumSizeHint());
     QVERIFY2(near(klas.width(), wanted.width()) && near(klas.height(), wanted.height()),
              qPrintable(QStringLiteral("%1 x %2").arg(klas.width()).arg(klas.height())));
 
     // Ctrl+0 shows every window as designed again.
     QTest::keyClick(target, Qt::Key_0, Qt::ControlModifier);
-    QCOMPARE(form->zoom(), 1.0);
-    QCOMPARE(info->zoom(), 1.0);
-    QCOMPARE(form->client()->size(), QSize(727, 560));
+    QCOMPARE(windows->form->zoom(), 1.0);
+    QCOMPARE(windows->info->zoom(), 1.0);
+    QCOMPARE(windows->form->client()->size(), QSize(727, 560));
 }
 
 void ZoomTest::courseWindowButtonsGrowWithIt()
 {
-    progress->show();
-    QVERIFY(QTest::qWaitForWindowExposed(progress.get()));
+    windows->progress->show();
+    QVERIFY(QTest::qWaitForWindowExposed(windows->progress.get()));
     // Once shown, the window is as the user makes it.
     QApplication::processEvents();
-    auto* button = windowTest::child<QPushButton>(progress.get(), "Trek100");
+    auto* button = windowTest::child<QPushButton>(windows->progress.get(), "Trek100");
     const QSize small = button->size();
     const int smallText = button->fontMetrics().height();
-    progress->resize(1520, 1080);
+    windows->progress->resize(1520, 1080);
     QApplication::processEvents();
     QVERIFY(button->fontMetrics().height() >= 2 * smallText - 1);
     QVERIFY(button->height() >= small.height() * 3 / 2);
@@ -297,7 +290,8 @@ void ZoomTest::courseWindowButtonsGrowWithIt()
 
 void ZoomTest::companionWindowsComeBackWhereTheyWere()
 {
-    for (QWidget* window : {static_cast<QWidget*>(info.get()), static_cast<QWidget*>(progress.get())}) {
+    for (QWidget* window : {static_cast<QWidget*>(windows->info.get()),
+                            static_cast<QWidget*>(windows->progress.get())}) {
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         window->move(10, 30);
@@ -314,7 +308,7 @@ void ZoomTest::companionWindowsComeBackWhereTheyWere()
 int main(int argc, char** argv)
 {
     return windowTest::runOnScreens<ZoomTest>(
-        R"({"screens": [{"name": "large", "x": 0, "y": 0, "width": 2400, "height": 2000}]})",
-        argc, argv);
+        R"({"screens": [{"name": "large", "x": 0, "y": 0, "width": 2400, "height": 2000}]})", argc,
+        argv);
 }
 #include "zoom_test.moc"
