@@ -11,15 +11,14 @@
 #include "text_grid.h"
 #include "text_table_model.h"
 #include "voorlezen.h"
+#include "window_commands.h"
 #include "zoom.h"
 
 #include <QApplication>
-#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -40,18 +39,6 @@ std::string decimalSeparator()
 QString fromEngine(const std::string& text)
 {
     return QString::fromStdString(text);
-}
-
-// Shows one of the program's other windows, made once and hidden between showings, in front and
-// ready for the keyboard, restored if it was minimised.
-void bringForward(QWidget* window)
-{
-    if (!window)
-        return;
-    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-    window->show();
-    window->raise();
-    window->activateWindow();
 }
 
 // A label of the layout with its fixed text, sized to the text.
@@ -99,7 +86,6 @@ TForm1::TForm1(Toevalsbron::Klok klok, QWidget* parent)
     setFont(fonts::window());
     buildControls();
     buildProgressCommand();
-    buildContextMenuKey();
     setBell(std::make_unique<Bell>());
     FormCreate();
 }
@@ -176,8 +162,8 @@ void TForm1::buildControls()
     edAantal_->setAccessibleDescription(application::accessibleDescription("EdAantal"));
     connect(edAantal_, &QLineEdit::textChanged, this, &TForm1::EdAantalChange);
 
-    upDown1_ =
-        new SpinButton(edAantal_, Experiment::kKleinsteAantal, Experiment::kMaxPersonen, Experiment::kStartAantal, area);
+    upDown1_ = new SpinButton(edAantal_, Experiment::kKleinsteAantal, Experiment::kMaxPersonen,
+                              Experiment::kStartAantal, area);
     upDown1_->setObjectName(QStringLiteral("UpDown1"));
     upDown1_->setGeometry(41, 40, 15, 21);
     upDown1_->setAccessibleName(application::accessibleName("UpDown1"));
@@ -279,7 +265,7 @@ void TForm1::BuAantGrClick()
 
 void TForm1::INFO1Click()
 {
-    bringForward(infoWindow_);
+    windowCommands::bringForward(infoWindow_);
 }
 
 void TForm1::NieuweGroep1Click()
@@ -377,52 +363,18 @@ void TForm1::showSizeError(const AantalFout& fout)
 }
 
 // "Verloop tonen" stays out of the menu bar: Ctrl+G anywhere in the window, and the context menu
-// of the client area, except over controls with a context menu of their own.
+// of the client area. So does the teacher's window that pools the class's share codes.
 void TForm1::buildProgressCommand()
 {
-    auto* verloopTonen = new QAction(application::fixedText("VerloopTonen"), this);
-    verloopTonen->setObjectName(QStringLiteral("VerloopTonen"));
-    verloopTonen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
-    connect(verloopTonen, &QAction::triggered, this, &TForm1::VerloopTonenClick);
-    addAction(verloopTonen);
-
-    // The teacher's window that pools the class's share codes, beside it.
-    auto* klasresultaat = new QAction(application::fixedText("Klasresultaat"), this);
-    klasresultaat->setObjectName(QStringLiteral("Klasresultaat"));
-    klasresultaat->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
-    connect(klasresultaat, &QAction::triggered, this, &TForm1::KlasresultaatClick);
-    addAction(klasresultaat);
-
-    auto* menu = new QMenu(this);
-    menu->setObjectName(QStringLiteral("VerloopMenu"));
-    menu->addAction(verloopTonen);
-    menu->addAction(klasresultaat);
-    client()->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(client(), &QWidget::customContextMenuRequested, menu, [this, menu](QPoint position) {
-        menu->popup(client()->mapToGlobal(position));
-        // Opened from the keyboard, the menu is read from its command on; a screen reader says
-        // nothing of a menu without one.
-        menu->setActiveAction(menu->actions().constFirst());
-    });
-}
-
-// Shift+F10 opens the context menu of the focused control, as the Menu key does.
-void TForm1::buildContextMenuKey()
-{
-    auto* contextMenuKey = new QAction(this);
-    contextMenuKey->setObjectName(QStringLiteral("ContextMenuKey"));
-    contextMenuKey->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10));
-    connect(contextMenuKey, &QAction::triggered, this, [this] {
-        QWidget* focused = QApplication::focusWidget();
-        if (!focused || focused->window() != this)
-            return;
-        // Where the Menu key puts it: at the text cursor, or in the middle of the control.
-        const QRect cursor = focused->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-        const QPoint at = cursor.isValid() ? cursor.center() : focused->rect().center();
-        QContextMenuEvent request(QContextMenuEvent::Keyboard, at, focused->mapToGlobal(at));
-        QApplication::sendEvent(focused, &request);
-    });
-    addAction(contextMenuKey);
+    using namespace windowCommands;
+    QAction* verloopTonen =
+        addCommand(this, QStringLiteral("VerloopTonen"), application::fixedText("VerloopTonen"),
+                   QKeySequence(Qt::CTRL | Qt::Key_G), [this] { VerloopTonenClick(); });
+    QAction* klasresultaat =
+        addCommand(this, QStringLiteral("Klasresultaat"), application::fixedText("Klasresultaat"),
+                   QKeySequence(Qt::CTRL | Qt::Key_K), [this] { KlasresultaatClick(); });
+    addContextMenu(client(), QStringLiteral("VerloopMenu"), {verloopTonen, klasresultaat});
+    addContextMenuKey(this);
 }
 
 void TForm1::drawGroups(int count)
@@ -435,10 +387,10 @@ void TForm1::drawGroups(int count)
 
 void TForm1::VerloopTonenClick()
 {
-    bringForward(progressWindow_);
+    windowCommands::bringForward(progressWindow_);
 }
 
 void TForm1::KlasresultaatClick()
 {
-    bringForward(classResultWindow_);
+    windowCommands::bringForward(classResultWindow_);
 }

@@ -65,7 +65,6 @@ protected:
 private:
     void buildControls();
     void buildProgressCommand();
-    void buildContextMenuKey();
     void showExperiment();
     // The draw button and the results sized to their texts, in the zoom's fonts and the
     // theme's colours.
