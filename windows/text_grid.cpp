@@ -152,6 +152,19 @@ void TextGrid::keyPressEvent(QKeyEvent* event)
     QTableView::keyPressEvent(event);
 }
 
+// In a grid read as one list, the arrow keys step over the spacer columns between its halves,
+// which hold no item.
+QModelIndex TextGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex moved = QTableView::moveCursor(action, modifiers);
+    const int rightStart = model()->columnCount() - halfColumns_;
+    if (halfColumns_ == 0 || !moved.isValid() || moved.column() < halfColumns_ ||
+        moved.column() >= rightStart)
+        return moved;
+    const bool leftwards = action == MoveLeft || action == MovePrevious;
+    return model()->index(moved.row(), leftwards ? halfColumns_ - 1 : rightStart);
+}
+
 // A grid read as one list tells screen readers of its cells in the list's terms; the table
 // view's own events would name the cells as shown.
 void TextGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)

@@ -216,6 +216,14 @@ void AccessibilityTest::probabilityTableReadsAsOneList()
     QCOMPARE(focused->text(QAccessible::Name), QStringLiteral("37"));
     QVERIFY(focused->state().focused);
     QCOMPARE(table->childAt(focused->rect().center().x(), focused->rect().center().y()), focused);
+
+    // The arrow keys step over the empty column between the halves, which has nothing to read.
+    view->setCurrentIndex(view->model()->index(1, 1));
+    QTest::keyClick(view, Qt::Key_Right);
+    QCOMPARE(view->currentIndex().column(), 3);
+    QCOMPARE(table->focusChild()->text(QAccessible::Name), QStringLiteral("37"));
+    QTest::keyClick(view, Qt::Key_Left);
+    QCOMPARE(view->currentIndex().column(), 1);
 }
 
 void AccessibilityTest::formulaIsAGraphic()
