@@ -9,7 +9,7 @@ import {createRequire} from 'node:module';
 import {after, before, describe, test} from 'node:test';
 
 import {fixedSeed, launch} from './browser.mjs';
-import {openWatched, painted} from './support.mjs';
+import {focused, openWatched, painted, shiftF10} from './support.mjs';
 
 let browser;
 before(async () => {
@@ -26,7 +26,6 @@ function native(...args) {
     return JSON.parse(output);
 }
 
-const focused = (page) => page.evaluate(() => document.activeElement?.id);
 // A dialog's close event, which gives the focus back, comes after the key that closed it.
 const focusReturnsTo = (page, id) =>
     page.waitForFunction((expected) => document.activeElement?.id === expected, id);
@@ -313,7 +312,7 @@ describe('the kept list', () => {
 describe('keyboard and screen reader', () => {
     const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 
-    test('Ctrl+K, the bar item and the context menu open it; Escape brings the focus back', async () => {
+    test('Ctrl+K and the bar item open it; Escape brings the focus back', async () => {
         const page = await open();
         await page.locator('#BuAantGr').focus();
         await page.keyboard.press('Control+k');
@@ -326,7 +325,12 @@ describe('keyboard and screen reader', () => {
         assert.equal(await focused(page), 'Codes');
         await page.keyboard.press('Escape');
         await focusReturnsTo(page, 'Klasresultaat');
+        assert.deepEqual(page.errors, []);
+        await page.context().close();
+    });
 
+    test('the context menu opens it from the keyboard; Escape brings the focus back', shiftF10, async () => {
+        const page = await open();
         await page.locator('#BuAantGr').focus();
         await page.keyboard.press('Shift+F10');
         await page.keyboard.press('ArrowDown');

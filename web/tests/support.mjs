@@ -4,7 +4,7 @@
 import {execFileSync} from 'node:child_process';
 import {pathToFileURL} from 'node:url';
 
-import {fixedSeed, openPage} from './browser.mjs';
+import {browserName, fixedSeed, openPage} from './browser.mjs';
 
 function required(name) {
     const value = process.env[name];
@@ -84,5 +84,12 @@ export async function personNumbers(page) {
                 numbers.push(Number(row[column]));
     return numbers;
 }
+
+// The id of the element that has the focus.
+export const focused = (page) => page.evaluate(() => document.activeElement?.id);
+
+// Firefox turns Shift+F10 into a context menu in its window layer, which WebDriver's keys pass by;
+// with real keys (xdotool under Xvfb) it opens the page's menu there as in Chromium.
+export const shiftF10 = {skip: browserName === 'firefox' && 'WebDriver\'s Shift+F10 makes no context menu in Firefox'};
 
 export const range = (from, to) => Array.from({length: to - from + 1}, (_, i) => from + i);

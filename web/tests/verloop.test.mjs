@@ -5,8 +5,8 @@
 import assert from 'node:assert/strict';
 import {after, before, describe, test} from 'node:test';
 
-import {browserName, launch} from './browser.mjs';
-import {expected, openWatched, painted, readState, shown} from './support.mjs';
+import {launch} from './browser.mjs';
+import {expected, focused, openWatched, painted, readState, shiftF10, shown} from './support.mjs';
 
 let browser;
 before(async () => {
@@ -18,11 +18,6 @@ after(async () => {
 
 const open = (options) => openWatched(browser, options);
 
-// Firefox turns Shift+F10 into a context menu in its window layer, which WebDriver's keys pass by;
-// with real keys (xdotool under Xvfb) it opens the page's menu there as in Chromium.
-const shiftF10 = {skip: browserName === 'firefox' && 'WebDriver\'s Shift+F10 makes no context menu in Firefox'};
-
-const focused = (page) => page.evaluate(() => document.activeElement?.id);
 const panelOpen = (page) => page.locator('#Form3').evaluate((d) => d.open);
 
 describe('opening the panel', () => {
