@@ -5,11 +5,10 @@
 // list is set aside, and the window is usable from the keyboard and clean for axe.
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
-import {createRequire} from 'node:module';
 import {after, before, describe, test} from 'node:test';
 
 import {fixedSeed, launch} from './browser.mjs';
-import {focused, openWatched, painted, shiftF10} from './support.mjs';
+import {axeViolations, focused, openWatched, painted, shiftF10} from './support.mjs';
 
 let browser;
 before(async () => {
@@ -310,8 +309,6 @@ describe('the kept list', () => {
 });
 
 describe('keyboard and screen reader', () => {
-    const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
-
     test('Ctrl+K and the bar item open it; Escape brings the focus back', async () => {
         const page = await open();
         await page.locator('#BuAantGr').focus();
@@ -346,17 +343,13 @@ describe('keyboard and screen reader', () => {
     test('axe-core finds no violations in the window, filled and empty', async () => {
         const page = await open();
         await page.keyboard.press('Control+k');
-        await page.addScriptTag({path: axePath});
-        const scan = () => page.evaluate(() => axe.run(document.getElementById('Form4')))
-            .then((results) => results.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`));
-        assert.deepEqual(await scan(), []);
+        assert.deepEqual(await axeViolations(page, 'Form4'), []);
         await paste(page, [...native('runs', '8', '23', '100', '30', '100'), '23-1-1-AAAAA-AAAAA'].join(' '));
         await page.locator('#Klastabel').focus();
         await page.keyboard.press('ArrowDown');
-        assert.deepEqual(await scan(), []);
+        assert.deepEqual(await axeViolations(page, 'Form4'), []);
         await page.locator('#AllesWissen').click();
-        const question = await page.evaluate(() => axe.run(document.getElementById('KlasMelding')));
-        assert.deepEqual(question.violations.map((v) => v.id), []);
+        assert.deepEqual(await axeViolations(page, 'KlasMelding'), []);
         await page.context().close();
     });
 });

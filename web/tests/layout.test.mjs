@@ -8,7 +8,7 @@ import {inflateSync} from 'node:zlib';
 import {after, before, describe, test} from 'node:test';
 
 import {browserName, launch} from './browser.mjs';
-import {openWatched, painted} from './support.mjs';
+import {cutCells, openWatched, painted} from './support.mjs';
 
 let browser;
 before(async () => {
@@ -100,9 +100,7 @@ describe('phones: the narrow layout', () => {
                 const [a, b] = [await page.locator(`#${caption}`).boundingBox(), await page.locator(`#${result}`).boundingBox()];
                 assert.ok(a.x + a.width <= b.x + 0.5 || a.y + a.height <= b.y + 0.5, `${result} runs over ${caption}`);
             }
-            const cut = await page.evaluate(() => Array.from(document.querySelectorAll('.raster td, .raster th'),
-                (cell) => (cell.scrollWidth > cell.clientWidth ? cell.textContent : null)).filter((t) => t !== null));
-            assert.deepEqual(cut, []);
+            assert.deepEqual(await cutCells(page), []);
 
             // INFO, its close button, and back; the text fits the screen's width.
             await page.locator('#INFO1').tap();

@@ -2,6 +2,7 @@
 // What the page tests share: where the page and the native engine's expectations are, and how to
 // read the page's grids and texts.
 import {execFileSync} from 'node:child_process';
+import {createRequire} from 'node:module';
 import {pathToFileURL} from 'node:url';
 
 import {browserName, fixedSeed, openPage} from './browser.mjs';
@@ -83,6 +84,36 @@ export async function personNumbers(page) {
             if (row[column] !== '')
                 numbers.push(Number(row[column]));
     return numbers;
+}
+
+// The texts of the grids' cells that their cell cuts off.
+export function cutCells(page) {
+    return page.evaluate(() => Array.from(document.querySelectorAll('.raster td, .raster th'),
+                                          (cell) => (cell.scrollWidth > cell.clientWidth ? cell.textContent : null))
+        .filter((text) => text !== null));
+}
+
+// From now on window.tones counts the tones the page starts.
+export function countTones(page) {
+    return page.evaluate(() => {
+        window.tones = 0;
+        const start = OscillatorNode.prototype.start;
+        OscillatorNode.prototype.start = function (...args) {
+            window.tones += 1;
+            return start.apply(this, args);
+        };
+    });
+}
+
+const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
+
+// What axe-core finds wrong in the page, or only in the element with that id: each rule broken,
+// with the elements that break it.
+export async function axeViolations(page, id) {
+    if (!(await page.evaluate(() => 'axe' in window)))
+        await page.addScriptTag({path: axePath});
+    const results = await page.evaluate((root) => axe.run(root ? document.getElementById(root) : document), id);
+    return results.violations.map((v) => `${v.id}: ${v.help} (${v.nodes.map((n) => n.target).join(', ')})`);
 }
 
 // The id of the element that has the focus.

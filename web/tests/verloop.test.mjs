@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import {after, before, describe, test} from 'node:test';
 
 import {launch} from './browser.mjs';
-import {expected, focused, openWatched, painted, readState, shiftF10, shown} from './support.mjs';
+import {countTones, expected, focused, openWatched, painted, readState, shiftF10, shown} from './support.mjs';
 
 let browser;
 before(async () => {
@@ -105,14 +105,7 @@ describe('batches', () => {
     test('10, 100 and 1000 groups count as that many draws, with no tone and one announcement', async () => {
         const engine = expected(',', '23', 1110);
         const page = await open();
-        await page.evaluate(() => {
-            window.tones = 0;
-            const start = OscillatorNode.prototype.start;
-            OscillatorNode.prototype.start = function (...args) {
-                window.tones += 1;
-                return start.apply(this, args);
-            };
-        });
+        await countTones(page);
         await page.getByRole('radio', {name: 'aan'}).check();
         await page.locator('#EdAantal').fill('23');
         await page.keyboard.press('Control+g');
