@@ -239,8 +239,9 @@ describe('editing the list', () => {
         await page.keyboard.press('Enter');
         assert.equal(await table.locator('tbody tr').count(), 4);
         await page.locator('#AllesWissen').click();
+        // The answer is read when the question has closed, after the click.
         await page.getByRole('button', {name: 'Wissen', exact: true}).click();
-        assert.equal(await table.locator('tbody tr').count(), 0);
+        await page.waitForFunction(() => document.querySelectorAll('#Klastabel tbody tr').length === 0);
         assert.equal(await page.locator('#Totaaltabel tbody tr').count(), 0);
         assert.equal(await page.locator('#Samenvatting').textContent(), 'Alle codes gewist');
         assert.deepEqual(page.errors, []);
