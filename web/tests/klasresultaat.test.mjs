@@ -327,19 +327,32 @@ describe('keyboard and screen reader', () => {
         await page.context().close();
     });
 
-    test('the context menu opens it from the keyboard; Escape brings the focus back', shiftF10, async () => {
-        const page = await open();
-        await page.locator('#BuAantGr').focus();
-        await page.keyboard.press('Shift+F10');
-        await page.keyboard.press('ArrowDown');
-        assert.equal(await focused(page), 'KlasMenuItem');
-        await page.keyboard.press('Enter');
-        assert.equal(await focused(page), 'Codes');
-        await page.keyboard.press('Escape');
-        await focusReturnsTo(page, 'BuAantGr');
-        assert.deepEqual(page.errors, []);
-        await page.context().close();
-    });
+    // The context menu's second item, from the keyboard and by mouse; the focus goes back where it
+    // was, or after a click on the window's area, which takes the focus, to the bar's item.
+    const menuWays = [
+        {name: 'Shift+F10, Down and Enter', back: 'BuAantGr', options: shiftF10, open: async (page) => {
+            await page.keyboard.press('Shift+F10');
+            await page.keyboard.press('ArrowDown');
+            assert.equal(await focused(page), 'KlasMenuItem');
+            await page.keyboard.press('Enter');
+        }},
+        {name: 'a right click and the item', back: 'Klasresultaat', open: async (page) => {
+            await page.locator('#Label9').click({button: 'right'});
+            await page.getByRole('menuitem', {name: 'Klasresultaat'}).click();
+        }},
+    ];
+    for (const {name, back, options = {}, open: way} of menuWays) {
+        test(`the context menu opens it: ${name}; Escape brings the focus back`, options, async () => {
+            const page = await open();
+            await page.locator('#BuAantGr').focus();
+            await way(page);
+            assert.equal(await focused(page), 'Codes');
+            await page.keyboard.press('Escape');
+            await focusReturnsTo(page, back);
+            assert.deepEqual(page.errors, []);
+            await page.context().close();
+        });
+    }
 
     test('axe-core finds no violations in the window, filled and empty', async () => {
         const page = await open();
