@@ -8,7 +8,7 @@ import {execFileSync} from 'node:child_process';
 import {after, before, describe, test} from 'node:test';
 
 import {fixedSeed, launch} from './browser.mjs';
-import {axeViolations, focused, openWatched, painted, shiftF10} from './support.mjs';
+import {axeViolations, colourAt, focused, openWatched, readPlot, shiftF10} from './support.mjs';
 
 let browser;
 before(async () => {
@@ -130,18 +130,10 @@ describe('codes across the editions', () => {
         assert.equal(await page.locator('#TrechterBeschrijving').textContent(), desktop.trechter['23']);
         // The pooled result is painted as a black mark where the plot's mapping puts it, the run
         // of 1000 groups as a blue point.
-        const at = (groups, percent) => page.locator('#Trechter').evaluate((canvas, [g, p]) => {
-            const [left, top, width, height] = canvas.dataset.vlak.split(' ').map(Number);
-            const k = canvas.width / canvas.clientWidth;
-            const x = (left + g / Number(canvas.dataset.over) * width) * k;
-            const y = (top + height - p / 100 * height) * k;
-            return Array.from(canvas.getContext('2d').getImageData(Math.round(x), Math.round(y), 1, 1).data
-                .slice(0, 3));
-        }, [groups, percent]);
-        await painted(page);
+        const funnel = await readPlot(page, 'Trechter');
         const pooled = desktop.totaalTabel[1];
-        assert.deepEqual(await at(3000, Number(pooled[3]) / 30), [0, 0, 0]);
-        assert.deepEqual(await at(1000, Number(desktop.klasTabel[1][3]) / 10), [0, 114, 178]);
+        assert.deepEqual(colourAt(funnel, 3000, Number(pooled[3]) / 30), [0, 0, 0]);
+        assert.deepEqual(colourAt(funnel, 1000, Number(desktop.klasTabel[1][3]) / 10), [0, 114, 178]);
         await page.locator('#TrechterAantal').selectOption('40');
         assert.equal(await page.locator('#TrechterBeschrijving').textContent(), desktop.trechter['40']);
         assert.deepEqual(page.errors, []);

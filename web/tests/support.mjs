@@ -75,6 +75,46 @@ export function painted(page) {
     }));
 }
 
+// A plot as painted (the course plot Grafiek or the funnel Trechter), read back from its canvas
+// after the page's frame, with the page's own mapping: the plot's area and the groups across it.
+export async function readPlot(page, id) {
+    await painted(page);
+    const plot = await page.locator(`#${id}`).evaluate((canvas) => {
+        const [left, top, width, height] = canvas.dataset.vlak.split(' ').map(Number);
+        // The pixels as one base64 text: a list of a million numbers is slow to send over
+        // WebDriver BiDi, which describes each number on its own.
+        const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+        let bytes = '';
+        for (let at = 0; at < data.length; at += 8192)
+            bytes += String.fromCharCode(...data.subarray(at, at + 8192));
+        return {
+            area: {left, top, width, height},
+            across: Number(canvas.dataset.over),
+            scale: canvas.width / canvas.clientWidth,
+            pixels: btoa(bytes),
+            columns: canvas.width,
+        };
+    });
+    return {...plot, pixels: Buffer.from(plot.pixels, 'base64')};
+}
+
+// The canvas pixel at which the plot puts the point of that many groups and that percentage;
+// round: from the plot's fractional position to a pixel.
+export function plotPixel(plot, groups, percent, round) {
+    const {area, across, scale} = plot;
+    return {
+        x: round((area.left + (groups / across) * area.width) * scale),
+        y: round((area.top + area.height - (percent / 100) * area.height) * scale),
+    };
+}
+
+// The red, green and blue of the pixel at the point of that many groups and that percentage.
+export function colourAt(plot, groups, percent) {
+    const {x, y} = plotPixel(plot, groups, percent, Math.round);
+    const at = (y * plot.columns + x) * 4;
+    return Array.from(plot.pixels.subarray(at, at + 3));
+}
+
 // The person numbers in the group grid, in person order.
 export async function personNumbers(page) {
     const grid = await readGrid(page, 'Gr');

@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import {after, before, describe, test} from 'node:test';
 
 import {launch} from './browser.mjs';
-import {countTones, expected, focused, openWatched, painted, readState, shiftF10, shown} from './support.mjs';
+import {countTones, expected, focused, openWatched, plotPixel, readPlot, readState, shiftF10, shown} from './support.mjs';
 
 let browser;
 before(async () => {
@@ -126,35 +126,12 @@ describe('batches', () => {
     });
 });
 
-// The plot as painted, read back from the canvas at the places the page's mapping gives.
-async function readPlot(page) {
-    await painted(page);
-    const plot = await page.locator('#Grafiek').evaluate((canvas) => {
-        const [left, top, width, height] = canvas.dataset.vlak.split(' ').map(Number);
-        // The pixels as one base64 text: a list of a million numbers is slow to send over
-        // WebDriver BiDi, which describes each number on its own.
-        const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-        let bytes = '';
-        for (let at = 0; at < data.length; at += 8192)
-            bytes += String.fromCharCode(...data.subarray(at, at + 8192));
-        return {
-            area: {left, top, width, height},
-            across: Number(canvas.dataset.over),
-            scale: canvas.width / canvas.clientWidth,
-            pixels: btoa(bytes),
-            columns: canvas.width,
-        };
-    });
-    return {...plot, pixels: Buffer.from(plot.pixels, 'base64')};
-}
-
 const colours = {curve: [0, 114, 178], chance: [213, 94, 0]};
 
 // Whether a pixel of that colour lies within one pixel of the point of groups and percent.
 function shows(plot, colour, groups, percent) {
-    const {area, across, scale, pixels, columns} = plot;
-    const x = Math.floor((area.left + (groups / across) * area.width) * scale);
-    const y = Math.floor((area.top + area.height - (percent / 100) * area.height) * scale);
+    const {pixels, columns} = plot;
+    const {x, y} = plotPixel(plot, groups, percent, Math.floor);
     for (let dy = -1; dy <= 1; ++dy) {
         for (let dx = -1; dx <= 1; ++dx) {
             const at = ((y + dy) * columns + x + dx) * 4;
@@ -183,7 +160,7 @@ describe('the plot\'s pixels', () => {
             await page.locator('#EdAantal').fill('23');
             await page.keyboard.press('Control+g');
             await page.locator(`#${button}`).click();
-            const plot = await readPlot(page);
+            const plot = await readPlot(page, 'Grafiek');
             assert.equal(plot.across, across);
 
             for (let group = 1; group <= groups; group += Math.ceil(groups / 50))
@@ -210,7 +187,7 @@ describe('the plot\'s pixels', () => {
         await page.locator('#Trek10').click();
         const plot = async () => ({
             description: await page.locator('#GrafiekBeschrijving').textContent(),
-            picture: await readPlot(page),
+            picture: await readPlot(page, 'Grafiek'),
         });
         let now = await plot();
         assert.equal(now.description, before.trekkingen[9].toestand.verloopTekstMetCode);
