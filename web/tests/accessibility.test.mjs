@@ -3,13 +3,10 @@
 // in, and the accessibility tree Chromium builds (what a screen reader reads), and the layout on
 // the screens the classes use: scaled as a whole, nothing overlapping or cut.
 import assert from 'node:assert/strict';
-import {createRequire} from 'node:module';
 import {after, before, describe, test} from 'node:test';
 
 import {browserName, launch, openPage} from './browser.mjs';
-import {expected, pageUrl} from './support.mjs';
-
-const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
+import {axeViolations, cutCells, expected, pageUrl} from './support.mjs';
 
 let browser;
 before(async () => {
@@ -18,13 +15,6 @@ before(async () => {
 after(async () => {
     await browser?.close();
 });
-
-async function axeViolations(page) {
-    if (!(await page.evaluate(() => 'axe' in window)))
-        await page.addScriptTag({path: axePath});
-    const results = await page.evaluate(() => axe.run(document));
-    return results.violations.map((v) => `${v.id}: ${v.help} (${v.nodes.map((n) => n.target).join(', ')})`);
-}
 
 describe('axe-core finds no violations', () => {
     // Each state the page can show, reached as a user reaches it.
@@ -206,11 +196,7 @@ describe('layout', () => {
             };
             await checkBoxes([...controls, 'VerloopTonen', 'Klasresultaat']);
             // No text of either grid is cut by its cell.
-            const cut = await page.evaluate(() => Array.from(
-                document.querySelectorAll('.raster td, .raster th'),
-                (cell) => (cell.scrollWidth > cell.clientWidth ? cell.textContent : null))
-                .filter((text) => text !== null));
-            assert.deepEqual(cut, []);
+            assert.deepEqual(await cutCells(page), []);
 
             // The information window stays on the screen too.
             await page.locator('#INFO1').click();

@@ -13,11 +13,11 @@
 //       samenvatting, trechter: {n: sentence}}.
 #include "deelcode.h"
 #include "experiment.h"
+#include "json_writer.h"
 #include "klasresultaat.h"
 #include "naspeling.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <limits>
@@ -26,54 +26,19 @@
 
 namespace {
 
-std::string Json(std::string_view text)
-{
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-            out += escaped;
-        } else {
-            out += c;
-        }
-    }
-    return out + '"';
-}
-
-std::string Json(const Teksttabel& table)
-{
-    std::string out = "[";
-    for (std::size_t row = 0; row < table.size(); ++row) {
-        out += row == 0 ? "[" : ",[";
-        for (std::size_t column = 0; column < table[row].size(); ++column) {
-            if (column > 0)
-                out += ',';
-            out += Json(table[row][column]);
-        }
-        out += ']';
-    }
-    return out + ']';
-}
-
 int Runs(int argc, char** argv)
 {
     const auto seed = static_cast<std::uint32_t>(std::strtoul(argv[2], nullptr, 10));
     Experiment experiment(",", [seed] { return seed; });
     experiment.Initialiseer();
-    std::string out = "[";
+    json::List codes;
     for (int i = 3; i + 1 < argc; i += 2) {
         experiment.ZetAantal(argv[i]);
         experiment.TrekGroepen(std::atoi(argv[i + 1]));
-        if (i > 3)
-            out += ',';
-        out += Json(DeelcodeVan(experiment));
+        codes.add(json::text(DeelcodeVan(experiment)));
         experiment.NieuwAantal();
     }
-    std::cout << out << "]\n";
+    std::cout << codes.str() << '\n';
     return 0;
 }
 
@@ -84,7 +49,7 @@ int Code(char** argv)
     run.groepen = std::atoll(argv[3]);
     run.gunstig = std::atoll(argv[4]);
     run.startZaad = static_cast<std::uint32_t>(std::strtoul(argv[5], nullptr, 10));
-    std::cout << Json(DeelcodeTekst(run)) << '\n';
+    std::cout << json::text(DeelcodeTekst(run)) << '\n';
     return 0;
 }
 
@@ -95,7 +60,7 @@ int Replayed(char** argv)
     run.groepen = std::atoll(argv[3]);
     run.startZaad = static_cast<std::uint32_t>(std::strtoul(argv[4], nullptr, 10));
     run.gunstig = Naspelen(run.aantal, run.groepen, run.startZaad) + std::atoll(argv[5]);
-    std::cout << Json(DeelcodeTekst(run)) << '\n';
+    std::cout << json::text(DeelcodeTekst(run)) << '\n';
     return 0;
 }
 
@@ -105,19 +70,16 @@ int Class(char** argv)
     Klasresultaat klas;
     const Klasresultaat::Toevoeging nieuw = klas.VoegToe(argv[3]);
     klas.Nareken(std::numeric_limits<std::int64_t>::max());
-    std::string out = "{\"klasTabel\":" + Json(KlasTabel(klas, separator));
-    out += ",\"totaalTabel\":" + Json(TotaalTabel(klas, separator));
-    out += ",\"samenvatting\":" + Json(ToevoegSamenvatting(klas, nieuw));
-    out += ",\"trechter\":{";
-    bool first = true;
-    for (const Klasresultaat::Totaal& totaal : klas.Totalen()) {
-        if (!first)
-            out += ',';
-        first = false;
-        out += Json(std::to_string(totaal.aantal)) + ':' +
-               Json(TrechterTekst(klas, totaal.aantal, separator));
-    }
-    std::cout << out << "}}\n";
+    json::Object trechter;
+    for (const Klasresultaat::Totaal& totaal : klas.Totalen())
+        trechter.add(std::to_string(totaal.aantal), json::text(TrechterTekst(klas, totaal.aantal, separator)));
+    std::cout << json::Object()
+                     .add("klasTabel", json::table(KlasTabel(klas, separator)))
+                     .add("totaalTabel", json::table(TotaalTabel(klas, separator)))
+                     .add("samenvatting", json::text(ToevoegSamenvatting(klas, nieuw)))
+                     .add("trechter", trechter.str())
+                     .str()
+              << '\n';
     return 0;
 }
 

@@ -10,11 +10,12 @@
 // reset, and the message for each TEXT given as a size.
 #include "deelcode.h"
 #include "experiment.h"
+#include "json_writer.h"
 #include "teksten.h"
 #include "verloop.h"
 #include "voorlezen.h"
 
-#include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -22,74 +23,21 @@
 
 namespace {
 
-std::string Json(std::string_view text)
-{
-    std::string out = "\"";
-    for (const char c : text) {
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-                out += escaped;
-            } else {
-                out += c;
-            }
-        }
-    }
-    return out + '"';
-}
-
-std::string Json(const TextTable& table)
-{
-    std::string out = "[";
-    for (int row = 0; row < table.rows(); ++row) {
-        out += row == 0 ? "[" : ",[";
-        for (int column = 0; column < table.columns(); ++column) {
-            if (column > 0)
-                out += ',';
-            out += Json(table.cell(column, row));
-        }
-        out += ']';
-    }
-    return out + ']';
-}
-
-std::string Json(bool value)
-{
-    return value ? "true" : "false";
-}
-
 std::string State(const Experiment& experiment)
 {
     const Weergave& weergave = experiment.Weergave();
-    std::string out = "{\"knop\":";
-    out += Json(weergave.KnopTekst);
-    out += ",\"gunstig\":";
-    out += Json(weergave.GunstigTekst);
-    out += ",\"procent\":";
-    out += Json(weergave.ProcentTekst);
-    out += ",\"kans\":";
-    out += Json(weergave.KansTekst);
-    out += ",\"vergrendeld\":";
-    out += Json(weergave.Vergrendeld);
-    out += ",\"nadruk\":";
-    out += Json(weergave.Nadruk);
-    out += ",\"groepTabel\":";
-    out += Json(experiment.GroepTabel());
-    out += ",\"samenvatting\":";
-    out += Json(StandSamenvatting(experiment));
-    out += ",\"verloopTekst\":";
-    out += Json(VerloopTekst(experiment));
-    out += ",\"verloopTekstMetCode\":";
-    out += Json(VerloopTekstMetCode(experiment));
-    return out + '}';
+    return json::Object()
+        .add("knop", json::text(weergave.KnopTekst))
+        .add("gunstig", json::text(weergave.GunstigTekst))
+        .add("procent", json::text(weergave.ProcentTekst))
+        .add("kans", json::text(weergave.KansTekst))
+        .add("vergrendeld", json::boolean(weergave.Vergrendeld))
+        .add("nadruk", json::boolean(weergave.Nadruk))
+        .add("groepTabel", json::table(experiment.GroepTabel()))
+        .add("samenvatting", json::text(StandSamenvatting(experiment)))
+        .add("verloopTekst", json::text(VerloopTekst(experiment)))
+        .add("verloopTekstMetCode", json::text(VerloopTekstMetCode(experiment)))
+        .str();
 }
 
 } // namespace
@@ -106,47 +54,34 @@ int main(int argc, char** argv)
     Experiment experiment(argv[2], [seed] { return seed; });
     experiment.Initialiseer();
 
-    std::string out = "{\"vasteTeksten\":{";
-    bool first = true;
-    for (const teksten::VasteTekst& vast : teksten::kVasteTeksten) {
-        if (!first)
-            out += ',';
-        first = false;
-        out += Json(vast.naam);
-        out += ':';
-        out += Json(vast.tekst);
-    }
-    out += "},\"uitleg\":[";
-    for (std::size_t i = 0; i < teksten::kUitleg.size(); ++i) {
-        if (i > 0)
-            out += ',';
-        out += Json(teksten::kUitleg[i]);
-    }
-    out += "],\"kansTabel\":";
-    out += Json(experiment.KansTabel());
-    out += ",\"begin\":";
-    out += State(experiment);
+    json::Object vasteTeksten;
+    for (const teksten::VasteTekst& vast : teksten::kVasteTeksten)
+        vasteTeksten.add(vast.naam, json::text(vast.tekst));
+    json::List uitleg;
+    for (const std::string_view alinea : teksten::kUitleg)
+        uitleg.add(json::text(alinea));
+    json::Object out;
+    out.add("vasteTeksten", vasteTeksten.str())
+        .add("uitleg", uitleg.str())
+        .add("kansTabel", json::table(experiment.KansTabel()))
+        .add("begin", State(experiment));
 
     experiment.ZetAantal(argv[3]);
-    out += ",\"aantalGezet\":";
-    out += State(experiment);
-    out += ",\"trekkingen\":[";
+    out.add("aantalGezet", State(experiment));
+    json::List trekkingen;
     for (int draw = 0; draw < draws; ++draw) {
         const bool gunstig = experiment.TrekGroep();
-        if (draw > 0)
-            out += ',';
-        out += "{\"gunstigeGroep\":";
-        out += Json(gunstig);
-        out += ",\"aankondiging\":";
-        out += Json(TrekkingAankondiging(experiment, gunstig));
-        out += ",\"toestand\":";
-        out += State(experiment);
-        out += '}';
+        trekkingen.add(json::Object()
+                           .add("gunstigeGroep", json::boolean(gunstig))
+                           .add("aankondiging", json::text(TrekkingAankondiging(experiment, gunstig)))
+                           .add("toestand", State(experiment))
+                           .str());
     }
+    out.add("trekkingen", trekkingen.str());
     experiment.NieuwAantal();
-    out += "],\"nieuw\":";
-    out += State(experiment);
-    out += ",\"meldingen\":{";
+    out.add("nieuw", State(experiment));
+
+    json::Object meldingen;
     for (int i = 5; i < argc; ++i) {
         std::string message;
         try {
@@ -155,12 +90,9 @@ int main(int argc, char** argv)
             message = fout.what();
             message += '.';
         }
-        if (i > 5)
-            out += ',';
-        out += Json(std::string_view(argv[i]));
-        out += ':';
-        out += Json(message);
+        meldingen.add(argv[i], json::text(message));
     }
-    std::cout << out << "}}\n";
+    out.add("meldingen", meldingen.str());
+    std::cout << out.str() << '\n';
     return 0;
 }

@@ -5,7 +5,8 @@ import assert from 'node:assert/strict';
 import {after, before, describe, test} from 'node:test';
 
 import {launch} from './browser.mjs';
-import {expected, openWatched, pageUrl, personNumbers, range, readGrid, readState, shown} from './support.mjs';
+import {countTones, expected, focused, openWatched, pageUrl, personNumbers, range, readGrid, readState,
+        shown} from './support.mjs';
 
 let browser;
 before(async () => {
@@ -183,7 +184,7 @@ describe('refusal of a size text', () => {
 
             await page.getByRole('button', {name: 'OK'}).click();
             assert.equal(await dialog.isVisible(), false);
-            assert.equal(await page.locator('#EdAantal').evaluate((e) => e === document.activeElement), true);
+            assert.equal(await focused(page), 'EdAantal');
             assert.equal(await page.locator('#EdAantal').inputValue(), text);
             // The window works on: a size typed next is taken.
             await typeSize(page, '12');
@@ -207,14 +208,7 @@ describe('sound', () => {
     // Counts the tones the page starts, without playing them.
     async function openCountingTones(options) {
         const page = await open(options);
-        await page.evaluate(() => {
-            window.tones = 0;
-            const start = OscillatorNode.prototype.start;
-            OscillatorNode.prototype.start = function (...args) {
-                window.tones += 1;
-                return start.apply(this, args);
-            };
-        });
+        await countTones(page);
         return page;
     }
 
@@ -282,7 +276,7 @@ describe('INFO', () => {
             assert.equal(await info.isVisible(), true);
             await close();
             assert.equal(await info.isVisible(), false);
-            assert.equal(await page.locator('#INFO1').evaluate((e) => e === document.activeElement), true);
+            assert.equal(await focused(page), 'INFO1');
         }
         await page.context().close();
     });
@@ -292,13 +286,12 @@ describe('keyboard', () => {
     test('the whole experiment runs from the keyboard, with a visible focus', async () => {
         const engine = expected(',', '26', 2);
         const page = await open();
-        const focused = () => page.evaluate(() => document.activeElement.id);
         const outline = () => page.evaluate(() => getComputedStyle(document.activeElement).outlineStyle);
 
         const order = [];
         for (let i = 0; i < 7; ++i) {
             await page.keyboard.press('Tab');
-            order.push(await focused());
+            order.push(await focused(page));
             assert.notEqual(await outline(), 'none', order.at(-1));
         }
         assert.deepEqual(order, ['INFO1', 'NieuweGroep1', 'VerloopTonen', 'Klasresultaat', 'EdAantal',
@@ -306,7 +299,7 @@ describe('keyboard', () => {
 
         await page.keyboard.press('Shift+Tab');
         await page.keyboard.press('Shift+Tab');
-        assert.equal(await focused(), 'EdAantal');
+        assert.equal(await focused(page), 'EdAantal');
         await page.keyboard.press('ArrowUp');
         await page.keyboard.press('Tab');
         await page.keyboard.press('Enter');
@@ -323,7 +316,7 @@ describe('the grids from the keyboard', () => {
         await page.locator('#EdAantal').focus();
         for (let i = 0; i < 8; ++i) {
             await page.keyboard.press('Tab');
-            stops.push(await page.evaluate(() => document.activeElement.id));
+            stops.push(await focused(page));
         }
         assert.ok(stops.includes('GrTabel') && stops.includes('GrKansTabel'), stops.join(' '));
 

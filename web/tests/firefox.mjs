@@ -5,7 +5,9 @@
 //
 // Roles and names are looked up in Firefox's own accessibility tree (puppeteer's aria queries),
 // what a screen reader reads. A language is a browser preference in Firefox, not a per-page
-// setting: each language asked for gets its own Firefox, started on first use.
+// setting, and so are a touch screen and scripts switched off (WebDriver BiDi's emulations of
+// them are not in Firefox ESR): each language, with or without a touch screen or scripts, gets its
+// own Firefox, started on first use.
 import {readFileSync} from 'node:fs';
 
 import puppeteer from 'puppeteer-core';
@@ -69,9 +71,17 @@ class Locator {
         return new Locator(this.page, [...this.steps, {role, name}]);
     }
 
+    nth(index) {
+        return new Locator(this.page, [...this.steps, {nth: index}]);
+    }
+
     async handles() {
         let roots = [this.page.puppeteer];
         for (const step of this.steps) {
+            if (step.nth !== undefined) {
+                roots = roots.slice(step.nth, step.nth + 1);
+                continue;
+            }
             const found = [];
             for (const root of roots)
                 found.push(...await root.$$(stepSelector(step)));
@@ -96,7 +106,8 @@ class Locator {
     }
 
     description() {
-        return this.steps.map((step) => step.css ?? `role ${step.role} "${step.name ?? ''}"`).join(' >> ');
+        return this.steps.map((step) => (step.nth !== undefined ? `nth=${step.nth}` :
+                                          step.css ?? `role ${step.role} "${step.name ?? ''}"`)).join(' >> ');
     }
 
     async count() {
@@ -127,9 +138,37 @@ class Locator {
         });
     }
 
-    async click({button = 'left', position} = {}) {
+    // Modifiers are held down on the keyboard around the click, as a user holds them.
+    async click({button = 'left', position, modifiers = []} = {}) {
         const handle = await this.handle();
-        await handle.click({button, offset: position});
+        const keyboard = this.page.puppeteer.keyboard;
+        for (const modifier of modifiers)
+            await keyboard.down(modifier);
+        try {
+            await handle.click({button, offset: position});
+        } finally {
+            for (const modifier of [...modifiers].reverse())
+                await keyboard.up(modifier);
+        }
+    }
+
+    // A touch at the element's centre, through WebDriver's touch pointer.
+    async tap() {
+        await (await this.handle()).tap();
+    }
+
+    // As Playwright picks an option: by its value, with the input and change events a user's pick gives.
+    async selectOption(value) {
+        const picked = await this.evaluate((element, chosen) => {
+            if (!Array.from(element.options, (option) => option.value).includes(chosen))
+                return false;
+            element.value = chosen;
+            element.dispatchEvent(new Event('input', {bubbles: true}));
+            element.dispatchEvent(new Event('change', {bubbles: true}));
+            return true;
+        }, value);
+        if (!picked)
+            throw new Error(`${this.description()} has no option '${value}'`);
     }
 
     async focus() {
@@ -242,6 +281,30 @@ class Page {
         await this.puppeteer.goto(url);
     }
 
+    async reload() {
+        await this.puppeteer.reload();
+    }
+
+    // The page's width and height in CSS pixels; the pixel ratio and touch stay as they were.
+    async setViewportSize({width, height}) {
+        await this.puppeteer.setViewport({...this.puppeteer.viewport(), width, height});
+    }
+
+    // As Playwright waits for a function: until it gives (or its promise gives) a true value.
+    async waitForFunction(fn, argument) {
+        await this.puppeteer.waitForFunction(fn, {polling: 50, timeout}, argument);
+    }
+
+    // The page printed by Firefox itself (WebDriver BiDi's print), as the bytes of a PDF.
+    async pdf(options) {
+        return Buffer.from(await this.puppeteer.pdf(options));
+    }
+
+    // Firefox offers no print-media emulation over WebDriver BiDi: only the printed PDF shows print.
+    emulateMedia() {
+        throw new Error('Firefox over WebDriver BiDi cannot show a page with the print rules on screen');
+    }
+
     title() {
         return this.puppeteer.title();
     }
@@ -275,10 +338,13 @@ class Page {
     }
 }
 
+// deviceScaleFactor: the pixel ratio, from Playwright's context options for a device. A touch
+// screen is the browser's (start below); Firefox has no mobile mode (isMobile), which only changes
+// how Chromium treats a page's viewport meta tag.
 class Context {
-    constructor(puppeteerContext, viewport) {
+    constructor(puppeteerContext, viewport, deviceScaleFactor) {
         this.puppeteer = puppeteerContext;
-        this.viewport = viewport;
+        this.viewport = {...viewport, deviceScaleFactor};
     }
 
     async newPage() {
@@ -287,18 +353,38 @@ class Context {
         return new Page(this, page);
     }
 
+    // Firefox has no clipboard permissions to grant: the browser is started with its testing
+    // preference that lets a page read the clipboard without a paste prompt (start below).
+    async grantPermissions(permissions) {
+        const others = permissions.filter((p) => !['clipboard-read', 'clipboard-write'].includes(p));
+        if (others.length > 0)
+            throw new Error(`permissions ${others.join(', ')} are not granted in Firefox`);
+    }
+
     async close() {
         await this.puppeteer.close();
     }
 }
 
-function start(locale) {
+// A touch screen as Firefox's own tests make one: a coarse pointer that cannot hover as the only
+// pointer (the pointer media queries), touch events, and one touch point.
+const touchScreen = {
+    'ui.primaryPointerCapabilities': 1,
+    'ui.allPointerCapabilities': 1,
+    'dom.w3c_touch_events.enabled': 1,
+    'dom.maxtouchpoints.testing.value': 1,
+};
+
+// The clipboard preference lets a page read the clipboard without Firefox's paste prompt, which
+// is what granting Chromium the clipboard permissions does.
+function start({locale, hasTouch, javaScriptEnabled}) {
     return puppeteer.launch({
         browser: 'firefox',
         executablePath: firefoxPath,
         headless: true,
         protocolTimeout: 120000,
-        extraPrefsFirefox: {'intl.accept_languages': locale},
+        extraPrefsFirefox: {'intl.accept_languages': locale, 'dom.events.testing.asyncClipboard': true,
+                            'javascript.enabled': javaScriptEnabled, ...(hasTouch ? touchScreen : {})},
     });
 }
 
@@ -307,15 +393,18 @@ class Browser {
         this.browsers = new Map();
     }
 
-    browserFor(locale) {
-        if (!this.browsers.has(locale))
-            this.browsers.set(locale, start(locale));
-        return this.browsers.get(locale);
+    browserFor(locale, {hasTouch = false, javaScriptEnabled = true} = {}) {
+        const kind = {locale, hasTouch, javaScriptEnabled};
+        const key = JSON.stringify(kind);
+        if (!this.browsers.has(key))
+            this.browsers.set(key, start(kind));
+        return this.browsers.get(key);
     }
 
-    async newContext({locale = defaultLocale, viewport = {width: 1280, height: 720}} = {}) {
-        const browser = await this.browserFor(locale);
-        return new Context(await browser.createBrowserContext(), viewport);
+    async newContext({locale = defaultLocale, viewport = {width: 1280, height: 720}, deviceScaleFactor,
+                      hasTouch, javaScriptEnabled} = {}) {
+        const browser = await this.browserFor(locale, {hasTouch, javaScriptEnabled});
+        return new Context(await browser.createBrowserContext(), viewport, deviceScaleFactor);
     }
 
     async newPage() {

@@ -5,11 +5,10 @@
 // list is set aside, and the window is usable from the keyboard and clean for axe.
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
-import {createRequire} from 'node:module';
 import {after, before, describe, test} from 'node:test';
 
 import {fixedSeed, launch} from './browser.mjs';
-import {openWatched, painted} from './support.mjs';
+import {axeViolations, colourAt, focused, openWatched, readPlot, shiftF10} from './support.mjs';
 
 let browser;
 before(async () => {
@@ -26,7 +25,6 @@ function native(...args) {
     return JSON.parse(output);
 }
 
-const focused = (page) => page.evaluate(() => document.activeElement?.id);
 // A dialog's close event, which gives the focus back, comes after the key that closed it.
 const focusReturnsTo = (page, id) =>
     page.waitForFunction((expected) => document.activeElement?.id === expected, id);
@@ -132,18 +130,10 @@ describe('codes across the editions', () => {
         assert.equal(await page.locator('#TrechterBeschrijving').textContent(), desktop.trechter['23']);
         // The pooled result is painted as a black mark where the plot's mapping puts it, the run
         // of 1000 groups as a blue point.
-        const at = (groups, percent) => page.locator('#Trechter').evaluate((canvas, [g, p]) => {
-            const [left, top, width, height] = canvas.dataset.vlak.split(' ').map(Number);
-            const k = canvas.width / canvas.clientWidth;
-            const x = (left + g / Number(canvas.dataset.over) * width) * k;
-            const y = (top + height - p / 100 * height) * k;
-            return Array.from(canvas.getContext('2d').getImageData(Math.round(x), Math.round(y), 1, 1).data
-                .slice(0, 3));
-        }, [groups, percent]);
-        await painted(page);
+        const funnel = await readPlot(page, 'Trechter');
         const pooled = desktop.totaalTabel[1];
-        assert.deepEqual(await at(3000, Number(pooled[3]) / 30), [0, 0, 0]);
-        assert.deepEqual(await at(1000, Number(desktop.klasTabel[1][3]) / 10), [0, 114, 178]);
+        assert.deepEqual(colourAt(funnel, 3000, Number(pooled[3]) / 30), [0, 0, 0]);
+        assert.deepEqual(colourAt(funnel, 1000, Number(desktop.klasTabel[1][3]) / 10), [0, 114, 178]);
         await page.locator('#TrechterAantal').selectOption('40');
         assert.equal(await page.locator('#TrechterBeschrijving').textContent(), desktop.trechter['40']);
         assert.deepEqual(page.errors, []);
@@ -241,8 +231,9 @@ describe('editing the list', () => {
         await page.keyboard.press('Enter');
         assert.equal(await table.locator('tbody tr').count(), 4);
         await page.locator('#AllesWissen').click();
+        // The answer is read when the question has closed, after the click.
         await page.getByRole('button', {name: 'Wissen', exact: true}).click();
-        assert.equal(await table.locator('tbody tr').count(), 0);
+        await page.waitForFunction(() => document.querySelectorAll('#Klastabel tbody tr').length === 0);
         assert.equal(await page.locator('#Totaaltabel tbody tr').count(), 0);
         assert.equal(await page.locator('#Samenvatting').textContent(), 'Alle codes gewist');
         assert.deepEqual(page.errors, []);
@@ -311,9 +302,7 @@ describe('the kept list', () => {
 });
 
 describe('keyboard and screen reader', () => {
-    const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
-
-    test('Ctrl+K, the bar item and the context menu open it; Escape brings the focus back', async () => {
+    test('Ctrl+K and the bar item open it; Escape brings the focus back', async () => {
         const page = await open();
         await page.locator('#BuAantGr').focus();
         await page.keyboard.press('Control+k');
@@ -326,33 +315,47 @@ describe('keyboard and screen reader', () => {
         assert.equal(await focused(page), 'Codes');
         await page.keyboard.press('Escape');
         await focusReturnsTo(page, 'Klasresultaat');
-
-        await page.locator('#BuAantGr').focus();
-        await page.keyboard.press('Shift+F10');
-        await page.keyboard.press('ArrowDown');
-        assert.equal(await focused(page), 'KlasMenuItem');
-        await page.keyboard.press('Enter');
-        assert.equal(await focused(page), 'Codes');
-        await page.keyboard.press('Escape');
-        await focusReturnsTo(page, 'BuAantGr');
         assert.deepEqual(page.errors, []);
         await page.context().close();
     });
 
+    // The context menu's second item, from the keyboard and by mouse; the focus goes back where it
+    // was, or after a click on the window's area, which takes the focus, to the bar's item.
+    const menuWays = [
+        {name: 'Shift+F10, Down and Enter', back: 'BuAantGr', options: shiftF10, open: async (page) => {
+            await page.keyboard.press('Shift+F10');
+            await page.keyboard.press('ArrowDown');
+            assert.equal(await focused(page), 'KlasMenuItem');
+            await page.keyboard.press('Enter');
+        }},
+        {name: 'a right click and the item', back: 'Klasresultaat', open: async (page) => {
+            await page.locator('#Label9').click({button: 'right'});
+            await page.getByRole('menuitem', {name: 'Klasresultaat'}).click();
+        }},
+    ];
+    for (const {name, back, options = {}, open: way} of menuWays) {
+        test(`the context menu opens it: ${name}; Escape brings the focus back`, options, async () => {
+            const page = await open();
+            await page.locator('#BuAantGr').focus();
+            await way(page);
+            assert.equal(await focused(page), 'Codes');
+            await page.keyboard.press('Escape');
+            await focusReturnsTo(page, back);
+            assert.deepEqual(page.errors, []);
+            await page.context().close();
+        });
+    }
+
     test('axe-core finds no violations in the window, filled and empty', async () => {
         const page = await open();
         await page.keyboard.press('Control+k');
-        await page.addScriptTag({path: axePath});
-        const scan = () => page.evaluate(() => axe.run(document.getElementById('Form4')))
-            .then((results) => results.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`));
-        assert.deepEqual(await scan(), []);
+        assert.deepEqual(await axeViolations(page, 'Form4'), []);
         await paste(page, [...native('runs', '8', '23', '100', '30', '100'), '23-1-1-AAAAA-AAAAA'].join(' '));
         await page.locator('#Klastabel').focus();
         await page.keyboard.press('ArrowDown');
-        assert.deepEqual(await scan(), []);
+        assert.deepEqual(await axeViolations(page, 'Form4'), []);
         await page.locator('#AllesWissen').click();
-        const question = await page.evaluate(() => axe.run(document.getElementById('KlasMelding')));
-        assert.deepEqual(question.violations.map((v) => v.id), []);
+        assert.deepEqual(await axeViolations(page, 'KlasMelding'), []);
         await page.context().close();
     });
 });

@@ -4,10 +4,11 @@
 // text too small to read on a phone, every control answering a tap at its centre, no sideways
 // scrolling, nothing cut off.
 import assert from 'node:assert/strict';
+import {inflateSync} from 'node:zlib';
 import {after, before, describe, test} from 'node:test';
 
-import {launch} from './browser.mjs';
-import {openWatched, painted} from './support.mjs';
+import {browserName, launch} from './browser.mjs';
+import {cutCells, openWatched, painted} from './support.mjs';
 
 let browser;
 before(async () => {
@@ -99,9 +100,7 @@ describe('phones: the narrow layout', () => {
                 const [a, b] = [await page.locator(`#${caption}`).boundingBox(), await page.locator(`#${result}`).boundingBox()];
                 assert.ok(a.x + a.width <= b.x + 0.5 || a.y + a.height <= b.y + 0.5, `${result} runs over ${caption}`);
             }
-            const cut = await page.evaluate(() => Array.from(document.querySelectorAll('.raster td, .raster th'),
-                (cell) => (cell.scrollWidth > cell.clientWidth ? cell.textContent : null)).filter((t) => t !== null));
-            assert.deepEqual(cut, []);
+            assert.deepEqual(await cutCells(page), []);
 
             // INFO, its close button, and back; the text fits the screen's width.
             await page.locator('#INFO1').tap();
@@ -117,8 +116,12 @@ describe('phones: the narrow layout', () => {
             await page.locator('#VerloopTonen').tap();
             await page.locator('#Trek100').tap();
             await painted(page);
+            // The screen less the page's scroll bar, where the browser draws one beside the page
+            // rather than over it (Firefox on a desktop with a touch screen).
             const panel = await page.locator('#Form3').boundingBox();
-            assert.ok(Math.abs(panel.width - width) < 1 && Math.abs(panel.height - height) < 1, JSON.stringify(panel));
+            const free = await page.evaluate(() => [document.documentElement.clientWidth, document.documentElement.clientHeight]);
+            assert.ok(Math.abs(panel.width - free[0]) < 1 && Math.abs(panel.height - free[1]) < 1,
+                      `${JSON.stringify(panel)} on ${free.join(' x ')}`);
             for (const box of await tapped(page, ['Form3Sluiten', 'Trek10', 'Trek100', 'Trek1000'])) {
                 assert.ok(box.hit && box.width >= 44 && box.height >= 44, JSON.stringify(box));
                 assertOnScreen(box, width, box.id);
@@ -202,13 +205,35 @@ test('zoomed to 200 %, the text is larger on the screen than at 100 %', async ()
     }
 });
 
-test('a printed page: A4, the window\'s content readable and whole, the course plot on a page of its own', async () => {
+// A teacher's worksheet: five groups of 23.
+async function openDrawn() {
     const page = await openWatched(browser);
     await page.locator('#EdAantal').fill('23');
     for (let i = 0; i < 5; ++i)
         await page.locator('#BuAantGr').click();
-    // Chromium writes each page as an object of type /Page.
-    const pages = async () => (await page.pdf({format: 'A4'})).toString('latin1').match(/\/Type\s*\/Page\b/g).length;
+    return page;
+}
+
+// The pages of a PDF: its objects of type /Page, written plainly (Chromium) or packed into
+// compressed object streams (Firefox's cairo).
+function pdfPages(pdf) {
+    const text = pdf.toString('latin1');
+    const streams = text.matchAll(/\/FlateDecode[^]*?stream\r?\n([^]*?)endstream/g);
+    const unpacked = Array.from(streams, ([, data]) => {
+        try {
+            return inflateSync(Buffer.from(data, 'latin1')).toString('latin1');
+        } catch {
+            return ''; // not deflated data after all, such as a stream's own dictionary text
+        }
+    });
+    return [text, ...unpacked].join('\n').match(/\/Type\s*\/Page\b/g)?.length ?? 0;
+}
+
+const printMedia = {skip: browserName === 'firefox' &&
+    'Firefox over WebDriver BiDi cannot show the page with its print rules; the printed PDF is tested below'};
+
+test('a printed page: A4, the window\'s content readable and whole', printMedia, async () => {
+    const page = await openDrawn();
     // The page's area on A4 at 12 mm margins: 703 x 1032 CSS pixels.
     await page.setViewportSize({width: 703, height: 1032});
     await page.emulateMedia({media: 'print'});
@@ -222,9 +247,14 @@ test('a printed page: A4, the window\'s content readable and whole, the course p
     }
     for (const id of ['MainMenu1', 'BuAantGr', 'UpDown1', 'Geluid'])
         assert.equal(await page.locator(`#${id}`).isVisible(), false, id);
-    // Back to the screen; page.pdf prints with the print rules on its own.
-    await page.emulateMedia({media: null});
-    await page.setViewportSize({width: 1366, height: 768});
+    assert.deepEqual(page.errors, []);
+    await page.context().close();
+});
+
+test('printed on A4, the window takes one page and the open course plot a second', async () => {
+    const page = await openDrawn();
+    // The browser's own print of the screen's page, with the print rules on its own.
+    const pages = async () => pdfPages(await page.pdf({format: 'A4'}));
     assert.equal(await pages(), 1);
 
     await page.keyboard.press('Control+g');

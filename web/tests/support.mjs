@@ -2,9 +2,10 @@
 // What the page tests share: where the page and the native engine's expectations are, and how to
 // read the page's grids and texts.
 import {execFileSync} from 'node:child_process';
+import {createRequire} from 'node:module';
 import {pathToFileURL} from 'node:url';
 
-import {fixedSeed, openPage} from './browser.mjs';
+import {browserName, fixedSeed, openPage} from './browser.mjs';
 
 function required(name) {
     const value = process.env[name];
@@ -74,6 +75,46 @@ export function painted(page) {
     }));
 }
 
+// A plot as painted (the course plot Grafiek or the funnel Trechter), read back from its canvas
+// after the page's frame, with the page's own mapping: the plot's area and the groups across it.
+export async function readPlot(page, id) {
+    await painted(page);
+    const plot = await page.locator(`#${id}`).evaluate((canvas) => {
+        const [left, top, width, height] = canvas.dataset.vlak.split(' ').map(Number);
+        // The pixels as one base64 text: a list of a million numbers is slow to send over
+        // WebDriver BiDi, which describes each number on its own.
+        const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+        let bytes = '';
+        for (let at = 0; at < data.length; at += 8192)
+            bytes += String.fromCharCode(...data.subarray(at, at + 8192));
+        return {
+            area: {left, top, width, height},
+            across: Number(canvas.dataset.over),
+            scale: canvas.width / canvas.clientWidth,
+            pixels: btoa(bytes),
+            columns: canvas.width,
+        };
+    });
+    return {...plot, pixels: Buffer.from(plot.pixels, 'base64')};
+}
+
+// The canvas pixel at which the plot puts the point of that many groups and that percentage;
+// round: from the plot's fractional position to a pixel.
+export function plotPixel(plot, groups, percent, round) {
+    const {area, across, scale} = plot;
+    return {
+        x: round((area.left + (groups / across) * area.width) * scale),
+        y: round((area.top + area.height - (percent / 100) * area.height) * scale),
+    };
+}
+
+// The red, green and blue of the pixel at the point of that many groups and that percentage.
+export function colourAt(plot, groups, percent) {
+    const {x, y} = plotPixel(plot, groups, percent, Math.round);
+    const at = (y * plot.columns + x) * 4;
+    return Array.from(plot.pixels.subarray(at, at + 3));
+}
+
 // The person numbers in the group grid, in person order.
 export async function personNumbers(page) {
     const grid = await readGrid(page, 'Gr');
@@ -84,5 +125,42 @@ export async function personNumbers(page) {
                 numbers.push(Number(row[column]));
     return numbers;
 }
+
+// The texts of the grids' cells that their cell cuts off.
+export function cutCells(page) {
+    return page.evaluate(() => Array.from(document.querySelectorAll('.raster td, .raster th'),
+                                          (cell) => (cell.scrollWidth > cell.clientWidth ? cell.textContent : null))
+        .filter((text) => text !== null));
+}
+
+// From now on window.tones counts the tones the page starts.
+export function countTones(page) {
+    return page.evaluate(() => {
+        window.tones = 0;
+        const start = OscillatorNode.prototype.start;
+        OscillatorNode.prototype.start = function (...args) {
+            window.tones += 1;
+            return start.apply(this, args);
+        };
+    });
+}
+
+const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
+
+// What axe-core finds wrong in the page, or only in the element with that id: each rule broken,
+// with the elements that break it.
+export async function axeViolations(page, id) {
+    if (!(await page.evaluate(() => 'axe' in window)))
+        await page.addScriptTag({path: axePath});
+    const results = await page.evaluate((root) => axe.run(root ? document.getElementById(root) : document), id);
+    return results.violations.map((v) => `${v.id}: ${v.help} (${v.nodes.map((n) => n.target).join(', ')})`);
+}
+
+// The id of the element that has the focus.
+export const focused = (page) => page.evaluate(() => document.activeElement?.id);
+
+// Firefox turns Shift+F10 into a context menu in its window layer, which WebDriver's keys pass by;
+// with real keys (xdotool under Xvfb) it opens the page's menu there as in Chromium.
+export const shiftF10 = {skip: browserName === 'firefox' && 'WebDriver\'s Shift+F10 makes no context menu in Firefox'};
 
 export const range = (from, to) => Array.from({length: to - from + 1}, (_, i) => from + i);

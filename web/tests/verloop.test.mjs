@@ -5,8 +5,8 @@
 import assert from 'node:assert/strict';
 import {after, before, describe, test} from 'node:test';
 
-import {browserName, launch} from './browser.mjs';
-import {expected, openWatched, painted, readState, shown} from './support.mjs';
+import {launch} from './browser.mjs';
+import {countTones, expected, focused, openWatched, plotPixel, readPlot, readState, shiftF10, shown} from './support.mjs';
 
 let browser;
 before(async () => {
@@ -18,11 +18,6 @@ after(async () => {
 
 const open = (options) => openWatched(browser, options);
 
-// Firefox turns Shift+F10 into a context menu in its window layer, which WebDriver's keys pass by;
-// with real keys (xdotool under Xvfb) it opens the page's menu there as in Chromium.
-const shiftF10 = {skip: browserName === 'firefox' && 'WebDriver\'s Shift+F10 makes no context menu in Firefox'};
-
-const focused = (page) => page.evaluate(() => document.activeElement?.id);
 const panelOpen = (page) => page.locator('#Form3').evaluate((d) => d.open);
 
 describe('opening the panel', () => {
@@ -110,14 +105,7 @@ describe('batches', () => {
     test('10, 100 and 1000 groups count as that many draws, with no tone and one announcement', async () => {
         const engine = expected(',', '23', 1110);
         const page = await open();
-        await page.evaluate(() => {
-            window.tones = 0;
-            const start = OscillatorNode.prototype.start;
-            OscillatorNode.prototype.start = function (...args) {
-                window.tones += 1;
-                return start.apply(this, args);
-            };
-        });
+        await countTones(page);
         await page.getByRole('radio', {name: 'aan'}).check();
         await page.locator('#EdAantal').fill('23');
         await page.keyboard.press('Control+g');
@@ -138,35 +126,12 @@ describe('batches', () => {
     });
 });
 
-// The plot as painted, read back from the canvas at the places the page's mapping gives.
-async function readPlot(page) {
-    await painted(page);
-    const plot = await page.locator('#Grafiek').evaluate((canvas) => {
-        const [left, top, width, height] = canvas.dataset.vlak.split(' ').map(Number);
-        // The pixels as one base64 text: a list of a million numbers is slow to send over
-        // WebDriver BiDi, which describes each number on its own.
-        const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-        let bytes = '';
-        for (let at = 0; at < data.length; at += 8192)
-            bytes += String.fromCharCode(...data.subarray(at, at + 8192));
-        return {
-            area: {left, top, width, height},
-            across: Number(canvas.dataset.over),
-            scale: canvas.width / canvas.clientWidth,
-            pixels: btoa(bytes),
-            columns: canvas.width,
-        };
-    });
-    return {...plot, pixels: Buffer.from(plot.pixels, 'base64')};
-}
-
 const colours = {curve: [0, 114, 178], chance: [213, 94, 0]};
 
 // Whether a pixel of that colour lies within one pixel of the point of groups and percent.
 function shows(plot, colour, groups, percent) {
-    const {area, across, scale, pixels, columns} = plot;
-    const x = Math.floor((area.left + (groups / across) * area.width) * scale);
-    const y = Math.floor((area.top + area.height - (percent / 100) * area.height) * scale);
+    const {pixels, columns} = plot;
+    const {x, y} = plotPixel(plot, groups, percent, Math.floor);
     for (let dy = -1; dy <= 1; ++dy) {
         for (let dx = -1; dx <= 1; ++dx) {
             const at = ((y + dy) * columns + x + dx) * 4;
@@ -195,7 +160,7 @@ describe('the plot\'s pixels', () => {
             await page.locator('#EdAantal').fill('23');
             await page.keyboard.press('Control+g');
             await page.locator(`#${button}`).click();
-            const plot = await readPlot(page);
+            const plot = await readPlot(page, 'Grafiek');
             assert.equal(plot.across, across);
 
             for (let group = 1; group <= groups; group += Math.ceil(groups / 50))
@@ -222,7 +187,7 @@ describe('the plot\'s pixels', () => {
         await page.locator('#Trek10').click();
         const plot = async () => ({
             description: await page.locator('#GrafiekBeschrijving').textContent(),
-            picture: await readPlot(page),
+            picture: await readPlot(page, 'Grafiek'),
         });
         let now = await plot();
         assert.equal(now.description, before.trekkingen[9].toestand.verloopTekstMetCode);
