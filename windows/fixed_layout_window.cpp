@@ -10,6 +10,9 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 
 #include <cmath>
@@ -38,6 +41,36 @@ public:
 };
 
 } // namespace
+
+// The style's radio and check indicators are drawn at a size of their own, which would stay as
+// it is at every zoom and leave a zoomed-down item no room for its text: this style zooms them,
+// with the spacing to their text, as the rest of the layout.
+class FixedLayoutWindow::ZoomedIndicators : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void setZoom(double zoom) { zoom_ = zoom; }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override
+    {
+        const int designed = QProxyStyle::pixelMetric(metric, option, widget);
+        switch (metric) {
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_RadioButtonLabelSpacing:
+        case PM_CheckBoxLabelSpacing:
+            return std::max(1, Zoom::scaled(designed, zoom_));
+        default:
+            return designed;
+        }
+    }
+
+private:
+    double zoom_ = 1;
+};
 
 FixedLayoutWindow::FixedLayoutWindow(QSize clientSize, QPoint designedPosition, QWidget* parent)
     : QMainWindow(parent)
@@ -73,6 +106,13 @@ void FixedLayoutWindow::recordDesign()
         }
     }
     for (QWidget* control : controls) {
+        if (qobject_cast<QAbstractButton*>(control) && !qobject_cast<QPushButton*>(control)) {
+            if (!indicators_) {
+                indicators_ = new ZoomedIndicators;
+                indicators_->setParent(this);
+            }
+            control->setStyle(indicators_);
+        }
         const auto* label = qobject_cast<QLabel*>(control);
         designed_.push_back({control, control->geometry(), control->font(),
                              label && control->size() == control->sizeHint()});
@@ -86,6 +126,8 @@ void FixedLayoutWindow::setZoom(double zoom)
     if (std::abs(zoom - zoom_) < 1e-9)
         return;
     zoom_ = zoom;
+    if (indicators_)
+        indicators_->setZoom(zoom);
     const auto scaled = [zoom](int length) { return Zoom::scaled(length, zoom); };
     setFont(Zoom::scaled(windowFont_, zoom));
     for (const Designed& designed : designed_) {
@@ -103,6 +145,13 @@ void FixedLayoutWindow::setZoom(double zoom)
         if (designed.sizedToText) {
             const auto* label = static_cast<QLabel*>(control);
             control->setFont(fonts::narrowedToFit(control->font(), label->text(), zoomed.width()));
+        }
+        // So too an item of an option, beside its indicator.
+        if (auto* item = qobject_cast<QRadioButton*>(control)) {
+            const int besideText =
+                item->sizeHint().width() - item->fontMetrics().horizontalAdvance(item->text());
+            item->setFont(
+                fonts::narrowedToFit(item->font(), item->text(), zoomed.width() - besideText));
         }
         if (auto* grid = qobject_cast<TextGrid*>(control))
             grid->setZoom(zoom);

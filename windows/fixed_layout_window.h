@@ -39,6 +39,7 @@ private:
         bool sizedToText;
     };
     void recordDesign();
+    class ZoomedIndicators;
 
     QWidget* client_;
     QSize clientSize_;
@@ -47,4 +48,5 @@ private:
     bool recorded_ = false;
     std::vector<Designed> designed_;
     WindowPlacement* placement_;
+    ZoomedIndicators* indicators_ = nullptr;
 };

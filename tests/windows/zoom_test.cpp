@@ -178,6 +178,13 @@ void ZoomTest::layoutScalesAsOnePicture()
             QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
                      qPrintable(label->objectName()));
     }
+    // The sound option's items keep room for their text beside their indicator.
+    for (const QRadioButton* item : shown->client()->findChildren<QRadioButton*>())
+        QVERIFY2(item->sizeHint().width() <= item->width() + 1,
+                 qPrintable(QStringLiteral("%1 needs %2, has %3")
+                                .arg(item->objectName())
+                                .arg(item->sizeHint().width())
+                                .arg(item->width())));
     // The window wraps its layout.
     QCOMPARE(shown->size(), shown->sizeHint());
 }
