@@ -1,13 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The engine, through the C functions of binding.cpp: the one module that knows them. The
-// compiled engine stands in the page as the script before this one (VerjaardagsEngine).
+// compiled engine stands in the page as the script before this one (VerjaardagsEngine), its
+// WebAssembly packed in the data block engineWasm.
 
-// Starts the engine; it is small enough to compile at once, so its texts are in place before the
-// browser first lays the page out.
-export function startEngine(decimaalteken) {
-    const engine = Engine(globalThis.VerjaardagsEngine());
+// Starts the engine: unpacks its WebAssembly, which is small enough to compile at once.
+export async function startEngine(decimaalteken) {
+    const wasmBinary = await uitgepakt(document.getElementById('engineWasm').textContent);
+    const engine = Engine(globalThis.VerjaardagsEngine({wasmBinary}));
     engine.start(decimaalteken);
     return engine;
+}
+
+// The bytes of a gzip file written as base64.
+async function uitgepakt(base64) {
+    const tekens = atob(base64.trim());
+    const gepakt = new Uint8Array(tekens.length);
+    for (let i = 0; i < tekens.length; ++i)
+        gepakt[i] = tekens.charCodeAt(i);
+    const stroom = new Blob([gepakt]).stream().pipeThrough(new DecompressionStream('gzip'));
+    return new Response(stroom).arrayBuffer();
 }
 
 export function Engine(module) {
