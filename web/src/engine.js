@@ -106,6 +106,11 @@ export function Engine(module) {
         grootsteAantal: module._vp_grootste_aantal(),
         startAantal: module._vp_start_aantal(),
         vasteTekst: (naam) => module.UTF8ToString(metTekst(naam, module._vp_vaste_tekst)),
+        // What a screen reader says of the named control beyond its text: its name and its
+        // description; empty where it has none.
+        toegankelijkeNaam: (naam) =>
+            module.UTF8ToString(metTekst(naam, module._vp_toegankelijke_naam)),
+        beschrijving: (naam) => module.UTF8ToString(metTekst(naam, module._vp_beschrijving)),
         // The run's share code, empty before its first group, and the course's description
         // with it, for a screen reader.
         deelcode: () => tekst(module._vp_deelcode),

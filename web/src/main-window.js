@@ -25,10 +25,8 @@ export function Hoofdvenster(engine, toonAlles) {
 
     const gr = Raster(element('Gr'), engine.groepTabel(), groepRaster);
     // The probability table is filled at start and never changes after; it has a current cell.
-    // Both grids are Tab stops, as on the desktop.
     Raster(element('GrKans'), engine.kansTabel(), kansRaster);
     HuidigeCel(element('GrKansTabel'), 'GrKans');
-    element('GrTabel').tabIndex = 0;
     const foutmelding = Foutmelding(() => edAantal.focus());
     const info = Informatievenster(engine, element('INFO1'));
     const upDown1 = Draaiknop(edAantal, element('UpDown1Op'), element('UpDown1Neer'), {

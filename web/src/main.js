@@ -29,8 +29,19 @@ async function start() {
         if (element.textContent !== tekst)
             element.textContent = tekst;
     }
+    for (const element of document.querySelectorAll('[data-beschrijving]')) {
+        const tekst = engine.beschrijving(element.dataset.beschrijving);
+        if (element.textContent !== tekst)
+            element.textContent = tekst;
+    }
+    const zetNaam = (element, naam) => {
+        if (element.getAttribute('aria-label') !== naam)
+            element.setAttribute('aria-label', naam);
+    };
     for (const element of document.querySelectorAll('[data-tekst-label]'))
-        element.setAttribute('aria-label', engine.vasteTekst(element.dataset.tekstLabel));
+        zetNaam(element, engine.vasteTekst(element.dataset.tekstLabel));
+    for (const element of document.querySelectorAll('[data-naam]'))
+        zetNaam(element, engine.toegankelijkeNaam(element.dataset.naam));
     const form1 = Hoofdvenster(engine, toonAlles);
     const form3 = Verloopvenster(engine, form1.trekGroepen);
     weergaven.push(form1, form3);

@@ -59,16 +59,19 @@ export function startInhoud(engine) {
 }
 
 // The template with its open places filled, every element that names a fixed text (data-tekst)
-// given that text, and every one that names its label (data-tekst-label) given its aria-label.
-// Throws where the template and the engine do not agree, so that a build never ships a gap.
+// given that text, every one that names its label (data-tekst-label) or its accessible name
+// (data-naam) given its aria-label, and every one that names a description (data-beschrijving)
+// given that text. Throws where the template and the engine do not agree, so that a build never
+// ships a gap.
 export function vulSjabloon(sjabloon, engine) {
     const inhoud = startInhoud(engine);
-    const vast = (naam) => {
-        const tekst = engine.vasteTekst(naam);
+    const van = (soort) => (naam) => {
+        const tekst = engine[soort](naam);
         if (tekst === '')
-            throw new Error(`the engine has no text named ${naam}`);
+            throw new Error(`the engine has no ${soort} named ${naam}`);
         return tekst;
     };
+    const vast = van('vasteTekst');
     return sjabloon
         .replace(/@@(\w+)@@/g, (_, naam) => {
             if (!(naam in inhoud))
@@ -77,6 +80,10 @@ export function vulSjabloon(sjabloon, engine) {
         })
         .replace(/(<([a-z0-9]+)\b[^>]*\bdata-tekst="([^"]+)"[^>]*>)(<\/\2>)/g,
                  (_, open, tag, naam, sluit) => open + markupTekst(vast(naam)) + sluit)
+        .replace(/(<([a-z0-9]+)\b[^>]*\bdata-beschrijving="([^"]+)"[^>]*>)(<\/\2>)/g,
+                 (_, open, tag, naam, sluit) => open + markupTekst(van('beschrijving')(naam)) + sluit)
         .replace(/\bdata-tekst-label="([^"]+)"/g,
-                 (gevonden, naam) => `${gevonden} aria-label="${markupWaarde(vast(naam))}"`);
+                 (gevonden, naam) => `${gevonden} aria-label="${markupWaarde(vast(naam))}"`)
+        .replace(/\bdata-naam="([^"]+)"/g, (gevonden, naam) =>
+            `${gevonden} aria-label="${markupWaarde(van('toegankelijkeNaam')(naam))}"`);
 }
