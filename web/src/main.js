@@ -3,8 +3,8 @@
 // show the experiment, registered in weergaven: the main window and the course panel; and the
 // teacher's window.
 // The page comes with its window's start already in it (start-window.js), so the browser paints
-// the window before this script does anything; the engine starts after that first frame and
-// confirms what was built in.
+// the window before this script runs (deferred-start.js); the engine then confirms what was built
+// in.
 import {Klasvenster, klasOpdrachten} from './class-panel.js';
 import {Contextmenu} from './context-menu.js';
 import {Verloopvenster, verloopOpdrachten} from './course-panel.js';
@@ -54,14 +54,4 @@ async function start() {
     performance.mark('verjaardagsprobleem-klaar');
 }
 
-// After the first frame: a frame's callbacks run before it is painted, a task after them once it
-// is. A page that is not shown gets no frames; it starts a little later all the same.
-let gestart = false;
-const startEenmaal = () => {
-    if (!gestart) {
-        gestart = true;
-        start();
-    }
-};
-requestAnimationFrame(() => setTimeout(startEenmaal));
-setTimeout(startEenmaal, 1000);
+start();
