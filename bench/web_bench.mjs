@@ -40,22 +40,22 @@ function summary(values) {
 const browser = await launch();
 
 // Opening the file: times on the page's own clock from the start of the navigation. The window is
-// laid out only once the engine has filled in its texts, so the first contentful paint shows the
-// whole window.
-async function open(address) {
+// built into the file, so the first contentful paint shows the whole window; the engine starts
+// after it (ready: once the engine has confirmed the window, on the page only).
+async function open(address, {engine = false} = {}) {
     const context = await browser.newContext();
     const page = await context.newPage();
     await page.goto(address);
-    const times = await page.evaluate(() => new Promise((resolve) => {
+    const times = await page.evaluate((engine) => new Promise((resolve) => {
         const read = () => {
             const paint = performance.getEntriesByName('first-contentful-paint')[0];
-            if (!paint)
-                return requestAnimationFrame(read);
             const ready = performance.getEntriesByName('verjaardagsprobleem-klaar')[0];
+            if (!paint || (engine && !ready))
+                return requestAnimationFrame(read);
             resolve({paint: paint.startTime, ready: ready?.startTime});
         };
         read();
-    }));
+    }), engine);
     await context.close();
     return times;
 }
@@ -112,9 +112,10 @@ async function traceOpen(address) {
     own.set('(first contentful paint)', (paint.ts - (start ?? paint).ts) / 1000);
     return own;
 }
-const traced = {page: [], bare: []};
+const traced = {page: [], window: [], bare: []};
 for (let i = 0; i < 5; ++i) {
     traced.page.push(await traceOpen(url));
+    traced.window.push(await traceOpen(staticUrl));
     traced.bare.push(await traceOpen(bareUrl));
 }
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -128,7 +129,7 @@ const ready = [];
 const bareFirstPaint = [];
 const staticFirstPaint = [];
 for (let i = 0; i < Number(opens); ++i) {
-    const times = await open(url);
+    const times = await open(url, {engine: true});
     firstPaint.push(times.paint);
     ready.push(times.ready);
     bareFirstPaint.push((await open(bareUrl)).paint);
@@ -177,7 +178,8 @@ console.log(`  engine ready, texts in, wall   ${summary(ready)}`);
 console.log(`  the window without its scripts ${summary(staticFirstPaint)}`);
 console.log(`  a bare page with one line      ${summary(bareFirstPaint)}`);
 console.log(`  first paint / bare page's       ${(median(firstPaint) / median(bareFirstPaint)).toFixed(2)} (medians)`);
-for (const [what, runs] of [['the page', traced.page], ['the bare page', traced.bare]]) {
+for (const [what, runs] of [['the page', traced.page], ['the window without its scripts', traced.window],
+                            ['the bare page', traced.bare]]) {
     console.log(`traced, ${what}: main thread before the first paint, own time, median of ${runs.length} (ms):`);
     for (const [name, time] of breakdown(runs))
         console.log(`  ${name.padEnd(30)} ${time.toFixed(1)}`);

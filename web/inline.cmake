@@ -1,9 +1,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Puts the style, the bundled scripts and the compiled engine (its WebAssembly already inside) into
-# the page template, so that the page is one file that opens from disk without a server.
-# cmake -DTEMPLATE=... -DSTYLE=... -DHEAD=... -DENGINE=... -DSCRIPT=... -DOUTPUT=... -P inline.cmake
+# Puts the style, the bundled scripts and the compiled engine (its script, and its WebAssembly as
+# packed text) into the page template, so that the page is one file that opens from disk without a
+# server.
+# cmake -DTEMPLATE=... -DSTYLE=... -DHEAD=... -DENGINE=... -DWASM=... -DSCRIPT=... -DOUTPUT=...
+#       -P inline.cmake
 file(READ ${TEMPLATE} page)
-foreach(part STYLE HEAD ENGINE SCRIPT)
+foreach(part STYLE HEAD ENGINE WASM SCRIPT)
     file(READ ${${part}} content)
     # A script or style may not close its own element early.
     string(TOLOWER "${content}" lower)

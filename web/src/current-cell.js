@@ -1,26 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A table as one Tab stop with a current cell, as the desktop's table views have: the arrow keys,
 // Home, End, Page Up and Page Down move it, and the table shows it while it has the focus. Row 0
-// holds the column headers; the current cell moves over the rows below. The table keeps its
-// native role, so a screen reader keeps its column headers.
+// holds the column headers; the current cell moves over the rows below. The table is a grid
+// (role=grid in the page) whose active descendant is the current cell, so a screen reader follows
+// the cell as it moves and reads it with its column header. A cell gets its id when it first
+// becomes the current one.
 export function HuidigeCel(table, naam) {
-    table.tabIndex = 0;
     const rijen = Array.from(table.querySelectorAll('tbody tr'), (tr) => Array.from(tr.cells));
-    rijen.forEach((rij, r) => rij.forEach((cel, k) => {
-        cel.id = `${naam}-${r + 1}-${k}`;
-    }));
     let rij = 0;
     let kolom = 0;
     const binnen = (waarde, hoogste) => Math.min(Math.max(waarde, 0), hoogste);
-    function zet(nieuweRij, nieuweKolom) {
+    function zet(nieuweRij, nieuweKolom, zichtbaar = true) {
         rijen[rij][kolom].classList.remove('huidig');
         rij = binnen(nieuweRij, rijen.length - 1);
         kolom = binnen(nieuweKolom, rijen[rij].length - 1);
         const cel = rijen[rij][kolom];
+        if (!cel.id)
+            cel.id = `${naam}-${rij + 1}-${kolom}`;
         cel.classList.add('huidig');
-        cel.scrollIntoView({block: 'nearest', inline: 'nearest'});
+        table.setAttribute('aria-activedescendant', cel.id);
+        if (zichtbaar)
+            cel.scrollIntoView({block: 'nearest', inline: 'nearest'});
     }
-    zet(0, 0);
+    zet(0, 0, false);
 
     const pagina = 10;
     const stappen = {

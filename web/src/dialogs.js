@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's dialogs: the refusal of a size text and the information window.
+import {uitlegMarkup} from './start-window.js';
 
 // The refusal of a size text: a modal message box; the field keeps its text.
 export function Foutmelding(bijSluiten) {
@@ -30,11 +31,10 @@ export function sluitMetEscape(venster, sluit) {
 export function Informatievenster(engine, terugNaar) {
     const venster = document.getElementById('Form2');
     const memo = document.getElementById('Memo1');
-    for (const alinea of engine.uitleg()) {
-        const p = document.createElement('p');
-        p.textContent = alinea;
-        memo.append(p);
-    }
+    // The explanation stands in the page as it was built; the engine confirms it.
+    const uitleg = uitlegMarkup(engine.uitleg());
+    if (memo.innerHTML !== uitleg)
+        memo.innerHTML = uitleg;
     const sluit = () => {
         if (!venster.open)
             return;

@@ -1,13 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The engine, through the C functions of binding.cpp: the one module that knows them. The
-// compiled engine stands in the page as the script before this one (VerjaardagsEngine).
+// compiled engine stands in the page as the script before this one (VerjaardagsEngine), its
+// WebAssembly packed in the data block engineWasm.
 
-// Starts the engine; it is small enough to compile at once, so its texts are in place before the
-// browser first lays the page out.
-export function startEngine(decimaalteken) {
-    const engine = Engine(globalThis.VerjaardagsEngine());
+// Starts the engine: unpacks its WebAssembly, which is small enough to compile at once.
+export async function startEngine(decimaalteken) {
+    const wasmBinary = await uitgepakt(document.getElementById('engineWasm').textContent);
+    const engine = Engine(globalThis.VerjaardagsEngine({wasmBinary}));
     engine.start(decimaalteken);
     return engine;
+}
+
+// The bytes of a gzip file written as base64.
+async function uitgepakt(base64) {
+    const tekens = atob(base64.trim());
+    const gepakt = new Uint8Array(tekens.length);
+    for (let i = 0; i < tekens.length; ++i)
+        gepakt[i] = tekens.charCodeAt(i);
+    const stroom = new Blob([gepakt]).stream().pipeThrough(new DecompressionStream('gzip'));
+    return new Response(stroom).arrayBuffer();
 }
 
 export function Engine(module) {
@@ -95,6 +106,11 @@ export function Engine(module) {
         grootsteAantal: module._vp_grootste_aantal(),
         startAantal: module._vp_start_aantal(),
         vasteTekst: (naam) => module.UTF8ToString(metTekst(naam, module._vp_vaste_tekst)),
+        // What a screen reader says of the named control beyond its text: its name and its
+        // description; empty where it has none.
+        toegankelijkeNaam: (naam) =>
+            module.UTF8ToString(metTekst(naam, module._vp_toegankelijke_naam)),
+        beschrijving: (naam) => module.UTF8ToString(metTekst(naam, module._vp_beschrijving)),
         // The run's share code, empty before its first group, and the course's description
         // with it, for a screen reader.
         deelcode: () => tekst(module._vp_deelcode),

@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What runs in the page's head, before the body is laid out: the window's scale.
+// What runs in the page's head, before the body is laid out: the window's scale; and the start of
+// the page's scripts after the first frame.
+import {startNaEersteBeeld} from './deferred-start.js';
 import {volgVenster} from './scale.js';
 
 volgVenster();
+startNaEersteBeeld(['engineScript', 'pageScript']);

@@ -7,6 +7,7 @@ import {HuidigeCel} from './current-cell.js';
 import {Raster} from './grid.js';
 import {piep} from './sound.js';
 import {Draaiknop} from './spin-control.js';
+import {groepRaster, kansRaster} from './start-window.js';
 import {tekstBreedte} from './text-width.js';
 
 export function Hoofdvenster(engine, toonAlles) {
@@ -22,12 +23,10 @@ export function Hoofdvenster(engine, toonAlles) {
     const geluidAan = element('GeluidAan');
     const geluidUit = element('GeluidUit');
 
-    const gr = Raster(element('Gr'), engine.groepTabel(), 3, {0: 'persoon', 4: 'persoon'});
+    const gr = Raster(element('Gr'), engine.groepTabel(), groepRaster);
     // The probability table is filled at start and never changes after; it has a current cell.
-    // Both grids are Tab stops, as on the desktop.
-    Raster(element('GrKans'), engine.kansTabel(), 2);
+    Raster(element('GrKans'), engine.kansTabel(), kansRaster);
     HuidigeCel(element('GrKansTabel'), 'GrKans');
-    element('GrTabel').tabIndex = 0;
     const foutmelding = Foutmelding(() => edAantal.focus());
     const info = Informatievenster(engine, element('INFO1'));
     const upDown1 = Draaiknop(edAantal, element('UpDown1Op'), element('UpDown1Neer'), {

@@ -2,33 +2,56 @@
 // The page's start: the engine, its texts in every element that names one, and the views that
 // show the experiment, registered in weergaven: the main window and the course panel; and the
 // teacher's window.
+// The page comes with its window's start already in it (start-window.js), so the browser paints
+// the window before this script runs (deferred-start.js); the engine then confirms what was built
+// in.
 import {Klasvenster, klasOpdrachten} from './class-panel.js';
 import {Contextmenu} from './context-menu.js';
 import {Verloopvenster, verloopOpdrachten} from './course-panel.js';
 import {startEngine} from './engine.js';
-import {decimaalteken, scheidingsteken} from './locale.js';
+import {getalTekens} from './locale.js';
 import {Hoofdvenster} from './main-window.js';
 
-const weergaven = [];
-const toonAlles = () => {
-    for (const weergave of weergaven)
-        weergave.toon();
-};
+async function start() {
+    const weergaven = [];
+    const toonAlles = () => {
+        for (const weergave of weergaven)
+            weergave.toon();
+    };
 
-const teken = decimaalteken(navigator.language);
-const engine = startEngine(teken);
-document.title = engine.vasteTekst('Form1');
-for (const element of document.querySelectorAll('[data-tekst]'))
-    element.textContent = engine.vasteTekst(element.dataset.tekst);
-for (const element of document.querySelectorAll('[data-tekst-label]'))
-    element.setAttribute('aria-label', engine.vasteTekst(element.dataset.tekstLabel));
-const form1 = Hoofdvenster(engine, toonAlles);
-const form3 = Verloopvenster(engine, form1.trekGroepen);
-weergaven.push(form1, form3);
-verloopOpdrachten(form3.VerloopTonenClick);
-const form4 = Klasvenster(engine, teken, scheidingsteken(navigator.language));
-klasOpdrachten(form4.KlasresultaatClick);
-Contextmenu(form3.VerloopTonenClick, form4.KlasresultaatClick);
-form1.FormCreate();
-document.getElementById('scherm').classList.add('klaar');
-performance.mark('verjaardagsprobleem-klaar');
+    const tekens = getalTekens(navigator.language);
+    const engine = await startEngine(tekens.decimaal);
+    const titel = engine.vasteTekst('Form1');
+    if (document.title !== titel)
+        document.title = titel;
+    for (const element of document.querySelectorAll('[data-tekst]')) {
+        const tekst = engine.vasteTekst(element.dataset.tekst);
+        if (element.textContent !== tekst)
+            element.textContent = tekst;
+    }
+    for (const element of document.querySelectorAll('[data-beschrijving]')) {
+        const tekst = engine.beschrijving(element.dataset.beschrijving);
+        if (element.textContent !== tekst)
+            element.textContent = tekst;
+    }
+    const zetNaam = (element, naam) => {
+        if (element.getAttribute('aria-label') !== naam)
+            element.setAttribute('aria-label', naam);
+    };
+    for (const element of document.querySelectorAll('[data-tekst-label]'))
+        zetNaam(element, engine.vasteTekst(element.dataset.tekstLabel));
+    for (const element of document.querySelectorAll('[data-naam]'))
+        zetNaam(element, engine.toegankelijkeNaam(element.dataset.naam));
+    const form1 = Hoofdvenster(engine, toonAlles);
+    const form3 = Verloopvenster(engine, form1.trekGroepen);
+    weergaven.push(form1, form3);
+    verloopOpdrachten(form3.VerloopTonenClick);
+    const form4 = Klasvenster(engine, tekens.decimaal, tekens.groep);
+    klasOpdrachten(form4.KlasresultaatClick);
+    Contextmenu(form3.VerloopTonenClick, form4.KlasresultaatClick);
+    form1.FormCreate();
+    document.getElementById('scherm').classList.add('klaar');
+    performance.mark('verjaardagsprobleem-klaar');
+}
+
+start();

@@ -52,11 +52,25 @@ export function schikking({breedte, hoogte}, metVerloop) {
     return beste.factor >= 1 ? beperkt(beste.naam, beste.factor) : {...beperkt('alleen', alleen), naam: 'over'};
 }
 
-// Lays the page out anew for the viewport and for whether the course panel is open.
+// Whether the user's own style (a text-spacing bookmarklet, a reader's style sheet) spaces the
+// text more than the desktop layout's fixed places leave room for: the probe keeps the layout's
+// own line height and spacing unless such a style overrides them.
+function eigenTekstruimte() {
+    const proef = document.getElementById('tekstproef');
+    if (!proef)
+        return false;
+    const stijl = getComputedStyle(proef);
+    const maat = (waarde) => parseFloat(waarde) || 0;
+    return maat(stijl.lineHeight) > 13.5 || maat(stijl.letterSpacing) > 0.5 ||
+           maat(stijl.wordSpacing) > 0.5;
+}
+
+// Lays the page out anew for the viewport, for whether the course panel is open, and for the
+// user's text spacing, which takes the narrow layout: one column, where text can take its room.
 export function herschaal() {
     const verloop = document.getElementById('Form3');
     const viewport = {breedte: window.innerWidth, hoogte: window.innerHeight};
-    const beste = window.matchMedia(smalleMedia).matches
+    const beste = window.matchMedia(smalleMedia).matches || eigenTekstruimte()
                       ? {naam: 'smal', factor: 1, ...viewport}
                       : schikking(viewport, Boolean(verloop && verloop.open));
     if (!beste)
@@ -70,10 +84,23 @@ export function herschaal() {
     window.dispatchEvent(new Event('schaal'));
 }
 
-// Scales the page now and whenever the viewport changes.
+// Scales the page now and whenever the viewport changes, or the user's style changes the text's
+// spacing (the probe then changes its size).
 export function volgVenster() {
     herschaal();
     window.addEventListener('resize', herschaal);
+    document.addEventListener('DOMContentLoaded', () => {
+        const proef = document.getElementById('tekstproef');
+        let ruim = eigenTekstruimte();
+        if (ruim)
+            herschaal();
+        new ResizeObserver(() => {
+            if (eigenTekstruimte() !== ruim) {
+                ruim = !ruim;
+                herschaal();
+            }
+        }).observe(proef);
+    });
 }
 
 // The factor the window is shown at.

@@ -67,9 +67,13 @@ describe('accessibility tree', () => {
         assert.equal(await page.getByRole('group', {name: fixed.Geluid}).getByRole('radio').count(), 2);
         assert.equal(await page.getByRole('button', {name: 'Aantal groepen = 0'}).count(), 1);
 
-        const table = page.getByRole('table', {name: [fixed.Label3, fixed.Label4, fixed.Label5].join(' ')});
+        // The probability table is a grid with a current cell; the engine names both grids.
+        const table = page.getByRole('grid', {name: 'Kans P(n) per aantal personen', exact: true});
         assert.deepEqual(await table.getByRole('columnheader').allTextContents(),
                          ['aantal', 'kans', 'aantal', 'kans']);
+        assert.equal(await page.getByRole('table', {name: 'Groep: personen, verjaardagen en gelijke verjaardagen'})
+            .evaluate((e) => e.id), 'GrTabel');
+        assert.equal(await page.getByRole('img', {name: 'Formule', exact: true}).getAttribute('id'), 'Image1');
         assert.deepEqual((await page.locator('#Gr').getByRole('columnheader').allTextContents()),
                          ['persoon', 'datum', 'gelijk', 'persoon', 'datum', 'gelijk']);
 
@@ -101,6 +105,23 @@ describe('accessibility tree', () => {
         const button = nodes.find((node) => node.role?.value === 'button' &&
                                             node.name?.value === toestand.knop);
         assert.equal(button.description?.value, toestand.samenvatting);
+
+        // The probability table's current cell, as the arrow keys move it: the focused grid's
+        // active descendant is that cell, read with its text under its column header.
+        await page.locator('#GrKansTabel').focus();
+        for (const key of ['ArrowDown', 'ArrowDown', 'ArrowRight'])
+            await page.keyboard.press(key);
+        const {nodes: grid} = await cdp.send('Accessibility.getFullAXTree');
+        const focused = grid.find((node) => node.properties?.some((p) => p.name === 'focused' && p.value.value) &&
+                                            node.role?.value === 'grid');
+        const active = focused.properties.find((p) => p.name === 'activedescendant').value.relatedNodes[0];
+        const cell = grid.find((node) => node.backendDOMNodeId === active.backendDOMNodeId);
+        assert.deepEqual([cell.role.value, cell.name.value], ['gridcell', '19,4 %']);
+        const column = await page.locator('#GrKansTabel').evaluate((t) => {
+            const td = document.getElementById(t.getAttribute('aria-activedescendant'));
+            return t.tHead.rows[0].cells[td.cellIndex].textContent;
+        });
+        assert.equal(column, 'kans');
 
         // The plot is a graphic named by the engine and described by where the run stands.
         await page.keyboard.press('Control+g');

@@ -286,21 +286,26 @@ describe('keyboard', () => {
     test('the whole experiment runs from the keyboard, with a visible focus', async () => {
         const engine = expected(',', '26', 2);
         const page = await open();
-        const outline = () => page.evaluate(() => getComputedStyle(document.activeElement).outlineStyle);
+        // A grid shows the focus on its frame.
+        const outline = () => page.evaluate(() => getComputedStyle(document.activeElement.closest('.raster') ??
+                                                                    document.activeElement).outlineStyle);
 
+        // The window's controls in the desktop's Tab order: the size, the group grid, the draw
+        // button, the probability table, the sound option.
         const order = [];
-        for (let i = 0; i < 7; ++i) {
+        for (let i = 0; i < 9; ++i) {
             await page.keyboard.press('Tab');
             order.push(await focused(page));
             assert.notEqual(await outline(), 'none', order.at(-1));
         }
         assert.deepEqual(order, ['INFO1', 'NieuweGroep1', 'VerloopTonen', 'Klasresultaat', 'EdAantal',
-                                 'BuAantGr', 'GeluidUit']);
+                                 'GrTabel', 'BuAantGr', 'GrKansTabel', 'GeluidUit']);
 
-        await page.keyboard.press('Shift+Tab');
-        await page.keyboard.press('Shift+Tab');
+        for (let i = 0; i < 4; ++i)
+            await page.keyboard.press('Shift+Tab');
         assert.equal(await focused(page), 'EdAantal');
         await page.keyboard.press('ArrowUp');
+        await page.keyboard.press('Tab');
         await page.keyboard.press('Tab');
         await page.keyboard.press('Enter');
         await page.keyboard.press('Space');
@@ -322,9 +327,11 @@ describe('the grids from the keyboard', () => {
 
         const table = page.locator('#GrKansTabel');
         await table.focus();
+        // The one current cell, which the grid names as its active descendant for a screen reader.
         const current = () => table.evaluate((t) => {
             const cells = t.querySelectorAll('td.huidig');
-            return [cells[0]?.textContent, cells.length === 1];
+            return [cells[0]?.textContent, cells.length === 1 &&
+                    t.getAttribute('aria-activedescendant') === cells[0].id];
         });
         assert.deepEqual(await current(), ['11', true]);
         for (const key of ['ArrowDown', 'ArrowDown', 'ArrowRight'])

@@ -264,3 +264,87 @@ test('printed on A4, the window takes one page and the open course plot a second
     assert.deepEqual(page.errors, []);
     await page.context().close();
 });
+
+// The user's own text spacing, as WCAG's text-spacing check sets it on every element: lines 1.5
+// apart, paragraphs 2 em, letters 0.12 em and words 0.16 em.
+const textSpacing = '* { line-height: 1.5 !important; letter-spacing: 0.12em !important; ' +
+                    'word-spacing: 0.16em !important; } p { margin-bottom: 2em !important; }';
+
+// The main window's visible texts that run over another text, are cut off by a box that clips
+// them, or whose table leaves its grid's frame. The draw button that floats over the narrow
+// layout's foot is left out of the overlaps.
+function textFaults(page) {
+    return page.evaluate(() => {
+        const form = document.getElementById('Form1');
+        const pieces = [];
+        const walker = document.createTreeWalker(form, NodeFilter.SHOW_TEXT);
+        for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+            const element = node.parentElement;
+            if (!node.data.trim() || element.closest('.alleen-voorlezen, dialog, [role=menu], svg') ||
+                !element.checkVisibility())
+                continue;
+            const range = document.createRange();
+            range.selectNodeContents(node);
+            const floating = Boolean(element.closest('#BuAantGr'));
+            for (const rect of range.getClientRects())
+                pieces.push({element, text: node.data, rect, floating});
+        }
+        const faults = [];
+        for (const {element, text, rect} of pieces) {
+            for (let box = element; box !== form; box = box.parentElement) {
+                const style = getComputedStyle(box);
+                if (style.overflowX === 'visible' && style.overflowY === 'visible')
+                    continue;
+                const clip = box.getBoundingClientRect();
+                if (rect.left < clip.left - 0.5 || rect.right > clip.right + 0.5 ||
+                    rect.top < clip.top - 1 || rect.bottom > clip.bottom + 1)
+                    faults.push(`"${text}" is cut off by ${box.id || box.tagName}`);
+            }
+        }
+        for (const [i, a] of pieces.entries()) {
+            for (const b of pieces.slice(i + 1)) {
+                if (a.element === b.element || a.floating || b.floating)
+                    continue;
+                const across = Math.min(a.rect.right, b.rect.right) - Math.max(a.rect.left, b.rect.left);
+                const down = Math.min(a.rect.bottom, b.rect.bottom) - Math.max(a.rect.top, b.rect.top);
+                if (across > 1 && down > 1)
+                    faults.push(`"${a.text}" runs over "${b.text}"`);
+            }
+        }
+        for (const frame of document.querySelectorAll('.raster')) {
+            const outer = frame.getBoundingClientRect();
+            const inner = frame.querySelector('table').getBoundingClientRect();
+            if (inner.right > outer.right + 0.5 || inner.bottom > outer.bottom + 0.5)
+                faults.push(`the table leaves the frame of ${frame.id}`);
+        }
+        return faults;
+    });
+}
+
+describe('text spacing: the user\'s own spacing leaves every text whole and apart', () => {
+    const cases = [
+        {name: 'laptop 1366x768, as laid out', width: 1366, height: 768, spacing: false},
+        {name: 'laptop 1366x768, with text spacing', width: 1366, height: 768, spacing: true},
+        {name: 'projector 1024x768, with text spacing', width: 1024, height: 768, spacing: true},
+        {name: 'phone upright 390x844, with text spacing', width: 390, height: 844, spacing: true},
+    ];
+    for (const {name, width, height, spacing} of cases) {
+        test(name, async () => {
+            const page = await openWatched(browser, {viewport: {width, height}});
+            // The widest texts: a size-60 run, with 100,0 % in bold and dates in every row.
+            await page.locator('#EdAantal').fill('60');
+            for (let i = 0; i < 3; ++i)
+                await page.locator('#BuAantGr').click();
+            if (spacing) {
+                await page.addStyleTag({content: textSpacing});
+                // The page takes its one-column layout, where text can take the room it needs.
+                await page.waitForFunction(() => document.documentElement.dataset.schikking === 'smal');
+            }
+            await painted(page);
+            assert.deepEqual(await textFaults(page), []);
+            assert.ok(await noSidewaysScroll(page));
+            assert.deepEqual(page.errors, []);
+            await page.context().close();
+        });
+    }
+});

@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window as it stands at start, as markup: written into the page when it is built (by
+// web/prerender.mjs, from the same engine), so that the browser paints the whole window from the
+// file alone, and confirmed by the page after its first frame, once the engine runs in the page.
+// Uses no DOM: it runs under Node.js at build time as well as in the page.
+
+// The two grids: the engine's empty spacer column, and for a screen reader the names of the
+// columns whose header shows nothing.
+export const groepRaster = {spacerKolom: 3, kopNamen: {0: 'persoon', 4: 'persoon'}};
+export const kansRaster = {spacerKolom: 2, kopNamen: {}};
+
+// Text and attribute values as the browser writes them back (innerHTML), so that the page can
+// compare what it was built with to what its engine gives.
+export function markupTekst(tekst) {
+    return tekst.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;')
+        .replace(/\u00a0/g, '&nbsp;');
+}
+export function markupWaarde(tekst) {
+    return tekst.replace(/&/g, '&amp;').replace(/"/g, '&quot;').replace(/\u00a0/g, '&nbsp;');
+}
+
+// One of the engine's text tables (row 0 the column headers, except in the spacer column) as the
+// markup of its head and body: one plain cell per text, the layout in the style sheet.
+export function rasterMarkup(cellen, {spacerKolom, kopNamen}) {
+    const rij = (inhoud, r) => '<tr>' + inhoud.map((tekst, k) => {
+        if (r > 0 || k === spacerKolom)
+            return '<td>' + markupTekst(tekst) + '</td>';
+        const naam = tekst === '' && kopNamen[k]
+                         ? '<span class="alleen-voorlezen">' + markupTekst(kopNamen[k]) + '</span>'
+                         : '';
+        return '<th scope="col">' + markupTekst(tekst) + naam + '</th>';
+    }).join('') + '</tr>';
+    return {kop: rij(cellen[0], 0), romp: cellen.slice(1).map((inhoud, r) => rij(inhoud, r + 1)).join('')};
+}
+
+// The information window's explanation, one paragraph each.
+export function uitlegMarkup(alineas) {
+    return alineas.map((alinea) => '<p>' + markupTekst(alinea) + '</p>').join('');
+}
+
+// What the page's template leaves open (@@Naam@@), filled from a started engine whose size is
+// the start size: the window's state before the first draw.
+export function startInhoud(engine) {
+    const groep = rasterMarkup(engine.groepTabel(), groepRaster);
+    const kans = rasterMarkup(engine.kansTabel(), kansRaster);
+    return {
+        Titel: markupTekst(engine.vasteTekst('Form1')),
+        GrKop: groep.kop,
+        GrRomp: groep.romp,
+        GrKansKop: kans.kop,
+        GrKansRomp: kans.romp,
+        BuAantGr: markupTekst(engine.weergave().knop),
+        BuAantGrSamenvatting: markupTekst(engine.knopSamenvatting()),
+        EdAantal: markupWaarde(String(engine.startAantal)),
+        Kleinste: markupWaarde(String(engine.kleinsteAantal)),
+        Grootste: markupWaarde(String(engine.grootsteAantal)),
+        Memo1: uitlegMarkup(engine.uitleg()),
+    };
+}
+
+// The template with its open places filled, every element that names a fixed text (data-tekst)
+// given that text, every one that names its label (data-tekst-label) or its accessible name
+// (data-naam) given its aria-label, and every one that names a description (data-beschrijving)
+// given that text. Throws where the template and the engine do not agree, so that a build never
+// ships a gap.
+export function vulSjabloon(sjabloon, engine) {
+    const inhoud = startInhoud(engine);
+    const van = (soort) => (naam) => {
+        const tekst = engine[soort](naam);
+        if (tekst === '')
+            throw new Error(`the engine has no ${soort} named ${naam}`);
+        return tekst;
+    };
+    const vast = van('vasteTekst');
+    return sjabloon
+        .replace(/@@(\w+)@@/g, (_, naam) => {
+            if (!(naam in inhoud))
+                throw new Error(`nothing to fill in for @@${naam}@@`);
+            return inhoud[naam];
+        })
+        .replace(/(<([a-z0-9]+)\b[^>]*\bdata-tekst="([^"]+)"[^>]*>)(<\/\2>)/g,
+                 (_, open, tag, naam, sluit) => open + markupTekst(vast(naam)) + sluit)
+        .replace(/(<([a-z0-9]+)\b[^>]*\bdata-beschrijving="([^"]+)"[^>]*>)(<\/\2>)/g,
+                 (_, open, tag, naam, sluit) => open + markupTekst(van('beschrijving')(naam)) + sluit)
+        .replace(/\bdata-tekst-label="([^"]+)"/g,
+                 (gevonden, naam) => `${gevonden} aria-label="${markupWaarde(vast(naam))}"`)
+        .replace(/\bdata-naam="([^"]+)"/g, (gevonden, naam) =>
+            `${gevonden} aria-label="${markupWaarde(van('toegankelijkeNaam')(naam))}"`);
+}
