@@ -113,6 +113,10 @@ private slots:
     void windowFollowsTheScreenItIsMovedTo();
 
 private:
+    // Makes the main ("main") or the information window, shows it and checks that it stands on
+    // the screen named.
+    void showWindow(const QString& which, const QString& screen);
+
     std::unique_ptr<FixedLayoutWindow> window;
     std::optional<windowTest::ProgramWindows> windows;
 };
@@ -129,6 +133,17 @@ void ScreenFitTest::cleanup()
     window.reset();
     windows.reset();
     Zoom::program().setFactor(1);
+}
+
+void ScreenFitTest::showWindow(const QString& which, const QString& screen)
+{
+    if (which == QLatin1String("main"))
+        window = std::make_unique<TForm1>([] { return 0u; });
+    else
+        window = std::make_unique<TForm2>();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QCOMPARE(window->screen()->name(), screen);
 }
 
 void ScreenFitTest::windowTooLargeAtStartIsZoomedToFit_data()
@@ -181,13 +196,9 @@ void ScreenFitTest::windowTooLargeEvenAtTheSmallestZoomScrolls()
     QFETCH(QString, which);
     if (!startsOnTinyScreen())
         QSKIP("run with --tiny-first");
-    if (which == QLatin1String("main"))
-        window = std::make_unique<TForm1>([] { return 0u; });
-    else
-        window = std::make_unique<TForm2>();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    QCOMPARE(window->screen()->name(), QStringLiteral("tiny"));
+    showWindow(which, QStringLiteral("tiny"));
+    if (QTest::currentTestFailed())
+        return;
     scrollsToEveryPart(window.get());
 }
 
@@ -203,13 +214,9 @@ void ScreenFitTest::windowFollowsTheScreenItIsMovedTo()
     QFETCH(QString, which);
     if (startsOnTinyScreen())
         QSKIP("needs the desktop's screen");
-    if (which == QLatin1String("main"))
-        window = std::make_unique<TForm1>([] { return 0u; });
-    else
-        window = std::make_unique<TForm2>();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    QCOMPARE(window->screen()->name(), QStringLiteral("desktop"));
+    showWindow(which, QStringLiteral("desktop"));
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(window->zoom(), 1.0);
     const QSize designed = window->size();
     const auto* scroller = window->findChild<QScrollArea*>(QStringLiteral("clientScroller"));
