@@ -5,25 +5,10 @@
 // picks the colours, snaps to the screen's pixels and strokes what it is given. It paints at the
 // screen's own pixels, at most once a frame and only while it is shown; the engine's description
 // of where the run stands is its accessible description and its title.
+import {grafiekLetter, kleuren, letterMaten, opSchermPixels, tekenAssen, tekenBand, tekenKanslijn,
+        tekenRaster, tekst} from './canvas-plot.js';
 import {scheidingsteken} from './locale.js';
-import {schaalFactor} from './scale.js';
 import {ingekort} from './text-width.js';
-
-export const grafiekLetter = 'Arial, "Liberation Sans", Arimo, Helvetica, sans-serif';
-
-// Colours that people with the common colour vision deficiencies tell apart (Okabe and Ito's
-// palette), by what the engine's legend entries stand for. The class's funnel takes them from here
-// too.
-export const kleuren = {
-    curve: 'rgb(0, 114, 178)',
-    run: 'rgb(0, 114, 178)',
-    samen: 'rgb(0, 0, 0)',
-    kans: 'rgb(213, 94, 0)',
-    band: 'rgb(248, 221, 200)',
-    bandRand: 'rgb(232, 163, 120)',
-    rasterlijn: 'rgb(222, 222, 222)',
-    inkt: 'rgb(32, 32, 32)',
-};
 
 // The curve's shapes as the engine numbers them.
 const vorm = {geen: 0, stip: 1, lijn: 2, treden: 3};
@@ -43,59 +28,28 @@ export function Grafiek(engine, canvas, beschrijving) {
     new ResizeObserver(plan).observe(canvas);
     window.addEventListener('schaal', plan);
 
-    // The plot font's sizes, which the engine lays the plot out with.
-    function maten(letter, titelLetter) {
-        context.font = titelLetter;
-        const titel = context.measureText('Hg');
-        context.font = letter;
-        const maat = context.measureText('Hg');
-        return {
-            stijging: maat.fontBoundingBoxAscent,
-            daling: maat.fontBoundingBoxDescent,
-            regel: maat.fontBoundingBoxAscent + maat.fontBoundingBoxDescent,
-            xHoogte: context.measureText('x').actualBoundingBoxAscent,
-            titelStijging: titel.fontBoundingBoxAscent,
-            titelRegel: titel.fontBoundingBoxAscent + titel.fontBoundingBoxDescent,
-        };
-    }
-
     function teken() {
         gepland = false;
-        const breedte = canvas.clientWidth;
-        const hoogte = canvas.clientHeight;
-        if (breedte === 0 || hoogte === 0)
-            return;
         if (!context) {
             context = canvas.getContext('2d', {alpha: false});
             scheiding = scheidingsteken(navigator.language);
         }
-        const dichtheid = schaalFactor() * (window.devicePixelRatio || 1);
-        const kolommen = Math.max(1, Math.round(breedte * dichtheid));
-        const rijen = Math.max(1, Math.round(hoogte * dichtheid));
-        if (canvas.width !== kolommen || canvas.height !== rijen) {
-            canvas.width = kolommen;
-            canvas.height = rijen;
-        }
-        const k = kolommen / breedte;
-        context.setTransform(k, 0, 0, rijen / hoogte, 0, 0);
-
+        const scherm = opSchermPixels(canvas, context);
+        if (!scherm)
+            return;
+        const {breedte, hoogte, k} = scherm;
         const letter = engine.letterPixels(breedte, hoogte) + 'px ' + grafiekLetter;
         const titelLetter = 'bold ' + letter;
         // The context measures in the plot font while the engine lays out.
-        const grafiek = engine.grafiek(breedte, hoogte, k, maten(letter, titelLetter),
-                                       (tekst) => context.measureText(tekst).width, scheiding);
+        const grafiek = engine.grafiek(breedte, hoogte, k, letterMaten(context, letter, titelLetter),
+                                       (woord) => context.measureText(woord).width, scheiding);
         context.fillStyle = '#fff';
         context.fillRect(0, 0, breedte, hoogte);
-        tekenRaster(grafiek);
-        tekenBand(grafiek);
-        if (grafiek.kanslijn) {
-            context.strokeStyle = kleuren.kans;
-            context.lineWidth = grafiek.lijn;
-            context.lineCap = 'butt';
-            lijnen([grafiek.kanslijn]);
-        }
+        tekenRaster(context, grafiek.raster);
+        tekenBand(context, grafiek);
+        tekenKanslijn(context, grafiek);
         tekenCurve(engine.curve(), k);
-        tekenAssen(grafiek, letter);
+        tekenAssen(context, grafiek, letter);
         tekenLegende(grafiek, letter, titelLetter);
 
         // The mapping from groups and percentages to the canvas, for whoever checks its pixels.
@@ -104,54 +58,6 @@ export function Grafiek(engine, canvas, beschrijving) {
             canvas.dataset.vlak = vlakTekst;
         if (canvas.dataset.over !== String(grafiek.over))
             canvas.dataset.over = String(grafiek.over);
-    }
-
-    function lijnen(lijst) {
-        context.beginPath();
-        for (const [[x1, y1], [x2, y2]] of lijst) {
-            context.moveTo(x1, y1);
-            context.lineTo(x2, y2);
-        }
-        context.stroke();
-    }
-
-    // Grid lines on whole pixels, one pixel wide.
-    function tekenRaster(grafiek) {
-        context.strokeStyle = kleuren.rasterlijn;
-        context.lineWidth = 1;
-        lijnen(grafiek.raster.map(([[x1, y1], [x2, y2]]) => {
-            if (y1 === y2) {
-                const y = Math.round(y1) + 0.5;
-                return [[x1, y], [x2, y]];
-            }
-            const x = Math.round(x1) + 0.5;
-            return [[x, y1], [x, y2]];
-        }));
-    }
-
-    // The band's outline is its upper edge and its lower edge backwards.
-    function tekenBand(grafiek) {
-        const {bandBoven, bandOnder} = grafiek;
-        if (bandBoven.length === 0)
-            return;
-        const pad = (punten) => {
-            for (const [x, y] of punten)
-                context.lineTo(x, y);
-        };
-        context.beginPath();
-        pad(bandBoven);
-        pad(bandOnder.slice().reverse());
-        context.closePath();
-        context.fillStyle = kleuren.band;
-        context.fill();
-        context.strokeStyle = kleuren.bandRand;
-        context.lineWidth = Math.max(1, grafiek.lijn / 2);
-        context.lineJoin = 'round';
-        for (const rand of [bandBoven, bandOnder]) {
-            context.beginPath();
-            pad(rand);
-            context.stroke();
-        }
     }
 
     function tekenCurve(curve, k) {
@@ -185,25 +91,6 @@ export function Grafiek(engine, canvas, beschrijving) {
         }
     }
 
-    function tekst({tekst, op}) {
-        context.fillText(tekst, op[0], op[1]);
-    }
-
-    function tekenAssen(grafiek, letter) {
-        const strepen = [...grafiek.yStrepen, ...grafiek.xStrepen];
-        context.font = letter;
-        context.fillStyle = kleuren.inkt;
-        context.strokeStyle = kleuren.inkt;
-        context.lineWidth = 1;
-        context.lineCap = 'butt';
-        lijnen([...grafiek.assen, ...strepen.map(({streep}) => streep)]);
-        context.textBaseline = 'alphabetic';
-        context.textAlign = 'left';
-        for (const {label} of strepen)
-            tekst(label);
-        tekst(grafiek.xTitel);
-    }
-
     function tekenLegende(grafiek, letter, titelLetter) {
         context.font = titelLetter;
         context.fillStyle = kleuren.inkt;
@@ -224,7 +111,7 @@ export function Grafiek(engine, canvas, beschrijving) {
                 context.fillRect(links, boven, breedte, hoogte);
             }
             context.fillStyle = kleuren.inkt;
-            tekst(label);
+            tekst(context, label);
         }
     }
 

@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the course plot and the class's funnel share on their canvases: the plot font and the
+// colours, the canvas at the screen's own pixels, the font's measures the engine lays a plot out
+// with, and the strokes of what both draw (grid, band, axes with their labels).
+import {schaalFactor} from './scale.js';
+
+export const grafiekLetter = 'Arial, "Liberation Sans", Arimo, Helvetica, sans-serif';
+
+// Colours that people with the common colour vision deficiencies tell apart (Okabe and Ito's
+// palette), by what the engine's legend entries stand for.
+export const kleuren = {
+    curve: 'rgb(0, 114, 178)',
+    run: 'rgb(0, 114, 178)',
+    samen: 'rgb(0, 0, 0)',
+    kans: 'rgb(213, 94, 0)',
+    band: 'rgb(248, 221, 200)',
+    bandRand: 'rgb(232, 163, 120)',
+    rasterlijn: 'rgb(222, 222, 222)',
+    inkt: 'rgb(32, 32, 32)',
+};
+
+// Gives the canvas as many pixels as the screen shows it with and draws in its CSS pixels from
+// there; null while it is not shown. k: screen pixels per CSS pixel across.
+export function opSchermPixels(canvas, context) {
+    const breedte = canvas.clientWidth;
+    const hoogte = canvas.clientHeight;
+    if (breedte === 0 || hoogte === 0)
+        return null;
+    const dichtheid = schaalFactor() * (window.devicePixelRatio || 1);
+    const kolommen = Math.max(1, Math.round(breedte * dichtheid));
+    const rijen = Math.max(1, Math.round(hoogte * dichtheid));
+    if (canvas.width !== kolommen || canvas.height !== rijen) {
+        canvas.width = kolommen;
+        canvas.height = rijen;
+    }
+    const k = kolommen / breedte;
+    context.setTransform(k, 0, 0, rijen / hoogte, 0, 0);
+    return {breedte, hoogte, dichtheid, k};
+}
+
+// The plot font's sizes, which the engine lays a plot out with.
+export function letterMaten(context, letter, titelLetter) {
+    context.font = titelLetter;
+    const titel = context.measureText('Hg');
+    context.font = letter;
+    const maat = context.measureText('Hg');
+    return {
+        stijging: maat.fontBoundingBoxAscent,
+        daling: maat.fontBoundingBoxDescent,
+        regel: maat.fontBoundingBoxAscent + maat.fontBoundingBoxDescent,
+        xHoogte: context.measureText('x').actualBoundingBoxAscent,
+        titelStijging: titel.fontBoundingBoxAscent,
+        titelRegel: titel.fontBoundingBoxAscent + titel.fontBoundingBoxDescent,
+    };
+}
+
+// Straight lines, [[x1, y1], [x2, y2]] each, stroked as one path.
+export function lijnen(context, lijst) {
+    context.beginPath();
+    for (const [[x1, y1], [x2, y2]] of lijst) {
+        context.moveTo(x1, y1);
+        context.lineTo(x2, y2);
+    }
+    context.stroke();
+}
+
+// Grid lines on whole pixels, one pixel wide.
+export function tekenRaster(context, raster) {
+    context.strokeStyle = kleuren.rasterlijn;
+    context.lineWidth = 1;
+    lijnen(context, raster.map(([[x1, y1], [x2, y2]]) => {
+        if (y1 === y2) {
+            const y = Math.round(y1) + 0.5;
+            return [[x1, y], [x2, y]];
+        }
+        const x = Math.round(x1) + 0.5;
+        return [[x, y1], [x, y2]];
+    }));
+}
+
+// The band: its outline is its upper edge and its lower edge backwards; the edges drawn at half
+// the width of the plot's lines.
+export function tekenBand(context, {bandBoven, bandOnder, lijn}) {
+    if (bandBoven.length === 0)
+        return;
+    const pad = (punten) => {
+        for (const [x, y] of punten)
+            context.lineTo(x, y);
+    };
+    context.beginPath();
+    pad(bandBoven);
+    pad(bandOnder.slice().reverse());
+    context.closePath();
+    context.fillStyle = kleuren.band;
+    context.fill();
+    context.strokeStyle = kleuren.bandRand;
+    context.lineWidth = Math.max(1, lijn / 2);
+    context.lineJoin = 'round';
+    for (const rand of [bandBoven, bandOnder]) {
+        context.beginPath();
+        pad(rand);
+        context.stroke();
+    }
+}
+
+// P(n)'s line.
+export function tekenKanslijn(context, {kanslijn, lijn}) {
+    if (!kanslijn)
+        return;
+    context.strokeStyle = kleuren.kans;
+    context.lineWidth = lijn;
+    context.lineCap = 'butt';
+    lijnen(context, [kanslijn]);
+}
+
+export function tekst(context, {tekst, op}) {
+    context.fillText(tekst, op[0], op[1]);
+}
+
+// The axes with their ticks, the ticks' numbers and the title of the x-axis.
+export function tekenAssen(context, grafiek, letter) {
+    const strepen = [...grafiek.yStrepen, ...grafiek.xStrepen];
+    context.font = letter;
+    context.fillStyle = kleuren.inkt;
+    context.strokeStyle = kleuren.inkt;
+    context.lineWidth = 1;
+    context.lineCap = 'butt';
+    lijnen(context, [...grafiek.assen, ...strepen.map(({streep}) => streep)]);
+    context.textBaseline = 'alphabetic';
+    context.textAlign = 'left';
+    for (const {label} of strepen)
+        tekst(context, label);
+    tekst(context, grafiek.xTitel);
+}
