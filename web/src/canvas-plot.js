@@ -3,6 +3,7 @@
 // colours, the canvas at the screen's own pixels, the font's measures the engine lays a plot out
 // with, and the strokes of what both draw (grid, band, axes with their labels).
 import {schaalFactor} from './scale.js';
+import {ingekort} from './text-width.js';
 
 export const grafiekLetter = 'Arial, "Liberation Sans", Arimo, Helvetica, sans-serif';
 
@@ -131,4 +132,55 @@ export function tekenAssen(context, grafiek, letter) {
     for (const {label} of strepen)
         tekst(context, label);
     tekst(context, grafiek.xTitel);
+}
+
+// The description in bold above the plot, ending in an ellipsis where it is too long for the
+// plot's width (the accessible description keeps all of it), and the legend: a sample of each
+// role with its text.
+export function tekenLegende(context, grafiek, beschrijving, letter, titelLetter) {
+    context.font = titelLetter;
+    context.fillStyle = kleuren.inkt;
+    context.textAlign = 'left';
+    const [x, y] = grafiek.beschrijvingOp;
+    context.fillText(ingekort(context, beschrijving, grafiek.beschrijvingBreedte), x, y);
+    context.font = letter;
+    for (const {rol, vak: [links, boven, breedte, hoogte], label} of grafiek.legende) {
+        if (rol === 'band') {
+            context.fillStyle = kleuren.band;
+            context.fillRect(links, boven, breedte, hoogte);
+            context.strokeStyle = kleuren.bandRand;
+            context.lineWidth = 1;
+            context.strokeRect(links + 0.5, boven + 0.5, breedte - 1, hoogte - 1);
+        } else if (rol === 'run' || rol === 'samen') {
+            // A point as the plot's marks are: a student's run, or the class's larger one.
+            context.fillStyle = kleuren[rol];
+            context.beginPath();
+            context.arc(links + breedte / 2, boven + hoogte / 2, hoogte / (rol === 'run' ? 2 : 1.5),
+                        0, 2 * Math.PI);
+            context.fill();
+        } else {
+            context.fillStyle = kleuren[rol];
+            context.fillRect(links, boven, breedte, hoogte);
+        }
+        context.fillStyle = kleuren.inkt;
+        tekst(context, label);
+    }
+}
+
+// Calls teken at the next frame, once however often it is asked before then; and so when the
+// canvas changes size or the page its scale.
+export function tekenPlanning(canvas, teken) {
+    let gepland = false;
+    const plan = () => {
+        if (gepland)
+            return;
+        gepland = true;
+        requestAnimationFrame(() => {
+            gepland = false;
+            teken();
+        });
+    };
+    new ResizeObserver(plan).observe(canvas);
+    window.addEventListener('schaal', plan);
+    return plan;
 }

@@ -5,23 +5,14 @@
 // numbers); this view measures the font, picks the colours and strokes what it is given. It paints
 // at the screen's pixels, at most once a frame and only while it is shown.
 import {grafiekLetter, kleuren, letterMaten, opSchermPixels, tekenAssen, tekenBand, tekenKanslijn,
-        tekenRaster, tekst} from './canvas-plot.js';
+        tekenLegende, tekenPlanning, tekenRaster} from './canvas-plot.js';
 import {kopieerPlaatje} from './clipboard.js';
-import {ingekort} from './text-width.js';
 
 export function Trechter(engine, canvas, beschrijving, decimaalteken, scheidingsteken) {
     let context = null;
     let aantal = 0;
-    let gepland = false;
 
-    function plan() {
-        if (gepland)
-            return;
-        gepland = true;
-        requestAnimationFrame(teken);
-    }
-    new ResizeObserver(plan).observe(canvas);
-    window.addEventListener('schaal', plan);
+    const plan = tekenPlanning(canvas, teken);
     // Ctrl+C copies the picture, for a slide or a worksheet.
     canvas.addEventListener('keydown', (event) => {
         if ((event.ctrlKey || event.metaKey) && !event.altKey && (event.key === 'c' || event.key === 'C')) {
@@ -31,7 +22,6 @@ export function Trechter(engine, canvas, beschrijving, decimaalteken, scheidings
     });
 
     function teken() {
-        gepland = false;
         if (!context)
             context = canvas.getContext('2d', {alpha: false});
         const scherm = opSchermPixels(canvas, context);
@@ -55,7 +45,7 @@ export function Trechter(engine, canvas, beschrijving, decimaalteken, scheidings
                 tekenMarkeringen(g.samen, kleuren.samen);
         }
         tekenAssen(context, g, letter);
-        tekenLegende(g, letter, titelLetter);
+        tekenLegende(context, g, beschrijving.textContent, letter, titelLetter);
 
         // Where the plot's area stands, for whoever checks its pixels.
         const vlakTekst = g.vlak.join(' ');
@@ -72,33 +62,6 @@ export function Trechter(engine, canvas, beschrijving, decimaalteken, scheidings
             context.arc(x, y, straal, 0, 2 * Math.PI);
         }
         context.fill();
-    }
-
-    function tekenLegende(g, letter, titelLetter) {
-        context.font = titelLetter;
-        context.fillStyle = kleuren.inkt;
-        context.fillText(ingekort(context, beschrijving.textContent, g.beschrijvingBreedte),
-                         g.beschrijvingOp[0], g.beschrijvingOp[1]);
-        context.font = letter;
-        for (const {rol, vak: [x, y, b, h], label} of g.legende) {
-            if (rol === 'band') {
-                context.fillStyle = kleuren.band;
-                context.fillRect(x, y, b, h);
-                context.strokeStyle = kleuren.bandRand;
-                context.lineWidth = 1;
-                context.strokeRect(x + 0.5, y + 0.5, b - 1, h - 1);
-            } else if (rol === 'run' || rol === 'samen') {
-                context.fillStyle = rol === 'run' ? kleuren.run : kleuren.samen;
-                context.beginPath();
-                context.arc(x + b / 2, y + h / 2, h / (rol === 'run' ? 2 : 1.5), 0, 2 * Math.PI);
-                context.fill();
-            } else {
-                context.fillStyle = kleuren[rol];
-                context.fillRect(x, y, b, h);
-            }
-            context.fillStyle = kleuren.inkt;
-            tekst(context, label);
-        }
     }
 
     return {

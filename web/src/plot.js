@@ -6,9 +6,8 @@
 // screen's own pixels, at most once a frame and only while it is shown; the engine's description
 // of where the run stands is its accessible description and its title.
 import {grafiekLetter, kleuren, letterMaten, opSchermPixels, tekenAssen, tekenBand, tekenKanslijn,
-        tekenRaster, tekst} from './canvas-plot.js';
+        tekenLegende, tekenPlanning, tekenRaster} from './canvas-plot.js';
 import {scheidingsteken} from './locale.js';
-import {ingekort} from './text-width.js';
 
 // The curve's shapes as the engine numbers them.
 const vorm = {geen: 0, stip: 1, lijn: 2, treden: 3};
@@ -16,20 +15,11 @@ const vorm = {geen: 0, stip: 1, lijn: 2, treden: 3};
 export function Grafiek(engine, canvas, beschrijving) {
     let context = null;
     let scheiding = '.';
-    let gepland = false;
     let omschrijving = '';
 
-    function plan() {
-        if (gepland)
-            return;
-        gepland = true;
-        requestAnimationFrame(teken);
-    }
-    new ResizeObserver(plan).observe(canvas);
-    window.addEventListener('schaal', plan);
+    const plan = tekenPlanning(canvas, teken);
 
     function teken() {
-        gepland = false;
         if (!context) {
             context = canvas.getContext('2d', {alpha: false});
             scheiding = scheidingsteken(navigator.language);
@@ -50,7 +40,7 @@ export function Grafiek(engine, canvas, beschrijving) {
         tekenKanslijn(context, grafiek);
         tekenCurve(engine.curve(), k);
         tekenAssen(context, grafiek, letter);
-        tekenLegende(grafiek, letter, titelLetter);
+        tekenLegende(context, grafiek, omschrijving, letter, titelLetter);
 
         // The mapping from groups and percentages to the canvas, for whoever checks its pixels.
         const vlakTekst = grafiek.vlak.join(' ');
@@ -88,30 +78,6 @@ export function Grafiek(engine, canvas, beschrijving) {
             context.lineCap = 'round';
             context.lineJoin = 'round';
             context.stroke();
-        }
-    }
-
-    function tekenLegende(grafiek, letter, titelLetter) {
-        context.font = titelLetter;
-        context.fillStyle = kleuren.inkt;
-        context.textAlign = 'left';
-        const [x, y] = grafiek.beschrijvingOp;
-        context.fillText(ingekort(context, omschrijving, grafiek.beschrijvingBreedte), x, y);
-        context.font = letter;
-        for (const {rol, vak, label} of grafiek.legende) {
-            const [links, boven, breedte, hoogte] = vak;
-            if (rol === 'band') {
-                context.fillStyle = kleuren.band;
-                context.fillRect(links, boven, breedte, hoogte);
-                context.strokeStyle = kleuren.bandRand;
-                context.lineWidth = 1;
-                context.strokeRect(links + 0.5, boven + 0.5, breedte - 1, hoogte - 1);
-            } else {
-                context.fillStyle = kleuren[rol];
-                context.fillRect(links, boven, breedte, hoogte);
-            }
-            context.fillStyle = kleuren.inkt;
-            tekst(context, label);
         }
     }
 
