@@ -92,6 +92,17 @@ FixedLayoutWindow::FixedLayoutWindow(QSize clientSize, QPoint designedPosition, 
     });
 }
 
+void FixedLayoutWindow::setVisible(bool visible)
+{
+    // Shown for the first time, the window takes its whole layout. The toolkit would size a window
+    // that can scroll to at most two thirds of the screen, and show scroll bars where the layout
+    // fits the screen; the window is cut to the screen only where it does not fit even at the
+    // smallest zoom.
+    if (visible && !testAttribute(Qt::WA_Resized))
+        resize(sizeHint());
+    QMainWindow::setVisible(visible);
+}
+
 void FixedLayoutWindow::recordDesign()
 {
     // The controls as the window built them: the client's own, and the items of its groups.

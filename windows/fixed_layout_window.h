@@ -27,6 +27,8 @@ public:
     // Shows the layout at the zoom, the window's top-left corner kept.
     void setZoom(double zoom);
 
+    void setVisible(bool visible) override;
+
 protected:
     // Run after the layout took a new zoom, for what the window sizes to its contents.
     virtual void zoomChanged() {}

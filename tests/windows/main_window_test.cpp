@@ -240,9 +240,11 @@ void MainWindowTest::controlsStandWhereDesigned()
     QWidget* control = form->findChild<QWidget*>(name);
     QVERIFY(control);
     if (name == QLatin1String("client")) {
-        // Right below the menu bar.
+        // Right below the menu bar, and shown whole, without scroll bars: the window is more
+        // than two thirds of this screen, which the toolkit would limit it to.
         QCOMPARE(control->mapTo(form.get(), QPoint()), QPoint(0, form->menuBar()->height()));
         QCOMPARE(control->size(), geometry.size());
+        QCOMPARE(control->visibleRegion().boundingRect(), QRect(QPoint(), geometry.size()));
     } else {
         QCOMPARE(control->geometry(), geometry);
     }
