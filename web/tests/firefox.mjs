@@ -321,6 +321,11 @@ class Page {
         await this.puppeteer.addScriptTag({content: readFileSync(path, 'utf8')});
     }
 
+    // A style sheet of the user's own, as Playwright adds one: {content} or {path}.
+    async addStyleTag({content, path}) {
+        await this.puppeteer.addStyleTag({content: content ?? readFileSync(path, 'utf8')});
+    }
+
     screenshot(options) {
         return this.puppeteer.screenshot(options);
     }
