@@ -88,6 +88,16 @@ QColor standingOut(QColor colour, QColor background, double ratio)
     return found;
 }
 
+QPalette withTextOn(QPalette palette, const Pair& pair)
+{
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Text, pair.text);
+        palette.setColor(group, QPalette::Base, pair.background);
+    }
+    palette.setColor(QPalette::Disabled, QPalette::Base, pair.background);
+    return palette;
+}
+
 Pair cells(const QPalette& palette, QColor designedBackground)
 {
     const QColor text = palette.color(QPalette::Text);

@@ -35,6 +35,9 @@ struct Pair {
 // A grid's cells, designed on the given background in the window's text colour: kept where the
 // two contrast enough, otherwise the palette's own text on its own base.
 Pair cells(const QPalette& palette, QColor designedBackground);
+// The palette with the pair as the text and background of an item view or text field, whether
+// or not the window is active (and the background when it is disabled).
+QPalette withTextOn(QPalette palette, const Pair& pair);
 // The group grid's and the probability table's designed cell backgrounds: silver, and the light
 // grey of a scroll bar.
 QColor groupGridBackground();

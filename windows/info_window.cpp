@@ -94,13 +94,8 @@ void TForm2::showColours()
     // From the theme's palette, not the window's own, which holds the colours set before.
     const QPalette theme = QApplication::palette(this);
     const colours::Pair explanation = colours::explanation(theme);
-    QPalette shown = palette();
+    QPalette shown = colours::withTextOn(palette(), explanation);
     shown.setColor(QPalette::WindowText, colours::explanationOnWindow(theme));
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        shown.setColor(group, QPalette::Text, explanation.text);
-        shown.setColor(group, QPalette::Base, explanation.background);
-    }
-    shown.setColor(QPalette::Disabled, QPalette::Base, explanation.background);
     setPalette(shown);
 }
 

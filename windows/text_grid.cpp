@@ -100,14 +100,7 @@ void TextGrid::showColours()
     // From the palette the grid inherits, not its own, which holds the colours set before.
     const QPalette inherited =
         parentWidget() ? parentWidget()->palette() : QApplication::palette(this);
-    const colours::Pair cells = colours::cells(inherited, background_);
-    QPalette shown = palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        shown.setColor(group, QPalette::Base, cells.background);
-        shown.setColor(group, QPalette::Text, cells.text);
-    }
-    shown.setColor(QPalette::Disabled, QPalette::Base, cells.background);
-    setPalette(shown);
+    setPalette(colours::withTextOn(palette(), colours::cells(inherited, background_)));
 }
 
 void TextGrid::changeEvent(QEvent* event)
