@@ -5,16 +5,10 @@
 import assert from 'node:assert/strict';
 import {after, before, describe, test} from 'node:test';
 
-import {browserName, launch, openPage} from './browser.mjs';
-import {axeViolations, cutCells, expected, pageUrl} from './support.mjs';
+import {browserName, openPage} from './browser.mjs';
+import {axeViolations, cutCells, expected, pageUrl, suiteBrowser} from './support.mjs';
 
-let browser;
-before(async () => {
-    browser = await launch();
-});
-after(async () => {
-    await browser?.close();
-});
+const suite = suiteBrowser();
 
 describe('axe-core finds no violations', () => {
     // Each state the page can show, reached as a user reaches it.
@@ -47,7 +41,7 @@ describe('axe-core finds no violations', () => {
     ];
     for (const {name, reach} of states) {
         test(name, async () => {
-            const page = await openPage(browser, pageUrl);
+            const page = await openPage(suite.browser, pageUrl);
             await reach(page);
             assert.deepEqual(await axeViolations(page), []);
             await page.context().close();
@@ -58,7 +52,7 @@ describe('axe-core finds no violations', () => {
 describe('accessibility tree', () => {
     test('controls have their labels and tables their headers', async () => {
         const fixed = expected(',', '25', 0).vasteTeksten;
-        const page = await openPage(browser, pageUrl);
+        const page = await openPage(suite.browser, pageUrl);
 
         const field = page.getByRole('spinbutton', {name: fixed.Label1});
         assert.equal(await field.count(), 1);
@@ -87,7 +81,7 @@ describe('accessibility tree', () => {
     test('the results are a live region, the plot a described graphic', {skip: browserName !== 'chromium' &&
             'reads Chromium\'s accessibility tree'}, async () => {
         const engine = expected(',', '25', 1);
-        const page = await openPage(browser, pageUrl);
+        const page = await openPage(suite.browser, pageUrl);
         const fixed = engine.vasteTeksten;
 
         // The live region and the draw button as Chromium gives them to a screen reader: the
@@ -144,7 +138,7 @@ describe('grids', () => {
     ];
     for (const {id, control, pitch, columns, rows} of grids) {
         test(`${id}: ${columns} x ${rows} cells of ${pitch.join(' x ')} fill ${control.join(' x ')}`, async () => {
-            const page = await openPage(browser, pageUrl);
+            const page = await openPage(suite.browser, pageUrl);
             const geometry = await page.locator(`#${id}`).evaluate((grid) => {
                 const table = grid.querySelector('table');
                 return {
@@ -185,7 +179,7 @@ describe('layout', () => {
     ];
     for (const {name, width, height} of screens) {
         test(name, async () => {
-            const page = await openPage(browser, pageUrl, {viewport: {width, height}});
+            const page = await openPage(suite.browser, pageUrl, {viewport: {width, height}});
             // The widest results: a size-60 run makes "100,0 %" likely, and this seed does.
             await page.locator('#EdAantal').fill('60');
             for (let i = 0; i < 3; ++i)

@@ -4,19 +4,11 @@
 import assert from 'node:assert/strict';
 import {after, before, describe, test} from 'node:test';
 
-import {launch} from './browser.mjs';
-import {countTones, expected, focused, openWatched, pageUrl, personNumbers, range, readGrid, readState,
-        shown} from './support.mjs';
+import {countTones, expected, focused, pageUrl, personNumbers, range, readGrid, readState, shown, suiteBrowser} from './support.mjs';
 
-let browser;
-before(async () => {
-    browser = await launch();
-});
-after(async () => {
-    await browser?.close();
-});
+const suite = suiteBrowser();
 
-const open = (options) => openWatched(browser, options);
+const open = suite.open;
 
 async function typeSize(page, text) {
     await page.locator('#EdAantal').selectText();
@@ -46,7 +38,7 @@ describe('start', () => {
 
     test('without JavaScript the tab still has the page\'s title', async () => {
         const engine = expected(',', '25', 0);
-        const context = await browser.newContext({javaScriptEnabled: false});
+        const context = await suite.browser.newContext({javaScriptEnabled: false});
         const page = await context.newPage();
         await page.goto(pageUrl);
         assert.equal(await page.title(), engine.vasteTeksten.Form1);

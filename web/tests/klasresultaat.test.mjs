@@ -7,18 +7,12 @@ import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
 import {after, before, describe, test} from 'node:test';
 
-import {fixedSeed, launch} from './browser.mjs';
-import {axeViolations, colourAt, focused, openWatched, readPlot, shiftF10} from './support.mjs';
+import {fixedSeed} from './browser.mjs';
+import {axeViolations, colourAt, focused, readPlot, shiftF10, suiteBrowser} from './support.mjs';
 
-let browser;
-before(async () => {
-    browser = await launch();
-});
-after(async () => {
-    await browser?.close();
-});
+const suite = suiteBrowser();
 
-const open = (options) => openWatched(browser, options);
+const open = suite.open;
 
 function native(...args) {
     const output = execFileSync(process.env.VP_CLASS_EXPECTED, args, {encoding: 'utf8'});

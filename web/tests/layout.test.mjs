@@ -5,18 +5,12 @@
 // scrolling, nothing cut off.
 import assert from 'node:assert/strict';
 import {inflateSync} from 'node:zlib';
-import {after, before, describe, test} from 'node:test';
+import {after, describe, test} from 'node:test';
 
-import {browserName, launch} from './browser.mjs';
-import {cutCells, openWatched, painted} from './support.mjs';
+import {browserName} from './browser.mjs';
+import {cutCells, openWatched, painted, suiteBrowser} from './support.mjs';
 
-let browser;
-before(async () => {
-    browser = await launch();
-});
-after(async () => {
-    await browser?.close();
-});
+const suite = suiteBrowser();
 
 // Every control of the main window; for a radio button, its label is what a finger hits.
 const controls = ['INFO1', 'NieuweGroep1', 'VerloopTonen', 'EdAantal', 'UpDown1Op', 'UpDown1Neer',
@@ -69,7 +63,7 @@ describe('phones: the narrow layout', () => {
     ];
     for (const {name, width, height} of phones) {
         test(name, async () => {
-            const page = await openWatched(browser, {viewport: {width, height}, device: {hasTouch: true, isMobile: true}});
+            const page = await openWatched(suite.browser, {viewport: {width, height}, device: {hasTouch: true, isMobile: true}});
             assert.equal(await page.evaluate(() => document.documentElement.dataset.schikking), 'smal');
             // The widest texts: a size-60 run, with 100,0 % in bold.
             await page.locator('#EdAantal').fill('60');
@@ -152,7 +146,7 @@ describe('larger screens: the desktop layout, scaled', () => {
     ];
     for (const {name, width, height, touch} of screens) {
         test(name, async () => {
-            const page = await openWatched(browser, {viewport: {width, height},
+            const page = await openWatched(suite.browser, {viewport: {width, height},
                                                      device: touch ? {hasTouch: true, isMobile: true} : {}});
             assert.notEqual(await page.evaluate(() => document.documentElement.dataset.schikking), 'smal');
             const scale = await page.evaluate(() => parseFloat(document.documentElement.style.getPropertyValue('--schaal')));
@@ -189,7 +183,7 @@ describe('larger screens: the desktop layout, scaled', () => {
 test('zoomed to 200 %, the text is larger on the screen than at 100 %', async () => {
     // Zoom halves the viewport in CSS pixels and doubles the pixel ratio.
     const textOnScreen = async (viewport, deviceScaleFactor) => {
-        const page = await openWatched(browser, {viewport, device: {deviceScaleFactor}});
+        const page = await openWatched(suite.browser, {viewport, device: {deviceScaleFactor}});
         const size = await page.evaluate((ratio) => {
             const scale = parseFloat(document.documentElement.style.getPropertyValue('--schaal'));
             return parseFloat(getComputedStyle(document.getElementById('Label1')).fontSize) * scale * ratio;
@@ -207,7 +201,7 @@ test('zoomed to 200 %, the text is larger on the screen than at 100 %', async ()
 
 // A teacher's worksheet: five groups of 23.
 async function openDrawn() {
-    const page = await openWatched(browser);
+    const page = await openWatched(suite.browser);
     await page.locator('#EdAantal').fill('23');
     for (let i = 0; i < 5; ++i)
         await page.locator('#BuAantGr').click();
@@ -330,7 +324,7 @@ describe('text spacing: the user\'s own spacing leaves every text whole and apar
     ];
     for (const {name, width, height, spacing} of cases) {
         test(name, async () => {
-            const page = await openWatched(browser, {viewport: {width, height}});
+            const page = await openWatched(suite.browser, {viewport: {width, height}});
             // The widest texts: a size-60 run, with 100,0 % in bold and dates in every row.
             await page.locator('#EdAantal').fill('60');
             for (let i = 0; i < 3; ++i)

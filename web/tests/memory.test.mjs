@@ -6,16 +6,10 @@ import assert from 'node:assert/strict';
 import {readFileSync} from 'node:fs';
 import {after, before, test} from 'node:test';
 
-import {browserName, launch} from './browser.mjs';
-import {openWatched} from './support.mjs';
+import {browserName} from './browser.mjs';
+import {openWatched, suiteBrowser} from './support.mjs';
 
-let browser;
-before(async () => {
-    browser = await launch();
-});
-after(async () => {
-    await browser?.close();
-});
+const suite = suiteBrowser();
 
 const megabytes = (kilobytes) => kilobytes / 1024;
 
@@ -25,7 +19,7 @@ async function rendererMemory(page) {
     const cdp = await page.context().newCDPSession(page);
     await cdp.send('HeapProfiler.collectGarbage');
     await cdp.detach();
-    const system = await browser.newBrowserCDPSession();
+    const system = await suite.browser.newBrowserCDPSession();
     const {processInfo} = await system.send('SystemInfo.getProcessInfo');
     await system.detach();
     let kilobytes = 0;
@@ -52,7 +46,7 @@ function press(page, id, times) {
 test('the renderer\'s memory levels off over 2000 presses of "1000 groepen"', {
     skip: browserName !== 'chromium' && 'reads Chromium\'s process list',
 }, async () => {
-    const page = await openWatched(browser);
+    const page = await openWatched(suite.browser);
     await page.keyboard.press('Control+g');
     // The caches a page fills once, and the renderer's own start, before counting.
     await press(page, 'Trek1000', 500);

@@ -5,7 +5,9 @@ import {execFileSync} from 'node:child_process';
 import {createRequire} from 'node:module';
 import {pathToFileURL} from 'node:url';
 
-import {browserName, fixedSeed, openPage} from './browser.mjs';
+import {after, before} from 'node:test';
+
+import {browserName, fixedSeed, launch, openPage} from './browser.mjs';
 
 function required(name) {
     const value = process.env[name];
@@ -15,6 +17,19 @@ function required(name) {
 }
 
 export const pageUrl = pathToFileURL(required('VP_PAGE')).href;
+
+// One browser for a suite's tests, started before the first and closed after the last. open()
+// opens the page under test with its errors watched (openWatched).
+export function suiteBrowser() {
+    const suite = {browser: null, open: (options) => openWatched(suite.browser, options)};
+    before(async () => {
+        suite.browser = await launch();
+    });
+    after(async () => {
+        await suite.browser?.close();
+    });
+    return suite;
+}
 
 // The page in its own context, so no test sees another's state, with the page's uncaught errors
 // kept in page.errors for the test to check.

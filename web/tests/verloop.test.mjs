@@ -3,20 +3,13 @@
 // page's own mapping puts the curve and P(n), and a new curve for a new run; each against the
 // native engine's results for the same seed.
 import assert from 'node:assert/strict';
-import {after, before, describe, test} from 'node:test';
+import {before, describe, test} from 'node:test';
 
-import {launch} from './browser.mjs';
-import {countTones, expected, focused, openWatched, plotPixel, readPlot, readState, shiftF10, shown} from './support.mjs';
+import {countTones, expected, focused, plotPixel, readPlot, readState, shiftF10, shown, suiteBrowser} from './support.mjs';
 
-let browser;
-before(async () => {
-    browser = await launch();
-});
-after(async () => {
-    await browser?.close();
-});
+const suite = suiteBrowser();
 
-const open = (options) => openWatched(browser, options);
+const open = suite.open;
 
 const panelOpen = (page) => page.locator('#Form3').evaluate((d) => d.open);
 
