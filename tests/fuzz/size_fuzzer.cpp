@@ -11,20 +11,10 @@
 // Inputs it finds go to build/test-sanitize/tests/fuzz/found; a crash leaves its input in the
 // working folder, and `tests/fuzz/size_fuzzer FILE` replays it.
 #include "experiment.h"
+#include "require.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <string_view>
-
-namespace {
-
-void Require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
