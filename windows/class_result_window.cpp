@@ -76,14 +76,8 @@ TForm4::TForm4(ClassStore store, QWidget* parent)
     // Text, tables and funnel grow with the program's zoom, as the other windows do.
     designedFont_ = font();
     resize(kDesignedSize);
-    auto* placement = new WindowPlacement(
+    WindowPlacement::followingTheZoom(
         this, std::nullopt, {[this] { return zoom_; }, [this](double zoom) { showZoomed(zoom); }});
-    Zoom::addCommands(this, [this] { return zoom_; });
-    connect(&Zoom::program(), &Zoom::changed, this, [this, placement](double factor) {
-        showZoomed(factor);
-        if (isVisible())
-            placement->keepOnScreen();
-    });
 }
 
 void TForm4::showZoomed(double zoom)

@@ -82,14 +82,8 @@ FixedLayoutWindow::FixedLayoutWindow(QSize clientSize, QPoint designedPosition, 
     auto* scroller = new ClientScroller(this);
     scroller->setWidget(client_);
     setCentralWidget(scroller);
-    placement_ = new WindowPlacement(this, designedPosition,
-                                     {[this] { return zoom_; }, [this](double z) { setZoom(z); }});
-    Zoom::addCommands(this, [this] { return zoom_; });
-    connect(&Zoom::program(), &Zoom::changed, this, [this](double factor) {
-        setZoom(factor);
-        if (isVisible())
-            placement_->keepOnScreen();
-    });
+    WindowPlacement::followingTheZoom(this, designedPosition,
+                                      {[this] { return zoom_; }, [this](double z) { setZoom(z); }});
 }
 
 void FixedLayoutWindow::setVisible(bool visible)

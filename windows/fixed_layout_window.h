@@ -11,7 +11,6 @@
 
 #include <vector>
 
-class WindowPlacement;
 
 class FixedLayoutWindow : public QMainWindow {
     Q_OBJECT
@@ -49,6 +48,5 @@ private:
     double zoom_ = 1;
     bool recorded_ = false;
     std::vector<Designed> designed_;
-    WindowPlacement* placement_;
     ZoomedIndicators* indicators_ = nullptr;
 };

@@ -79,14 +79,8 @@ TForm3::TForm3(QWidget* parent)
 
     showCode();
     resize(kDesignedSize);
-    placement_ = new WindowPlacement(this, std::nullopt, {[this] { return zoom(); },
-                                                          [this](double z) { showZoomed(z); }});
-    Zoom::addCommands(this, [this] { return zoom(); });
-    connect(&Zoom::program(), &Zoom::changed, this, [this](double factor) {
-        showZoomed(factor);
-        if (isVisible())
-            placement_->keepOnScreen();
-    });
+    WindowPlacement::followingTheZoom(
+        this, std::nullopt, {[this] { return zoom(); }, [this](double z) { showZoomed(z); }});
 }
 
 double TForm3::zoom() const

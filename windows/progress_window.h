@@ -10,7 +10,6 @@
 class Experiment;
 class ProgressPlot;
 class QLineEdit;
-class WindowPlacement;
 
 class TForm3 : public QDialog {
     Q_OBJECT
@@ -55,5 +54,4 @@ private:
     const Experiment* experiment_ = nullptr;
     ProgressPlot* grafiek_;
     QLineEdit* deelcode_;
-    WindowPlacement* placement_ = nullptr;
 };

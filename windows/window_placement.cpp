@@ -24,6 +24,22 @@ WindowPlacement::WindowPlacement(QWidget* window, std::optional<QPoint> designed
     window_->installEventFilter(this);
 }
 
+WindowPlacement* WindowPlacement::followingTheZoom(QWidget* window,
+                                                   std::optional<QPoint> designedFrame,
+                                                   Zooming zooming)
+{
+    Zoom::addCommands(window, zooming.shown);
+    const std::function<void(double)> show = zooming.show;
+    auto* placement = new WindowPlacement(window, designedFrame, std::move(zooming));
+    QObject::connect(&Zoom::program(), &Zoom::changed, placement,
+                     [window, placement, show](double factor) {
+                         show(factor);
+                         if (window->isVisible())
+                             placement->keepOnScreen();
+                     });
+    return placement;
+}
+
 QPoint WindowPlacement::placedWithin(QRect frame, QRect available)
 {
     const auto fit = [](int start, int length, int first, int last) {

@@ -27,6 +27,11 @@ public:
     // system choose.
     WindowPlacement(QWidget* window, std::optional<QPoint> designedFrame, Zooming zooming);
 
+    // The placement of a window that also follows the program's zoom: the zoom commands in the
+    // window, and each change of the program's zoom shown, with the frame kept on screen.
+    static WindowPlacement* followingTheZoom(QWidget* window, std::optional<QPoint> designedFrame,
+                                             Zooming zooming);
+
     // Where a window frame is best placed: where it is, or as near to it as keeps the whole frame
     // within the available area; a frame larger than the area keeps its top-left corner, and so
     // its title bar, in view.
