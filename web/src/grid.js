@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A table on screen over one of the engine's text tables, whose row 0 holds the column headers
-// except in the empty spacer column. The page is built with the table's start (start-window.js);
-// the engine's own table confirms it, and the table is written anew only where the two differ
-// (a language with another decimal separator). After that a change rewrites only the cells whose
-// text differs, as a draw changes a few of its hundreds.
+// except in the empty spacer column. The page is built with the table's start (start-window.js),
+// its rows without their empty cells at the end; the engine's own table is written in once, where
+// it differs from that (those cells, or a language with another decimal separator). After that a
+// change rewrites only the cells whose text differs, as a draw changes a few of its hundreds.
 import {rasterMarkup} from './start-window.js';
 
 export function Raster(element, cellen, vorm) {

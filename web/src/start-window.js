@@ -20,16 +20,23 @@ export function markupWaarde(tekst) {
 }
 
 // One of the engine's text tables (row 0 the column headers, except in the spacer column) as the
-// markup of its head and body: one plain cell per text, the layout in the style sheet.
-export function rasterMarkup(cellen, {spacerKolom, kopNamen}) {
-    const rij = (inhoud, r) => '<tr>' + inhoud.map((tekst, k) => {
+// markup of its head and body: one plain cell per text, the layout in the style sheet. As built
+// into the page (alleenTekst), a body row ends at its last text: the grid draws the lines of the
+// empty cells after it (page.css), so that the browser lays out and paints some two hundred fewer
+// cells before its first frame; the page writes the whole table once its engine runs (grid.js).
+export function rasterMarkup(cellen, {spacerKolom, kopNamen}, {alleenTekst = false} = {}) {
+    const cel = (tekst, r, k) => {
         if (r > 0 || k === spacerKolom)
             return '<td>' + markupTekst(tekst) + '</td>';
         const naam = tekst === '' && kopNamen[k]
                          ? '<span class="alleen-voorlezen">' + markupTekst(kopNamen[k]) + '</span>'
                          : '';
         return '<th scope="col">' + markupTekst(tekst) + naam + '</th>';
-    }).join('') + '</tr>';
+    };
+    const rij = (inhoud, r) => {
+        const eind = alleenTekst && r > 0 ? inhoud.findLastIndex((tekst) => tekst !== '') + 1 : inhoud.length;
+        return '<tr>' + inhoud.slice(0, eind).map((tekst, k) => cel(tekst, r, k)).join('') + '</tr>';
+    };
     return {kop: rij(cellen[0], 0), romp: cellen.slice(1).map((inhoud, r) => rij(inhoud, r + 1)).join('')};
 }
 
@@ -41,8 +48,8 @@ export function uitlegMarkup(alineas) {
 // What the page's template leaves open (@@Naam@@), filled from a started engine whose size is
 // the start size: the window's state before the first draw.
 export function startInhoud(engine) {
-    const groep = rasterMarkup(engine.groepTabel(), groepRaster);
-    const kans = rasterMarkup(engine.kansTabel(), kansRaster);
+    const groep = rasterMarkup(engine.groepTabel(), groepRaster, {alleenTekst: true});
+    const kans = rasterMarkup(engine.kansTabel(), kansRaster, {alleenTekst: true});
     return {
         Titel: markupTekst(engine.vasteTekst('Form1')),
         GrKop: groep.kop,

@@ -4,11 +4,15 @@
 // text too small to read on a phone, every control answering a tap at its centre, no sideways
 // scrolling, nothing cut off.
 import assert from 'node:assert/strict';
+import {mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {join} from 'node:path';
+import {fileURLToPath, pathToFileURL} from 'node:url';
 import {inflateSync} from 'node:zlib';
-import {after, describe, test} from 'node:test';
+import {after, before, describe, test} from 'node:test';
 
 import {browserName} from './browser.mjs';
-import {cutCells, openWatched, painted, suiteBrowser} from './support.mjs';
+import {cutCells, differingPixels, openWatched, pageUrl, painted, suiteBrowser} from './support.mjs';
 
 const suite = suiteBrowser();
 
@@ -174,6 +178,47 @@ describe('larger screens: the desktop layout, scaled', () => {
                 assert.deepEqual(reach, {menuBelow: 'INFO1', upAbove: 'UpDown1Op', downBelow: 'UpDown1Neer',
                                          upCentre: 'UpDown1Op', downCentre: 'UpDown1Neer', drawBelow: 'BuAantGr'});
             }
+            assert.deepEqual(page.errors, []);
+            await page.context().close();
+        });
+    }
+});
+
+// The browser paints the window the page was built with before the engine runs; the engine then
+// confirms it. The two must be one picture: where they are not, the window jumps in its first
+// second (a grid line missing where the built rows stop early, a text the engine writes anew).
+describe('the window as built is the window after start', () => {
+    const screens = [
+        {name: 'laptop 1366x768', width: 1366, height: 768},
+        {name: 'projector 1024x768', width: 1024, height: 768},
+        {name: 'large screen 1920x1080', width: 1920, height: 1080},
+    ];
+    let folder;
+    let builtUrl;
+    before(() => {
+        // The page with its scripts' data emptied: what the browser shows before they run.
+        folder = mkdtempSync(join(tmpdir(), 'vp_built_'));
+        const file = join(folder, 'built.html');
+        writeFileSync(file, readFileSync(fileURLToPath(pageUrl), 'utf8').replace(
+            /(<script type="(?:application\/octet-stream|text\/plain)" id="\w+">)[\s\S]*?(<\/script>)/g, '$1$2'));
+        builtUrl = pathToFileURL(file).href;
+    });
+    after(() => rmSync(folder, {recursive: true, force: true}));
+
+    for (const {name, width, height} of screens) {
+        test(name, async () => {
+            const context = await suite.browser.newContext({locale: 'nl-NL', viewport: {width, height}});
+            const built = await context.newPage();
+            await built.goto(builtUrl);
+            await painted(built);
+            const first = await built.screenshot();
+            await context.close();
+
+            const page = await openWatched(suite.browser, {viewport: {width, height}});
+            // A few pixels may differ where a part painted again after start is rastered anew at a
+            // fractional scale; a missing grid line alone is some five hundred.
+            const differing = await differingPixels(page, first, await page.screenshot());
+            assert.ok(differing <= 40, `${differing} pixels differ`);
             assert.deepEqual(page.errors, []);
             await page.context().close();
         });

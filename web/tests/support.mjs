@@ -90,6 +90,30 @@ export function painted(page) {
     }));
 }
 
+// How many pixels differ between two screenshots (PNG) of the same size, counted in the page.
+export function differingPixels(page, png, otherPng) {
+    return page.evaluate(async ([a, b]) => {
+        const pixels = async (base64) => {
+            const image = new Image();
+            image.src = 'data:image/png;base64,' + base64;
+            await image.decode();
+            const canvas = new OffscreenCanvas(image.width, image.height);
+            const context = canvas.getContext('2d');
+            context.drawImage(image, 0, 0);
+            return context.getImageData(0, 0, image.width, image.height).data;
+        };
+        const [first, second] = [await pixels(a), await pixels(b)];
+        if (first.length !== second.length)
+            return Infinity;
+        let differing = 0;
+        for (let i = 0; i < first.length; i += 4) {
+            if (first[i] !== second[i] || first[i + 1] !== second[i + 1] || first[i + 2] !== second[i + 2])
+                ++differing;
+        }
+        return differing;
+    }, [png.toString('base64'), otherPng.toString('base64')]);
+}
+
 // A plot as painted (the course plot Grafiek or the funnel Trechter), read back from its canvas
 // after the page's frame, with the page's own mapping: the plot's area and the groups across it.
 export async function readPlot(page, id) {
