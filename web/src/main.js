@@ -11,8 +11,10 @@ import {Verloopvenster, verloopOpdrachten} from './course-panel.js';
 import {startEngine} from './engine.js';
 import {getalTekens} from './locale.js';
 import {Hoofdvenster} from './main-window.js';
+import {volgTekstruimte} from './scale.js';
 
 async function start() {
+    volgTekstruimte();
     const weergaven = [];
     const toonAlles = () => {
         for (const weergave of weergaven)

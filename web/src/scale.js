@@ -84,23 +84,27 @@ export function herschaal() {
     window.dispatchEvent(new Event('schaal'));
 }
 
-// Scales the page now and whenever the viewport changes, or the user's style changes the text's
-// spacing (the probe then changes its size).
+// Scales the page now and whenever the viewport changes: in the page's head, so that the first
+// frame already shows the window at its scale.
 export function volgVenster() {
     herschaal();
     window.addEventListener('resize', herschaal);
-    document.addEventListener('DOMContentLoaded', () => {
-        const proef = document.getElementById('tekstproef');
-        let ruim = eigenTekstruimte();
-        if (ruim)
+}
+
+// Lays the page out anew whenever the user's style changes the text's spacing (the probe then
+// changes its size). Started after the first frame: reading the probe's style before it would
+// make the browser work out the whole page's style while it is still being read.
+export function volgTekstruimte() {
+    const proef = document.getElementById('tekstproef');
+    let ruim = eigenTekstruimte();
+    if (ruim)
+        herschaal();
+    new ResizeObserver(() => {
+        if (eigenTekstruimte() !== ruim) {
+            ruim = !ruim;
             herschaal();
-        new ResizeObserver(() => {
-            if (eigenTekstruimte() !== ruim) {
-                ruim = !ruim;
-                herschaal();
-            }
-        }).observe(proef);
-    });
+        }
+    }).observe(proef);
 }
 
 // The factor the window is shown at.
