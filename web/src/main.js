@@ -12,6 +12,7 @@ import {startEngine} from './engine.js';
 import {getalTekens} from './locale.js';
 import {Hoofdvenster} from './main-window.js';
 import {volgTekstruimte} from './scale.js';
+import {tekstMarken} from './start-window.js';
 
 async function start() {
     volgTekstruimte();
@@ -26,24 +27,15 @@ async function start() {
     const titel = engine.vasteTekst('Form1');
     if (document.title !== titel)
         document.title = titel;
-    for (const element of document.querySelectorAll('[data-tekst]')) {
-        const tekst = engine.vasteTekst(element.dataset.tekst);
-        if (element.textContent !== tekst)
-            element.textContent = tekst;
+    for (const {attribuut, soort, alsNaam} of tekstMarken) {
+        for (const element of document.querySelectorAll(`[${attribuut}]`)) {
+            const tekst = engine[soort](element.getAttribute(attribuut));
+            if (alsNaam && element.getAttribute('aria-label') !== tekst)
+                element.setAttribute('aria-label', tekst);
+            else if (!alsNaam && element.textContent !== tekst)
+                element.textContent = tekst;
+        }
     }
-    for (const element of document.querySelectorAll('[data-beschrijving]')) {
-        const tekst = engine.beschrijving(element.dataset.beschrijving);
-        if (element.textContent !== tekst)
-            element.textContent = tekst;
-    }
-    const zetNaam = (element, naam) => {
-        if (element.getAttribute('aria-label') !== naam)
-            element.setAttribute('aria-label', naam);
-    };
-    for (const element of document.querySelectorAll('[data-tekst-label]'))
-        zetNaam(element, engine.vasteTekst(element.dataset.tekstLabel));
-    for (const element of document.querySelectorAll('[data-naam]'))
-        zetNaam(element, engine.toegankelijkeNaam(element.dataset.naam));
     const form1 = Hoofdvenster(engine, toonAlles);
     const form3 = Verloopvenster(engine, form1.trekGroepen);
     weergaven.push(form1, form3);

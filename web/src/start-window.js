@@ -65,32 +65,38 @@ export function startInhoud(engine) {
     };
 }
 
-// The template with its open places filled, every element that names a fixed text (data-tekst)
-// given that text, every one that names its label (data-tekst-label) or its accessible name
-// (data-naam) given its aria-label, and every one that names a description (data-beschrijving)
-// given that text. Throws where the template and the engine do not agree, so that a build never
+// The template's marks for the engine's texts: the attribute that names a text, the kind of text
+// the engine gives for that name, and whether it is the element's content or its accessible name
+// (aria-label). The build fills them in (vulSjabloon); the page confirms them once its engine runs.
+export const tekstMarken = [
+    {attribuut: 'data-tekst', soort: 'vasteTekst', alsNaam: false},
+    {attribuut: 'data-beschrijving', soort: 'beschrijving', alsNaam: false},
+    {attribuut: 'data-tekst-label', soort: 'vasteTekst', alsNaam: true},
+    {attribuut: 'data-naam', soort: 'toegankelijkeNaam', alsNaam: true},
+];
+
+// The template with its open places filled and every element it marks given its engine text
+// (tekstMarken). Throws where the template and the engine do not agree, so that a build never
 // ships a gap.
 export function vulSjabloon(sjabloon, engine) {
     const inhoud = startInhoud(engine);
-    const van = (soort) => (naam) => {
-        const tekst = engine[soort](naam);
-        if (tekst === '')
-            throw new Error(`the engine has no ${soort} named ${naam}`);
-        return tekst;
-    };
-    const vast = van('vasteTekst');
-    return sjabloon
-        .replace(/@@(\w+)@@/g, (_, naam) => {
-            if (!(naam in inhoud))
-                throw new Error(`nothing to fill in for @@${naam}@@`);
-            return inhoud[naam];
-        })
-        .replace(/(<([a-z0-9]+)\b[^>]*\bdata-tekst="([^"]+)"[^>]*>)(<\/\2>)/g,
-                 (_, open, tag, naam, sluit) => open + markupTekst(vast(naam)) + sluit)
-        .replace(/(<([a-z0-9]+)\b[^>]*\bdata-beschrijving="([^"]+)"[^>]*>)(<\/\2>)/g,
-                 (_, open, tag, naam, sluit) => open + markupTekst(van('beschrijving')(naam)) + sluit)
-        .replace(/\bdata-tekst-label="([^"]+)"/g,
-                 (gevonden, naam) => `${gevonden} aria-label="${markupWaarde(vast(naam))}"`)
-        .replace(/\bdata-naam="([^"]+)"/g, (gevonden, naam) =>
-            `${gevonden} aria-label="${markupWaarde(van('toegankelijkeNaam')(naam))}"`);
+    let pagina = sjabloon.replace(/@@(\w+)@@/g, (_, naam) => {
+        if (!(naam in inhoud))
+            throw new Error(`nothing to fill in for @@${naam}@@`);
+        return inhoud[naam];
+    });
+    for (const {attribuut, soort, alsNaam} of tekstMarken) {
+        const tekst = (naam) => {
+            const gevonden = engine[soort](naam);
+            if (gevonden === '')
+                throw new Error(`the engine has no ${soort} named ${naam}`);
+            return gevonden;
+        };
+        pagina = alsNaam
+            ? pagina.replace(new RegExp(`\\b${attribuut}="([^"]+)"`, 'g'),
+                             (gevonden, naam) => `${gevonden} aria-label="${markupWaarde(tekst(naam))}"`)
+            : pagina.replace(new RegExp(`(<([a-z0-9]+)\\b[^>]*\\b${attribuut}="([^"]+)"[^>]*>)(<\\/\\2>)`, 'g'),
+                             (_, open, tag, naam, sluit) => open + markupTekst(tekst(naam)) + sluit);
+    }
+    return pagina;
 }
