@@ -85,10 +85,10 @@ void TForm4::showZoomed(double zoom)
     zoom_ = zoom;
     setFont(Zoom::scaled(designedFont_, zoom));
     codes_->setMaximumHeight(codes_->fontMetrics().lineSpacing() * 6);
-    for (QTableView* view : {klastabel_, totaaltabel_})
+    for (QTableView* view : {klastabel_, totaaltabel_}) {
         view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().lineSpacing() + 6);
-    klastabel_->resizeColumnsToContents();
-    totaaltabel_->resizeColumnsToContents();
+        view->resizeColumnsToContents();
+    }
     resize(Zoom::scaled(kDesignedSize.width(), zoom), Zoom::scaled(kDesignedSize.height(), zoom));
 }
 

@@ -11,7 +11,6 @@
 
 #include <vector>
 
-
 class FixedLayoutWindow : public QMainWindow {
     Q_OBJECT
 public:
