@@ -1,10 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "deelcode.h"
 
-#include "experiment.h"
-#include "verloop.h"
-#include "voorlezen.h"
-
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -135,22 +131,6 @@ std::string DeelcodeTekst(const Deelcode& run)
     const auto& paar = paren[(hash / kHashWaarden) % aantalParen];
     code.append(paar.data(), paar.size());
     return code;
-}
-
-std::string DeelcodeVan(const Experiment& experiment)
-{
-    if (experiment.AantGroepen() < 1)
-        return {};
-    return DeelcodeTekst({experiment.Aantal(), experiment.AantGroepen(),
-                          experiment.AantGunstig(), experiment.StartZaad()});
-}
-
-std::string VerloopTekstMetCode(const Experiment& experiment)
-{
-    std::string tekst = VerloopTekst(experiment);
-    if (const std::string code = DeelcodeVan(experiment); !code.empty())
-        tekst.append("; deelcode ").append(code);
-    return tekst;
 }
 
 std::optional<Deelcode> LeesDeelcode(std::string_view tekst)

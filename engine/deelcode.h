@@ -26,8 +26,6 @@
 #include <string_view>
 #include <vector>
 
-class Experiment;
-
 // What a code holds: one run since a reset.
 struct Deelcode {
     std::int32_t aantal = 0;   // persons per group, 0 to 60
@@ -57,11 +55,6 @@ int Waarde(char teken);
 // The code of a run in capitals; empty when the run cannot be shared (no group yet, a size
 // outside 0 to 60, or more than kMaxGroepen groups).
 std::string DeelcodeTekst(const Deelcode& run);
-// The code of the experiment's current run; empty before its first group.
-std::string DeelcodeVan(const Experiment& experiment);
-// The course's description with the run's code, for a screen reader: "Na 1000 groepen: 53,3 %
-// gunstig; P(23) = 50,7 %; binnen de band; deelcode 23-1000-533-NJFWJ-HFCVM".
-std::string VerloopTekstMetCode(const Experiment& experiment);
 
 // The run of exactly one code (either case, nothing around it); nothing for any other text.
 std::optional<Deelcode> LeesDeelcode(std::string_view tekst);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "experiment.h"
 
+#include "deelcode.h"
 #include "probability.h"
 
 #include <algorithm>
@@ -55,22 +56,20 @@ std::optional<std::int32_t> LeesGetal(std::string_view tekst)
 void SchrijfGetal(TextTable& tabel, int kolom, int rij, std::int64_t getal,
                   std::string_view achtervoegsel = {})
 {
-    CellText tekst;
-    char* begin = tekst.chars.data();
-    char* eind = std::to_chars(begin, begin + CellText::kCapacity, getal).ptr;
+    std::array<char, 24> tekst{};
+    char* eind = std::to_chars(tekst.data(), tekst.data() + 20, getal).ptr;
     eind = std::copy(achtervoegsel.begin(), achtervoegsel.end(), eind);
-    tekst.length = static_cast<std::uint8_t>(eind - begin);
-    tabel.setCell(kolom, rij, tekst);
+    tabel.setCell(kolom, rij, std::string_view(tekst.data(), static_cast<std::size_t>(eind - tekst.data())));
 }
 
 // DagTekst of every day, made once for all experiments: a draw writes one per person and must
 // not build strings.
-const std::array<CellText, 366>& DagLabels()
+const std::array<std::string, 366>& DagLabels()
 {
-    static const std::array<CellText, 366> labels = [] {
-        std::array<CellText, 366> made{};
+    static const std::array<std::string, 366> labels = [] {
+        std::array<std::string, 366> made{};
         for (std::int32_t dag = 1; dag <= 365; ++dag)
-            made[static_cast<std::size_t>(dag)] = CellText::from(DagTekst(dag));
+            made[static_cast<std::size_t>(dag)] = DagTekst(dag);
         return made;
     }();
     return labels;
@@ -233,4 +232,12 @@ bool Experiment::MarkeerParen()
         }
     }
     return nrTweetal > 0;
+}
+
+std::string DeelcodeVan(const Experiment& experiment)
+{
+    if (experiment.AantGroepen() < 1)
+        return {};
+    return DeelcodeTekst({experiment.Aantal(), experiment.AantGroepen(),
+                          experiment.AantGunstig(), experiment.StartZaad()});
 }

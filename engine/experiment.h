@@ -130,3 +130,6 @@ private:
     ::Weergave weergave_;
     ::Verloop verloop_;
 };
+
+// The share code of the experiment's current run; empty before its first group.
+std::string DeelcodeVan(const Experiment& experiment);

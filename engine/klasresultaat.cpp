@@ -1,23 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "klasresultaat.h"
 
-#include "naspeling.h"
 #include "probability.h"
 #include "verloop.h"
 
 #include <algorithm>
-#include <set>
+#include <charconv>
 
 namespace {
 
-constexpr std::string_view kKop = "Verjaardagsprobleem klascodes 1";
-// No row's text is longer: codes have at most 32 characters, refused pieces are cut at 40.
-constexpr std::size_t kMaxRegel = 64;
-
-std::tuple<std::int32_t, std::int64_t, std::uint32_t> Sleutel(const Deelcode& run)
-{
-    return {run.aantal, run.groepen, run.startZaad};
-}
+constexpr std::string_view kKop = "Verjaardagsprobleem klascodes ";
+// The version this program writes; it reads version 1 (codes only) as well.
+constexpr std::string_view kVersie = "2";
 
 double Procent(std::int64_t gunstig, std::int64_t groepen)
 {
@@ -30,17 +24,70 @@ bool BinnenBand(double procent, double kans, std::int64_t groepen)
     return procent >= band.onder && procent <= band.boven;
 }
 
-std::string Aantal(std::int64_t aantal, std::string_view enkelvoud, std::string_view meervoud)
+// Blanks at either end of a line, as an editor or a spreadsheet leaves them: spaces, tabs, a
+// carriage return, a byte-order mark or a non-breaking space.
+std::string_view ZonderWit(std::string_view regel)
 {
-    return std::to_string(aantal).append(" ").append(aantal == 1 ? enkelvoud : meervoud);
+    constexpr std::string_view kBom = "\xef\xbb\xbf";
+    constexpr std::string_view kVasteSpatie = "\xc2\xa0";
+    for (bool verder = true; verder;) {
+        verder = false;
+        for (std::string_view wit : {std::string_view(" "), std::string_view("\t"),
+                                     std::string_view("\r"), kBom, kVasteSpatie}) {
+            if (regel.starts_with(wit)) {
+                regel.remove_prefix(wit.size());
+                verder = true;
+            }
+            if (regel.ends_with(wit)) {
+                regel.remove_suffix(wit.size());
+                verder = true;
+            }
+        }
+    }
+    return regel;
+}
+
+std::optional<std::int64_t> LeesAantal(std::string_view tekst)
+{
+    std::int64_t getal = 0;
+    const auto [eind, fout] = std::from_chars(tekst.data(), tekst.data() + tekst.size(), getal);
+    if (fout != std::errc{} || eind != tekst.data() + tekst.size() || getal < 0)
+        return std::nullopt;
+    return getal;
 }
 
 } // namespace
 
-Klasresultaat::Klasresultaat() = default;
-Klasresultaat::~Klasresultaat() = default;
-Klasresultaat::Klasresultaat(Klasresultaat&&) noexcept = default;
-Klasresultaat& Klasresultaat::operator=(Klasresultaat&&) noexcept = default;
+Klasresultaat::Sleutel Klasresultaat::SleutelVan(const Deelcode& run)
+{
+    return {run.aantal, run.groepen, run.startZaad};
+}
+
+void Klasresultaat::VoegRegelToe(Regel regel)
+{
+    if (regel.run) {
+        if (const auto gevonden = nagerekend_.find(SleutelVan(*regel.run));
+            gevonden != nagerekend_.end())
+            regel.nagerekend = gevonden->second;
+        else if (regel.run->groepen <= kMaxNagerekend)
+            rij_.Voeg(*regel.run);
+    }
+    regels_.push_back(std::move(regel));
+    statussenOud_ = true;
+}
+
+// Every row takes the result of its run's replay, where there is one.
+void Klasresultaat::NeemUitkomstenOver()
+{
+    for (Regel& regel : regels_) {
+        if (regel.run && !regel.nagerekend) {
+            if (const auto gevonden = nagerekend_.find(SleutelVan(*regel.run));
+                gevonden != nagerekend_.end())
+                regel.nagerekend = gevonden->second;
+        }
+    }
+    statussenOud_ = true;
+}
 
 Klasresultaat::Toevoeging Klasresultaat::VoegToe(std::string_view tekst)
 {
@@ -49,19 +96,17 @@ Klasresultaat::Toevoeging Klasresultaat::VoegToe(std::string_view tekst)
     const std::size_t ruimte = kMaxCodes - std::min(kMaxCodes, regels_.size());
     Vondsten vondsten = LeesDeelcodes(tekst, ruimte);
     nieuw.vol = vondsten.afgekapt;
-    nieuw.aantal = vondsten.lijst.size();
     for (Vondst& vondst : vondsten.lijst) {
-        Regel regel;
-        regel.tekst = std::move(vondst.tekst);
-        regel.run = vondst.run;
-        if (regel.run) {
-            if (const auto gevonden = nagerekend_.find(Sleutel(*regel.run));
-                gevonden != nagerekend_.end())
-                regel.nagerekend = gevonden->second;
+        if (!vondst.run) {
+            ++nieuw.onleesbaar;
+            if (nieuw.onleesbaar > kMaxOnleesbaarPerToevoeging) {
+                ++nieuw.onleesbaarZonderRegel;
+                continue;
+            }
         }
-        regels_.push_back(std::move(regel));
+        VoegRegelToe({std::move(vondst.tekst), vondst.run, std::nullopt, Status::Onleesbaar});
     }
-    BepaalStatussen();
+    nieuw.aantal = regels_.size() - nieuw.eerste;
     return nieuw;
 }
 
@@ -69,104 +114,163 @@ void Klasresultaat::Verwijder(std::vector<std::size_t> rijen)
 {
     std::sort(rijen.begin(), rijen.end());
     rijen.erase(std::unique(rijen.begin(), rijen.end()), rijen.end());
-    for (auto rij = rijen.rbegin(); rij != rijen.rend(); ++rij) {
-        if (*rij < regels_.size())
-            regels_.erase(regels_.begin() + static_cast<std::ptrdiff_t>(*rij));
+    std::vector<Regel> over;
+    over.reserve(regels_.size());
+    std::size_t volgende = 0;
+    for (std::size_t rij = 0; rij < regels_.size(); ++rij) {
+        while (volgende < rijen.size() && rijen[volgende] < rij)
+            ++volgende;
+        if (volgende == rijen.size() || rijen[volgende] != rij)
+            over.push_back(std::move(regels_[rij]));
     }
-    BepaalStatussen();
+    regels_ = std::move(over);
+    statussenOud_ = true;
+    // Runs whose codes are all gone need no replay any more.
+    std::set<Sleutel> nodig;
+    for (const Regel& regel : regels_) {
+        if (regel.run)
+            nodig.insert(SleutelVan(*regel.run));
+    }
+    rij_.Behoud([&nodig](const Deelcode& run) { return nodig.contains(SleutelVan(run)); });
 }
 
 void Klasresultaat::Wis()
 {
     regels_.clear();
     nagerekend_.clear();
-    bezig_.reset();
+    rij_.Wis();
+    statussenOud_ = true;
+}
+
+const std::vector<Klasresultaat::Regel>& Klasresultaat::Regels() const
+{
+    BepaalStatussen();
+    return regels_;
+}
+
+bool Klasresultaat::AllesNagerekend() const
+{
+    BepaalStatussen();
+    return wachtend_ == 0;
+}
+
+bool Klasresultaat::Wacht(std::size_t eerste, std::size_t aantal) const
+{
+    const std::vector<Regel>& regels = Regels();
+    for (std::size_t rij = eerste; rij < std::min(regels.size(), eerste + aantal); ++rij) {
+        if (regels[rij].status == Status::WordtNagerekend)
+            return true;
+    }
+    return false;
 }
 
 std::vector<Deelcode> Klasresultaat::TeNarekenen() const
 {
+    BepaalStatussen();
     std::vector<Deelcode> runs;
-    std::set<std::tuple<std::int32_t, std::int64_t, std::uint32_t>> gezien;
+    std::set<Sleutel> gezien;
     for (const Regel& regel : regels_) {
-        if (regel.status == Status::WordtNagerekend && !regel.nagerekend &&
-            gezien.insert(Sleutel(*regel.run)).second)
+        if (regel.run && regel.run->groepen <= kMaxNagerekend && !regel.nagerekend &&
+            gezien.insert(SleutelVan(*regel.run)).second)
             runs.push_back(*regel.run);
     }
+    std::stable_sort(runs.begin(), runs.end(), [](const Deelcode& a, const Deelcode& b) {
+        return Narekenrij::Werk(a) < Narekenrij::Werk(b);
+    });
     return runs;
 }
 
 void Klasresultaat::ZetNagerekend(const Deelcode& run, std::int64_t gunstig)
 {
-    nagerekend_[Sleutel(run)] = gunstig;
-    if (bezig_ && Sleutel(bezigRun_) == Sleutel(run))
-        bezig_.reset(); // replayed elsewhere meanwhile
-    for (Regel& regel : regels_) {
-        if (regel.run && Sleutel(*regel.run) == Sleutel(run))
-            regel.nagerekend = gunstig;
-    }
-    BepaalStatussen();
+    // Rows take it when the statuses are next worked out, so that many results coming in one
+    // after another cost one pass over the list.
+    nagerekend_[SleutelVan(run)] = gunstig;
+    rij_.Verwijder(run); // replayed elsewhere meanwhile
+    uitkomstenNieuw_ = true;
+    statussenOud_ = true;
 }
 
 bool Klasresultaat::Nareken(std::int64_t maxPersonen)
 {
-    std::int64_t werk = 0;
-    for (;;) {
-        if (!bezig_) {
-            const std::vector<Deelcode> runs = TeNarekenen();
-            if (runs.empty())
-                return true;
-            bezigRun_ = runs.front();
-            bezig_ = std::make_unique<Naspeling>(bezigRun_);
-        }
-        if (werk >= maxPersonen)
-            return false;
-        const std::int64_t perGroep = std::max(bezigRun_.aantal, 1);
-        const std::int64_t groepen = std::max<std::int64_t>((maxPersonen - werk) / perGroep, 1);
-        const std::int64_t voor = bezig_->Gedaan();
-        const bool klaar = bezig_->Verder(groepen);
-        werk += (bezig_->Gedaan() - voor) * perGroep;
-        if (klaar) {
-            const std::int64_t gunstig = bezig_->Gunstig();
-            bezig_.reset();
-            ZetNagerekend(bezigRun_, gunstig);
-        }
+    for (const Narekenrij::Uitkomst& klaar : rij_.Verder(maxPersonen)) {
+        nagerekend_[SleutelVan(klaar.run)] = klaar.gunstig;
+        uitkomstenNieuw_ = true;
+        statussenOud_ = true;
     }
+    return rij_.Leeg();
 }
 
-void Klasresultaat::BepaalStatussen()
+// A run is one student's run since a reset: its size and start state, whatever number of groups
+// it was shared after. Of its codes whose replay checks out, the one after the most groups counts;
+// the others are replaced by it, or doubles where they hold as many groups. Until each code of a
+// run is replayed, which one counts is not known yet, and the run's codes wait.
+void Klasresultaat::BepaalStatussen() const
 {
-    // A run counts once: a later code of the same run (by size and start state) is a double, also
-    // when it was shared after more groups. A run whose first code is still being replayed keeps
-    // its later codes waiting too.
-    std::set<std::pair<std::int32_t, std::uint32_t>> geteld;
-    std::set<std::pair<std::int32_t, std::uint32_t>> wachtend;
-    for (Regel& regel : regels_) {
+    if (!statussenOud_)
+        return;
+    statussenOud_ = false;
+    if (uitkomstenNieuw_) {
+        uitkomstenNieuw_ = false;
+        for (Regel& regel : regels_) {
+            if (regel.run && !regel.nagerekend) {
+                if (const auto gevonden = nagerekend_.find(SleutelVan(*regel.run));
+                    gevonden != nagerekend_.end())
+                    regel.nagerekend = gevonden->second;
+            }
+        }
+    }
+
+    struct Run {
+        bool wacht = false;
+        std::optional<std::size_t> telt; // the row that counts
+    };
+    std::map<std::pair<std::int32_t, std::uint32_t>, Run> runs;
+    const auto runVan = [&runs](const Deelcode& code) -> Run& {
+        return runs[{code.aantal, code.startZaad}];
+    };
+    wachtend_ = 0;
+    for (std::size_t rij = 0; rij < regels_.size(); ++rij) {
+        const Regel& regel = regels_[rij];
+        if (!regel.run || regel.run->groepen > kMaxNagerekend)
+            continue;
+        Run& run = runVan(*regel.run);
+        if (!regel.nagerekend) {
+            run.wacht = true;
+            ++wachtend_;
+        } else if (*regel.nagerekend == regel.run->gunstig &&
+                   (!run.telt || regels_[*run.telt].run->groepen < regel.run->groepen)) {
+            run.telt = rij;
+        }
+    }
+    for (std::size_t rij = 0; rij < regels_.size(); ++rij) {
+        Regel& regel = regels_[rij];
         if (!regel.run) {
             regel.status = Status::Onleesbaar;
             continue;
         }
-        const Deelcode& run = *regel.run;
-        const std::pair sleutel{run.aantal, run.startZaad};
-        if (run.groepen > kMaxNagerekend) {
+        const Deelcode& code = *regel.run;
+        if (code.groepen > kMaxNagerekend) {
             regel.status = Status::TeGroot;
-        } else if (geteld.contains(sleutel)) {
-            regel.status = Status::Dubbel;
-        } else if (!regel.nagerekend || wachtend.contains(sleutel)) {
-            regel.status = Status::WordtNagerekend;
-            wachtend.insert(sleutel);
-        } else if (*regel.nagerekend != run.gunstig) {
-            regel.status = Status::KloptNiet;
-        } else {
-            regel.status = Status::Geteld;
-            geteld.insert(sleutel);
+            continue;
         }
+        const Run& run = runVan(code);
+        if (regel.nagerekend && *regel.nagerekend != code.gunstig)
+            regel.status = Status::KloptNiet;
+        else if (run.wacht)
+            regel.status = Status::WordtNagerekend;
+        else if (*run.telt == rij)
+            regel.status = Status::Geteld;
+        else if (regels_[*run.telt].run->groepen == code.groepen)
+            regel.status = Status::Dubbel;
+        else
+            regel.status = Status::Vervangen;
     }
 }
 
 std::vector<Klasresultaat::Totaal> Klasresultaat::Totalen() const
 {
     std::map<std::int32_t, Totaal> perAantal;
-    for (const Regel& regel : regels_) {
+    for (const Regel& regel : Regels()) {
         if (regel.status != Status::Geteld)
             continue;
         Totaal& totaal = perAantal[regel.run->aantal];
@@ -198,171 +302,140 @@ std::optional<std::int32_t> Klasresultaat::GrootsteAantal() const
     return grootste;
 }
 
+std::vector<std::pair<std::int64_t, std::int64_t>>
+Klasresultaat::GeteldeRuns(std::int32_t aantal) const
+{
+    std::vector<std::pair<std::int64_t, std::int64_t>> runs;
+    for (const Regel& regel : Regels()) {
+        if (regel.status == Status::Geteld && regel.run->aantal == aantal)
+            runs.emplace_back(regel.run->groepen, regel.run->gunstig);
+    }
+    return runs;
+}
+
 std::string Klasresultaat::BewaarTekst() const
 {
     std::string tekst(kKop);
-    tekst += '\n';
-    for (const Regel& regel : regels_)
-        tekst.append(regel.tekst).append(1, '\n');
-    return tekst;
-}
-
-std::optional<Klasresultaat> Klasresultaat::LeesBewaard(std::string_view tekst)
-{
-    const auto volgendeRegel = [&tekst]() -> std::optional<std::string_view> {
-        if (tekst.empty())
-            return std::nullopt;
-        const std::size_t eind = tekst.find('\n');
-        if (eind == std::string_view::npos)
-            return std::nullopt; // every line ends in a line feed: this one was cut short
-        std::string_view regel = tekst.substr(0, eind);
-        tekst.remove_prefix(eind + 1);
-        if (regel.ends_with('\r'))
-            regel.remove_suffix(1);
-        return regel;
-    };
-
-    if (volgendeRegel() != kKop)
-        return std::nullopt;
-    Klasresultaat klas;
-    while (!tekst.empty()) {
-        const std::optional<std::string_view> regel = volgendeRegel();
-        if (!regel || regel->empty() || regel->size() > kMaxRegel ||
-            klas.regels_.size() == kMaxCodes ||
-            !std::all_of(regel->begin(), regel->end(), [](char c) { return c > ' ' && c < 127; }))
-            return std::nullopt;
-        Regel nieuw;
-        nieuw.run = LeesDeelcode(*regel);
-        nieuw.tekst = nieuw.run ? DeelcodeTekst(*nieuw.run) : std::string(*regel);
-        klas.regels_.push_back(std::move(nieuw));
-    }
-    klas.BepaalStatussen();
-    return klas;
-}
-
-std::string_view StatusTekst(Klasresultaat::Status status)
-{
-    switch (status) {
-    case Klasresultaat::Status::Geteld:
-        return "geteld";
-    case Klasresultaat::Status::Dubbel:
-        return "dubbel";
-    case Klasresultaat::Status::Onleesbaar:
-        return "onleesbaar";
-    case Klasresultaat::Status::KloptNiet:
-        return "klopt niet";
-    case Klasresultaat::Status::TeGroot:
-        return "te groot";
-    case Klasresultaat::Status::WordtNagerekend:
-        return "wordt nagerekend";
-    }
-    return {};
-}
-
-std::string ToevoegSamenvatting(const Klasresultaat& klas, const Klasresultaat::Toevoeging& nieuw)
-{
-    using Status = Klasresultaat::Status;
-    constexpr std::array kVolgorde{Status::Geteld,    Status::Dubbel,  Status::Onleesbaar,
-                                   Status::KloptNiet, Status::TeGroot, Status::WordtNagerekend};
-    std::array<std::int64_t, kVolgorde.size()> tellingen{};
-    const auto& regels = klas.Regels();
-    for (std::size_t rij = nieuw.eerste;
-         rij < std::min(regels.size(), nieuw.eerste + nieuw.aantal); ++rij) {
-        const auto plaats = std::find(kVolgorde.begin(), kVolgorde.end(), regels[rij].status);
-        ++tellingen[static_cast<std::size_t>(plaats - kVolgorde.begin())];
-    }
-
-    std::string samenvatting;
-    for (std::size_t i = 0; i < kVolgorde.size(); ++i) {
-        if (tellingen[i] == 0)
-            continue;
-        const bool eerste = samenvatting.empty();
-        if (!eerste)
-            samenvatting += ", ";
-        samenvatting += std::to_string(tellingen[i]);
-        if (eerste)
-            samenvatting += tellingen[i] == 1 ? " code" : " codes";
-        if (kVolgorde[i] == Status::WordtNagerekend && tellingen[i] > 1)
-            samenvatting += " worden nagerekend";
-        else
-            samenvatting.append(" ").append(StatusTekst(kVolgorde[i]));
-    }
-    if (samenvatting.empty())
-        samenvatting = "Geen codes gevonden";
-    if (nieuw.vol) {
-        samenvatting += ". De lijst is vol: hoogstens " + std::to_string(Klasresultaat::kMaxCodes) +
-                        " codes, de rest is niet toegevoegd";
-    }
-    return samenvatting;
-}
-
-Teksttabel KlasTabel(const Klasresultaat& klas, std::string_view decimaalteken)
-{
-    Teksttabel tabel{{"code", "n", "groepen", "gunstig", "percentage", "status"}};
-    for (const Klasresultaat::Regel& regel : klas.Regels()) {
-        std::vector<std::string> rij{regel.tekst, {}, {}, {}, {}, std::string(StatusTekst(regel.status))};
-        if (regel.run) {
-            rij[1] = std::to_string(regel.run->aantal);
-            rij[2] = std::to_string(regel.run->groepen);
-            rij[3] = std::to_string(regel.run->gunstig);
-            rij[4] = ProcTekst(Procent(regel.run->gunstig, regel.run->groepen), decimaalteken);
-        }
-        tabel.push_back(std::move(rij));
-    }
-    return tabel;
-}
-
-Teksttabel TotaalTabel(const Klasresultaat& klas, std::string_view decimaalteken)
-{
-    Teksttabel tabel{{"n", "codes", "groepen", "gunstig", "percentage", "P(n)", "band"}};
-    for (const Klasresultaat::Totaal& totaal : klas.Totalen()) {
-        tabel.push_back({std::to_string(totaal.aantal), std::to_string(totaal.codes),
-                         std::to_string(totaal.groepen), std::to_string(totaal.gunstig),
-                         ProcTekst(totaal.procent, decimaalteken),
-                         ProcTekst(100.0 * totaal.kans, decimaalteken),
-                         totaal.binnenBand ? "binnen de band" : "buiten de band"});
-    }
-    return tabel;
-}
-
-std::string TabGescheiden(const Teksttabel& tabel)
-{
-    std::string tekst;
-    for (const auto& rij : tabel) {
-        for (std::size_t kolom = 0; kolom < rij.size(); ++kolom) {
-            if (kolom > 0)
-                tekst += '\t';
-            tekst += rij[kolom];
-        }
+    tekst.append(kVersie).append(1, '\n');
+    for (const Regel& regel : Regels()) {
+        tekst += regel.tekst;
+        if (regel.nagerekend)
+            tekst.append(1, '\t').append(std::to_string(*regel.nagerekend));
         tekst += '\n';
     }
     return tekst;
 }
 
-std::string TrechterTekst(const Klasresultaat& klas, std::int32_t aantal,
-                          std::string_view decimaalteken)
+std::set<std::string> Klasresultaat::Teksten() const
 {
-    const std::string begin = "n = " + std::to_string(aantal) + ": ";
-    const std::vector<Klasresultaat::Totaal> totalen = klas.Totalen();
-    const auto totaal = std::find_if(totalen.begin(), totalen.end(),
-                                     [aantal](const auto& t) { return t.aantal == aantal; });
-    if (totaal == totalen.end())
-        return begin + "nog geen runs geteld";
+    std::set<std::string> teksten;
+    for (const Regel& regel : regels_)
+        teksten.insert(regel.tekst);
+    return teksten;
+}
 
-    std::int64_t buiten = 0;
-    for (const Klasresultaat::Regel& regel : klas.Regels()) {
-        if (regel.status == Klasresultaat::Status::Geteld && regel.run->aantal == aantal &&
-            !BinnenBand(Procent(regel.run->gunstig, regel.run->groepen), totaal->kans,
-                        regel.run->groepen))
-            ++buiten;
+std::optional<Klasresultaat::Bewaard> Klasresultaat::LeesBewaard(std::string_view tekst)
+{
+    Bewaard bewaard;
+    Klasresultaat& klas = bewaard.klas;
+    bool kop = false;
+    bool iets = false; // a line held a code, or a piece that once looked like one
+    bool eerste = true;
+    while (!tekst.empty()) {
+        const std::size_t eind = tekst.find('\n');
+        const std::string_view ruw = tekst.substr(0, eind);
+        tekst.remove_prefix(eind == std::string_view::npos ? tekst.size() : eind + 1);
+        const std::string_view regel = ZonderWit(ruw);
+        if (regel.empty())
+            continue;
+        if (eerste) {
+            eerste = false;
+            if (regel.starts_with(kKop) &&
+                (regel.substr(kKop.size()) == "1" || regel.substr(kKop.size()) == kVersie)) {
+                kop = true;
+                continue;
+            }
+        }
+        if (klas.regels_.size() == kMaxCodes) {
+            ++bewaard.overgeslagen;
+            continue;
+        }
+
+        // As this program writes a row: the code or piece, and the replay's result after a tab.
+        const std::size_t tab = regel.find('\t');
+        const std::string_view stuk = regel.substr(0, tab);
+        const std::optional<Deelcode> code = LeesDeelcode(stuk);
+        if (code) {
+            std::optional<std::int64_t> nagerekend;
+            if (tab != std::string_view::npos) {
+                nagerekend = LeesAantal(ZonderWit(regel.substr(tab + 1)));
+                if (!nagerekend || *nagerekend > code->groepen) {
+                    nagerekend.reset();
+                    bewaard.hersteld = true;
+                }
+            }
+            if (nagerekend)
+                klas.nagerekend_[SleutelVan(*code)] = *nagerekend;
+            klas.VoegRegelToe({DeelcodeTekst(*code), code, std::nullopt, Status::Onleesbaar});
+            iets = true;
+            continue;
+        }
+
+        // Anything else: whatever codes the line holds (a name or a note beside one), or the
+        // piece that looked like a code (a row that was refused, or a line cut short).
+        const Vondsten vondsten = LeesDeelcodes(regel, kMaxCodes - klas.regels_.size());
+        if (vondsten.lijst.empty()) {
+            ++bewaard.overgeslagen;
+            continue;
+        }
+        const bool alleenDitStuk =
+            vondsten.lijst.size() == 1 && !vondsten.lijst.front().run &&
+            vondsten.lijst.front().tekst == stuk && tab == std::string_view::npos;
+        if (!alleenDitStuk)
+            bewaard.hersteld = true;
+        for (const Vondst& vondst : vondsten.lijst)
+            klas.VoegRegelToe({vondst.tekst, vondst.run, std::nullopt, Status::Onleesbaar});
+        iets = true;
     }
-    std::string tekst = begin + Aantal(totaal->codes, "run", "runs");
-    tekst += ", samen " + std::to_string(totaal->gunstig) + " van " +
-             Aantal(totaal->groepen, "groep", "groepen") + " gunstig, ";
-    tekst += ProcTekst(totaal->procent, decimaalteken);
-    tekst += "; P(" + std::to_string(aantal) + ") = " + ProcTekst(100.0 * totaal->kans, decimaalteken);
-    tekst += totaal->binnenBand ? "; binnen de band; " : "; buiten de band; ";
-    tekst += buiten == 0 ? std::string("geen runs") : Aantal(buiten, "run", "runs");
-    tekst += " buiten de trechter";
-    return tekst;
+    if (!kop) {
+        if (iets)
+            bewaard.hersteld = true;
+        else if (!eerste)
+            return std::nullopt; // text, but no list of this program
+    }
+    if (bewaard.overgeslagen > 0)
+        bewaard.hersteld = true;
+    return bewaard;
+}
+
+std::size_t Klasresultaat::VoegSamen(const std::set<std::string>& basis,
+                                     const Klasresultaat& opgeslagen)
+{
+    const std::set<std::string> daar = opgeslagen.Teksten();
+    for (const auto& [sleutel, gunstig] : opgeslagen.nagerekend_)
+        nagerekend_.try_emplace(sleutel, gunstig);
+
+    std::vector<std::size_t> weg;
+    for (std::size_t rij = 0; rij < regels_.size(); ++rij) {
+        if (basis.contains(regels_[rij].tekst) && !daar.contains(regels_[rij].tekst))
+            weg.push_back(rij);
+    }
+    Verwijder(std::move(weg));
+
+    std::set<std::string> hier = Teksten();
+    std::size_t toegevoegd = 0;
+    for (const Regel& regel : opgeslagen.regels_) {
+        if (regels_.size() == kMaxCodes)
+            break;
+        if (!basis.contains(regel.tekst) && hier.insert(regel.tekst).second) {
+            VoegRegelToe({regel.tekst, regel.run, std::nullopt, Status::Onleesbaar});
+            ++toegevoegd;
+        }
+    }
+    NeemUitkomstenOver();
+    for (const Regel& regel : regels_) {
+        if (regel.run && regel.nagerekend)
+            rij_.Verwijder(*regel.run);
+    }
+    return toegevoegd;
 }

@@ -74,8 +74,8 @@ inline constexpr std::array kVasteTeksten{
     VasteTekst{"KlastabelLabel", "Codes van de klas:"},
     VasteTekst{"TotaalLabel",    "Samen, per groepsgrootte:"},
     VasteTekst{"TrechterLabel",  "Trechter voor n ="},
-    VasteTekst{"Trechter",       "Trechter van de runs van de klas"},
-    VasteTekst{"LegendeRun",     "run van een leerling"},
+    VasteTekst{"Trechter",       "Trechter van de reeksen van de klas"},
+    VasteTekst{"LegendeRun",     "reeks van een leerling"},
     VasteTekst{"LegendeSamen",   "klas samen"},
 };
 // clang-format on

@@ -1,52 +1,41 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A fixed grid of short texts, addressed as (column, row) counted from 0.
+// A table of texts, addressed as (column, row) counted from 0; row 0 holds the column headers.
+// Every table a window shows is one: the group grid, the probability table, the class's codes
+// and its totals.
 //
-// Every text the experiment shows in a grid is a few characters long, so a cell keeps its text
-// inline: drawing a group rewrites up to 180 cells and must not allocate.
+// A cell keeps its text in a string of its own. The texts of the grids are a few characters long,
+// which a string keeps inline, so redrawing a group rewrites up to 180 cells without allocating.
 #pragma once
 
-#include <algorithm>
-#include <array>
 #include <cassert>
-#include <cstdint>
+#include <cstddef>
+#include <initializer_list>
+#include <string>
 #include <string_view>
 #include <vector>
 
-// The text of one cell. Small enough to copy whole, which is how prepared texts such as date
-// labels go into a table.
-struct CellText {
-    static constexpr std::size_t kCapacity = 15;
-
-    std::array<char, kCapacity> chars{};
-    std::uint8_t length = 0;
-
-    // Texts longer than kCapacity are cut.
-    static constexpr CellText from(std::string_view text)
-    {
-        CellText cell;
-        cell.length = static_cast<std::uint8_t>(std::min(text.size(), kCapacity));
-        std::copy_n(text.data(), cell.length, cell.chars.data());
-        return cell;
-    }
-    constexpr std::string_view view() const { return {chars.data(), length}; }
-};
-
 class TextTable {
 public:
+    TextTable() = default;
+    // columns x rows empty cells.
     TextTable(int columns, int rows);
+    // The header row; rows are added after it.
+    explicit TextTable(std::initializer_list<std::string_view> headers);
 
     int columns() const { return columns_; }
     int rows() const { return rows_; }
 
     // Precondition for all of these: 0 <= column < columns(), 0 <= row < rows().
-    std::string_view cell(int column, int row) const { return cells_[index(column, row)].view(); }
-    void setCell(int column, int row, const CellText& text) { cells_[index(column, row)] = text; }
-    void setCell(int column, int row, std::string_view text)
-    {
-        assert(text.size() <= CellText::kCapacity);
-        setCell(column, row, CellText::from(text));
-    }
-    void clearCell(int column, int row) { cells_[index(column, row)].length = 0; }
+    std::string_view cell(int column, int row) const { return cells_[index(column, row)]; }
+    void setCell(int column, int row, std::string_view text) { cells_[index(column, row)] = text; }
+    void clearCell(int column, int row) { cells_[index(column, row)].clear(); }
+
+    // A row at the end, with empty cells; its number.
+    int addRow();
+    // A row at the end with these texts, at most columns() of them.
+    void addRow(std::initializer_list<std::string_view> texts);
+
+    friend bool operator==(const TextTable&, const TextTable&) = default;
 
 private:
     std::size_t index(int column, int row) const
@@ -56,7 +45,11 @@ private:
                static_cast<std::size_t>(column);
     }
 
-    int columns_;
-    int rows_;
-    std::vector<CellText> cells_;
+    int columns_ = 0;
+    int rows_ = 0;
+    std::vector<std::string> cells_;
 };
+
+// The header row, then the rows with these numbers (1 and up; every row when none are given):
+// cells separated by tabs and rows ended by line feeds, as a spreadsheet pastes them.
+std::string TabGescheiden(const TextTable& tabel, const std::vector<int>& rijen = {});

@@ -38,7 +38,9 @@ plot::PlotRequest TrechterAanvraag(const Trechter& trechter, double breedte, dou
     aanvraag.height = hoogte;
     aanvraag.pixelRatio = pixelverhouding;
     aanvraag.groups = trechter.samen ? static_cast<std::int64_t>(trechter.samen->x) : 0;
-    aanvraag.chance = trechter.kans;
+    // P(n) and its band only where there are runs to hold against them.
+    if (trechter.samen)
+        aanvraag.chance = trechter.kans;
     for (const auto& [rol, naam] :
          {std::pair{plot::Role::Run, "LegendeRun"}, std::pair{plot::Role::Pooled, "LegendeSamen"},
           std::pair{plot::Role::Chance, "LegendeKans"}, std::pair{plot::Role::Band, "LegendeBand"}})

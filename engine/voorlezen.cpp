@@ -87,3 +87,11 @@ std::string VerloopTekst(const Experiment& experiment)
     return VerloopTekst(experiment.AantGroepen(), experiment.ProcGunstig(), experiment.Aantal(),
                         experiment.TheorKans(), experiment.Decimaalteken());
 }
+
+std::string VerloopTekstMetCode(const Experiment& experiment)
+{
+    std::string tekst = VerloopTekst(experiment);
+    if (const std::string code = DeelcodeVan(experiment); !code.empty())
+        tekst.append("; deelcode ").append(code);
+    return tekst;
+}

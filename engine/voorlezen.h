@@ -38,3 +38,7 @@ std::string VoorleesTekst(std::string_view cel);
 // The run's course as the plot describes it: "Na 250 groepen: 55,2 % gunstig; P(25) = 56,9 %;
 // binnen de band" (see the other VerloopTekst, in verloop.h).
 std::string VerloopTekst(const Experiment& experiment);
+
+// The course's description with the run's share code, for a screen reader: "Na 1000 groepen:
+// 53,3 % gunstig; P(23) = 50,7 %; binnen de band; deelcode 23-1000-533-NJFWJ-HFCVM".
+std::string VerloopTekstMetCode(const Experiment& experiment);

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "klasresultaat.h"
+#include "klasteksten.h"
+#include "narekenrij.h"
 #include "naspeling.h"
 #include "probability.h"
 #include "verloop.h"
@@ -50,6 +52,14 @@ Klasresultaat Nagerekend(const std::string& tekst)
     return klas;
 }
 
+std::vector<std::string> Rij(const TextTable& tabel, int rij)
+{
+    std::vector<std::string> cellen;
+    for (int kolom = 0; kolom < tabel.columns(); ++kolom)
+        cellen.emplace_back(tabel.cell(kolom, rij));
+    return cellen;
+}
+
 TEST(Klasresultaat, EveryStatusOfAPastedList)
 {
     const std::string a = Echt(23, 1000, 20261215u);
@@ -73,16 +83,77 @@ TEST(Klasresultaat, EveryStatusOfAPastedList)
               (std::vector{Status::WordtNagerekend, Status::WordtNagerekend,
                            Status::WordtNagerekend, Status::Onleesbaar, Status::WordtNagerekend,
                            Status::TeGroot, Status::WordtNagerekend, Status::WordtNagerekend}));
-    // Each run is replayed once, however often it was pasted; the long one never.
+    // Each code is replayed once, however often it was pasted; the long one never.
     EXPECT_EQ(klas.TeNarekenen().size(), 5u);
+    EXPECT_FALSE(klas.AllesNagerekend());
 
     EXPECT_TRUE(klas.Nareken(1'000'000'000));
+    // A's share after 1200 groups counts; its share after 1000 is replaced by it.
     EXPECT_EQ(Statussen(klas),
-              (std::vector{Status::Geteld, Status::Geteld, Status::Dubbel, Status::Onleesbaar,
-                           Status::KloptNiet, Status::TeGroot, Status::Dubbel, Status::Geteld}));
+              (std::vector{Status::Vervangen, Status::Geteld, Status::Vervangen,
+                           Status::Onleesbaar, Status::KloptNiet, Status::TeGroot, Status::Geteld,
+                           Status::Geteld}));
     EXPECT_EQ(ToevoegSamenvatting(klas, nieuw),
-              "3 codes geteld, 2 dubbel, 1 onleesbaar, 1 klopt niet, 1 te groot");
+              "3 codes geteld, 2 vervangen, 1 onleesbaar, 1 klopt niet, 1 te groot");
     EXPECT_TRUE(klas.TeNarekenen().empty());
+    EXPECT_TRUE(klas.AllesNagerekend());
+}
+
+struct Volgorde {
+    const char* name;
+    std::vector<std::int64_t> groepen; // shares of one run, in the order pasted
+    std::vector<Status> statussen;
+};
+
+class SharesOfOneRun : public testing::TestWithParam<Volgorde> {};
+
+// The class total holds each run once, at the most groups it was shared after, whatever the
+// order of the shares in the chat.
+TEST_P(SharesOfOneRun, CountTheLongestOnce)
+{
+    std::string tekst;
+    for (std::int64_t groepen : GetParam().groepen)
+        tekst += Echt(25, groepen, 31337u) + "\n";
+    const Klasresultaat klas = Nagerekend(tekst);
+    EXPECT_EQ(Statussen(klas), GetParam().statussen);
+    const std::int64_t langste =
+        *std::max_element(GetParam().groepen.begin(), GetParam().groepen.end());
+    ASSERT_EQ(klas.Totalen().size(), 1u);
+    EXPECT_EQ(klas.Totalen()[0].groepen, langste);
+    EXPECT_EQ(klas.Totalen()[0].gunstig, Naspelen(25, langste, 31337u));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Klasresultaat, SharesOfOneRun,
+    testing::Values(
+        Volgorde{"shorter_first", {100, 1100}, {Status::Vervangen, Status::Geteld}},
+        Volgorde{"longer_first", {1100, 100}, {Status::Geteld, Status::Vervangen}},
+        Volgorde{"the_same_twice", {100, 100}, {Status::Geteld, Status::Dubbel}},
+        Volgorde{"three_shares_and_a_double",
+                 {500, 1100, 100, 1100},
+                 {Status::Vervangen, Status::Geteld, Status::Vervangen, Status::Dubbel}}),
+    ParamName{});
+
+TEST(Klasresultaat, AForgedLongerShareDoesNotReplaceAnHonestOne)
+{
+    const std::string eerlijk = Echt(25, 100, 5u);
+    const std::string vervalst = DeelcodeTekst({25, 1100, Naspelen(25, 1100, 5u) + 1, 5u});
+    const Klasresultaat klas = Nagerekend(eerlijk + " " + vervalst);
+    EXPECT_EQ(Statussen(klas), (std::vector{Status::Geteld, Status::KloptNiet}));
+}
+
+TEST(Klasresultaat, SharesOfARunWaitUntilEachIsReplayed)
+{
+    const std::string kort = Echt(25, 100, 5u);
+    const Deelcode lang{25, 1100, Naspelen(25, 1100, 5u), 5u};
+    Klasresultaat klas;
+    klas.VoegToe(kort + " " + DeelcodeTekst(lang));
+    // The short one checked, the long one not yet: which one counts is not known yet.
+    klas.ZetNagerekend({25, 100, 0, 5u}, Naspelen(25, 100, 5u));
+    EXPECT_EQ(Statussen(klas), (std::vector{Status::WordtNagerekend, Status::WordtNagerekend}));
+    EXPECT_TRUE(klas.Totalen().empty());
+    klas.ZetNagerekend(lang, lang.gunstig);
+    EXPECT_EQ(Statussen(klas), (std::vector{Status::Vervangen, Status::Geteld}));
 }
 
 TEST(Klasresultaat, SummaryOfOneToevoegenCountsOnlyItsOwnRows)
@@ -111,6 +182,36 @@ TEST(Klasresultaat, ReplaysInStepsOfTheGivenWork)
     EXPECT_EQ(Statussen(klas), (std::vector{Status::Geteld, Status::Geteld}));
 }
 
+TEST(Klasresultaat, ShortRunsAreCheckedBeforeLongOnes)
+{
+    // Long runs pasted first, some of them forged, then an honest short one: the short one is
+    // checked after a small part of the long ones' work.
+    Klasresultaat klas;
+    std::string lang;
+    for (std::uint32_t zaad = 1; zaad <= 5; ++zaad)
+        lang += DeelcodeTekst({23, 200'000, 100'000, zaad}) + "\n";
+    klas.VoegToe(lang);
+    const auto kort = klas.VoegToe(Echt(23, 100, 77u));
+    klas.Nareken(23 * 1000);
+    EXPECT_FALSE(klas.Wacht(kort.eerste, kort.aantal));
+    EXPECT_EQ(klas.Regels()[kort.eerste].status, Status::Geteld);
+    EXPECT_FALSE(klas.AllesNagerekend());
+}
+
+// A long run replayed in many steps gives the count of the run replayed at once: a step that
+// stops short or draws one group too many marks an honest code "klopt niet".
+TEST(Klasresultaat, AnHonestLongRunChecksOutInSteps)
+{
+    const std::string lang = Echt(23, 200'000, 424242u);
+    Klasresultaat klas;
+    klas.VoegToe(lang);
+    int stappen = 0;
+    while (!klas.Nareken(1'234'567))
+        ++stappen;
+    EXPECT_GT(stappen, 2);
+    EXPECT_EQ(Statussen(klas), (std::vector{Status::Geteld}));
+}
+
 TEST(Klasresultaat, ResultsFromElsewhereSettleEveryCopyOfTheRun)
 {
     const std::string a = Echt(23, 1000, 1u);
@@ -123,6 +224,7 @@ TEST(Klasresultaat, ResultsFromElsewhereSettleEveryCopyOfTheRun)
     // A pasted copy of a run replayed before needs no replay again.
     klas.VoegToe(DeelcodeTekst(runs[0]));
     EXPECT_TRUE(klas.TeNarekenen().empty());
+    EXPECT_TRUE(klas.Nareken(1)); // nothing left in the queue either
 }
 
 TEST(Klasresultaat, PoolsTheCountedCodesPerSize)
@@ -148,33 +250,77 @@ TEST(Klasresultaat, PoolsTheCountedCodesPerSize)
     EXPECT_EQ(totalen[1].codes, 1);
     EXPECT_EQ(klas.GrootsteAantal(), 30);
 
-    const Teksttabel totaal = TotaalTabel(klas, ",");
-    ASSERT_EQ(totaal.size(), 3u);
-    EXPECT_EQ(totaal[0], (std::vector<std::string>{"n", "codes", "groepen", "gunstig", "percentage",
-                                                   "P(n)", "band"}));
-    EXPECT_EQ(totaal[1][2], "220");
-    EXPECT_EQ(totaal[1][5], "50,7 %");
+    const TextTable totaal = TotaalTabel(klas, ",");
+    ASSERT_EQ(totaal.rows(), 3);
+    EXPECT_EQ(Rij(totaal, 0), (std::vector<std::string>{"n", "codes", "groepen", "gunstig",
+                                                        "percentage", "P(n)", "band"}));
+    EXPECT_EQ(totaal.cell(2, 1), "220");
+    EXPECT_EQ(totaal.cell(5, 1), "50,7 %");
     const Band band = Band95(BerekenKans(23), 220);
-    EXPECT_EQ(totaal[1][6], totalen[0].procent >= band.onder && totalen[0].procent <= band.boven
-                                ? "binnen de band"
-                                : "buiten de band");
+    EXPECT_EQ(totaal.cell(6, 1), totalen[0].procent >= band.onder && totalen[0].procent <= band.boven
+                                     ? "binnen de band"
+                                     : "buiten de band");
 
     const std::string r1Procent = ProcTekst(100.0 * static_cast<double>(r1.gunstig) / 200, ",");
-    const Teksttabel regels = KlasTabel(klas, ",");
-    EXPECT_EQ(regels[2], (std::vector<std::string>{DeelcodeTekst(r1), "23", "200",
-                                                   std::to_string(r1.gunstig), r1Procent,
-                                                   "geteld"}));
-    EXPECT_EQ(regels[4][5], "klopt niet");
-    EXPECT_EQ(TabGescheiden({{"a", "b"}, {"1", ""}}), "a\tb\n1\t\n");
+    const TextTable regels = KlasTabel(klas, ",");
+    EXPECT_EQ(Rij(regels, 2), (std::vector<std::string>{DeelcodeTekst(r1), "23", "200",
+                                                        std::to_string(r1.gunstig), r1Procent,
+                                                        "geteld"}));
+    EXPECT_EQ(regels.cell(5, 4), "klopt niet");
+    EXPECT_EQ(TabGescheiden(TotaalTabel(klas, "."), {2}),
+              "n\tcodes\tgroepen\tgunstig\tpercentage\tP(n)\tband\n30\t1\t500\t" +
+                  std::to_string(r3.gunstig) + "\t" + ProcTekst(totalen[1].procent, ".") +
+                  "\t70.6 %\t" + std::string(totaal.cell(6, 2)) + "\n");
 
     // r2 lies outside the funnel at its own 20 groups.
     EXPECT_EQ(TrechterTekst(klas, 23, ","),
-              "n = 23: 2 runs, samen " + std::to_string(r1.gunstig + r2.gunstig) +
+              "n = 23: 2 reeksen, samen " + std::to_string(r1.gunstig + r2.gunstig) +
                   " van 220 groepen gunstig, " + ProcTekst(totalen[0].procent, ",") +
-                  "; P(23) = 50,7 %; " + totaal[1][6] + "; 1 run buiten de trechter");
-    EXPECT_EQ(TrechterTekst(klas, 30, ".").substr(0, 17), "n = 30: 1 run, sa");
-    EXPECT_EQ(TrechterTekst(klas, 40, ","), "n = 40: nog geen runs geteld");
+                  "; P(23) = 50,7 %; " + std::string(totaal.cell(6, 1)) +
+                  "; 1 reeks buiten de trechter");
+    EXPECT_EQ(TrechterTekst(klas, 30, ".").substr(0, 19), "n = 30: 1 reeks, sa");
+    EXPECT_EQ(TrechterTekst(klas, 40, ","), "n = 40: nog geen reeksen geteld");
 }
+
+struct Rand {
+    const char* name;
+    std::int32_t aantal;
+    std::int64_t groepen;
+    std::uint32_t zaad;
+    double procent; // the run's share of favourable groups, at the band's clamped edge
+};
+
+class BandEdges : public testing::TestWithParam<Rand> {};
+
+// Where P(n) is 0 or nearly 1 the band is clamped to 0 % or 100 %, and a run lying exactly on
+// that edge lies within it.
+TEST_P(BandEdges, ARunOnTheClampedEdgeIsWithinTheBand)
+{
+    const Rand& rand = GetParam();
+    const Klasresultaat klas = Nagerekend(Echt(rand.aantal, rand.groepen, rand.zaad));
+    ASSERT_EQ(klas.Totalen().size(), 1u);
+    ASSERT_EQ(klas.Totalen()[0].procent, rand.procent);
+    EXPECT_TRUE(klas.Totalen()[0].binnenBand);
+    EXPECT_EQ(TotaalTabel(klas, ",").cell(6, 1), "binnen de band");
+    EXPECT_TRUE(TrechterTekst(klas, rand.aantal, ",")
+                    .ends_with("; binnen de band; geen reeksen buiten de trechter"));
+}
+
+// A start state whose run of 20 groups of 60 is favourable in every group.
+std::uint32_t AllesGunstig()
+{
+    for (std::uint32_t zaad = 1;; ++zaad) {
+        if (Naspelen(60, 20, zaad) == 20)
+            return zaad;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Klasresultaat, BandEdges,
+    testing::Values(Rand{"one_person_never_shares", 1, 50, 3u, 0.0},
+                    Rand{"nobody_at_all", 0, 10, 3u, 0.0},
+                    Rand{"sixty_persons_always_share", 60, 20, AllesGunstig(), 100.0}),
+    ParamName{});
 
 TEST(Klasresultaat, PooledResultOutsideTheBand)
 {
@@ -182,8 +328,9 @@ TEST(Klasresultaat, PooledResultOutsideTheBand)
     Klasresultaat klas = Nagerekend(Echt(23, 20, buiten));
     ASSERT_EQ(klas.Totalen().size(), 1u);
     EXPECT_FALSE(klas.Totalen()[0].binnenBand);
-    EXPECT_EQ(TotaalTabel(klas, ",")[1][6], "buiten de band");
-    EXPECT_TRUE(TrechterTekst(klas, 23, ",").ends_with("; buiten de band; 1 run buiten de trechter"));
+    EXPECT_EQ(TotaalTabel(klas, ",").cell(6, 1), "buiten de band");
+    EXPECT_TRUE(
+        TrechterTekst(klas, 23, ",").ends_with("; buiten de band; 1 reeks buiten de trechter"));
 }
 
 TEST(Klasresultaat, RemovingACountedCodeCountsItsDoubleInstead)
@@ -217,64 +364,165 @@ TEST(Klasresultaat, HoldsAtMostTenThousandCodes)
     EXPECT_TRUE(klas.VoegToe(DeelcodeTekst({23, 1, 0, 1u})).vol);
 }
 
-TEST(Klasresultaat, StoreKeepsEveryRowInOrder)
+TEST(Klasresultaat, PiecesThatAreNoCodeGetASampleOfRows)
+{
+    std::string rommel;
+    for (int i = 0; i < 50; ++i)
+        rommel += "23-1000-" + std::to_string(i) + "-ABCDE-FGHJK ";
+    Klasresultaat klas;
+    const auto nieuw = klas.VoegToe(rommel + Echt(23, 10, 1u));
+    klas.Nareken(1'000'000);
+    EXPECT_EQ(nieuw.onleesbaar, 50u);
+    EXPECT_EQ(nieuw.onleesbaarZonderRegel, 50u - Klasresultaat::kMaxOnleesbaarPerToevoeging);
+    EXPECT_EQ(klas.Regels().size(), Klasresultaat::kMaxOnleesbaarPerToevoeging + 1);
+    EXPECT_EQ(klas.Regels().back().status, Status::Geteld);
+    EXPECT_EQ(ToevoegSamenvatting(klas, nieuw),
+              "1 code geteld, 50 onleesbaar (de eerste 20 onleesbare staan in de lijst)");
+}
+
+TEST(Klasresultaat, StoreKeepsEveryRowAndItsReplay)
 {
     const std::string a = Echt(23, 100, 1u);
+    const std::string wacht = DeelcodeTekst({23, 5'000, 2'500, 9u});
     Klasresultaat klas = Nagerekend(a + " 23-1000-0-ABCDE-FGHJK " + a);
+    klas.VoegToe(wacht);
     const std::string bewaard = klas.BewaarTekst();
-    EXPECT_EQ(bewaard, "Verjaardagsprobleem klascodes 1\n" + a + "\n23-1000-0-ABCDE-FGHJK\n" + a +
-                           "\n");
+    EXPECT_EQ(bewaard, "Verjaardagsprobleem klascodes 2\n" + a + "\t" +
+                           std::to_string(Naspelen(23, 100, 1u)) + "\n23-1000-0-ABCDE-FGHJK\n" +
+                           a + "\t" + std::to_string(Naspelen(23, 100, 1u)) + "\n" + wacht + "\n");
 
-    std::optional<Klasresultaat> terug = Klasresultaat::LeesBewaard(bewaard);
+    std::optional<Klasresultaat::Bewaard> terug = Klasresultaat::LeesBewaard(bewaard);
     ASSERT_TRUE(terug);
-    EXPECT_EQ(Statussen(*terug),
-              (std::vector{Status::WordtNagerekend, Status::Onleesbaar, Status::WordtNagerekend}));
-    terug->Nareken(1'000'000'000);
-    EXPECT_EQ(Statussen(*terug), Statussen(klas));
-    EXPECT_EQ(KlasTabel(*terug, ","), KlasTabel(klas, ","));
-    // Written on another system, with carriage returns.
-    EXPECT_TRUE(Klasresultaat::LeesBewaard("Verjaardagsprobleem klascodes 1\r\n" + a + "\r\n"));
-    EXPECT_TRUE(Klasresultaat::LeesBewaard("Verjaardagsprobleem klascodes 1\n"));
+    EXPECT_FALSE(terug->hersteld);
+    EXPECT_EQ(terug->overgeslagen, 0u);
+    // What was replayed before counts at once; only the code that was still waiting is replayed.
+    EXPECT_EQ(Statussen(terug->klas), (std::vector{Status::Geteld, Status::Onleesbaar,
+                                                   Status::Dubbel, Status::WordtNagerekend}));
+    EXPECT_EQ(terug->klas.TeNarekenen(), (std::vector<Deelcode>{*LeesDeelcode(wacht)}));
+    EXPECT_EQ(KlasTabel(terug->klas, ","), KlasTabel(klas, ","));
 }
 
-struct Beschadigd {
+TEST(Klasresultaat, AKeptReplayResultStillMeetsTheCodesOwnClaim)
+{
+    // The file is the teacher's, but a code's text decides what it claims: a kept result that
+    // disagrees makes the code "klopt niet".
+    const Deelcode run{23, 100, Naspelen(23, 100, 1u), 1u};
+    const auto terug = Klasresultaat::LeesBewaard("Verjaardagsprobleem klascodes 2\n" +
+                                                  DeelcodeTekst(run) + "\t" +
+                                                  std::to_string(run.gunstig + 1) + "\n");
+    ASSERT_TRUE(terug);
+    EXPECT_EQ(Statussen(terug->klas), (std::vector{Status::KloptNiet}));
+}
+
+struct Bewaring {
     const char* name;
     std::string tekst;
+    std::size_t regels;       // rows read
+    std::size_t overgeslagen; // lines skipped
+    bool hersteld;
 };
 
-class DamagedStores : public testing::TestWithParam<Beschadigd> {};
+class KeptLists : public testing::TestWithParam<Bewaring> {};
 
-TEST_P(DamagedStores, AreNotRead)
+// What a teacher's editor, a copy program or a crash may leave of the list: every code that can be
+// read is read, and whether the original is worth keeping beside it.
+TEST_P(KeptLists, AreReadAsFarAsTheyCanBe)
 {
-    EXPECT_FALSE(Klasresultaat::LeesBewaard(GetParam().tekst));
+    const auto bewaard = Klasresultaat::LeesBewaard(GetParam().tekst);
+    ASSERT_TRUE(bewaard);
+    EXPECT_EQ(bewaard->klas.Regels().size(), GetParam().regels);
+    EXPECT_EQ(bewaard->overgeslagen, GetParam().overgeslagen);
+    EXPECT_EQ(bewaard->hersteld, GetParam().hersteld);
 }
+
+const std::string kKop1 = "Verjaardagsprobleem klascodes 1\n";
+const std::string kA = DeelcodeTekst({23, 100, 55, 1u});
+const std::string kB = DeelcodeTekst({25, 10, 5, 2u});
 
 std::string VeleRegels(std::size_t aantal)
 {
-    std::string tekst = "Verjaardagsprobleem klascodes 1\n";
+    std::string tekst = kKop1;
     for (std::size_t i = 0; i < aantal; ++i)
-        tekst += "23-1-0-AAAAA-AAAAA\n";
+        tekst += DeelcodeTekst({23, 1, 0, static_cast<std::uint32_t>(i)}) + "\n";
     return tekst;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Klasresultaat, DamagedStores,
-    testing::Values(Beschadigd{"empty", ""},
-                    Beschadigd{"another_header", "Verjaardagsprobleem klascodes 2\n"},
-                    Beschadigd{"foreign_file", "\x89PNG\r\n\x1a\n"},
-                    Beschadigd{"cut_short", "Verjaardagsprobleem klascodes 1\n23-1000-50"},
-                    Beschadigd{"empty_line", "Verjaardagsprobleem klascodes 1\n\n"},
-                    Beschadigd{"control_character",
-                               std::string("Verjaardagsprobleem klascodes 1\n23\0-1\n", 38)},
-                    Beschadigd{"line_too_long",
-                               "Verjaardagsprobleem klascodes 1\n" + std::string(65, 'A') + "\n"},
-                    Beschadigd{"more_than_ten_thousand_rows",
-                               VeleRegels(Klasresultaat::kMaxCodes + 1)}),
+    Klasresultaat, KeptLists,
+    testing::Values(
+        Bewaring{"as_written_by_the_first_version", kKop1 + kA + "\n" + kB + "\n", 2, 0, false},
+        Bewaring{"nothing_kept_yet", "", 0, 0, false},
+        Bewaring{"only_the_header", kKop1, 0, 0, false},
+        Bewaring{"carriage_returns", "Verjaardagsprobleem klascodes 1\r\n" + kA + "\r\n", 1, 0,
+                 false},
+        Bewaring{"byte_order_mark", "\xef\xbb\xbf" + kKop1 + kA + "\n", 1, 0, false},
+        Bewaring{"blank_lines", kKop1 + "\n" + kA + "\n\n\n" + kB + "\n", 2, 0, false},
+        Bewaring{"trailing_spaces", kKop1 + kA + "  \n" + kB + "\t\n", 2, 0, false},
+        Bewaring{"no_final_line_feed", kKop1 + kA + "\n" + kB, 2, 0, false},
+        Bewaring{"a_name_beside_a_code", kKop1 + kA + " (Piet)\n" + kB + "\n", 2, 0, true},
+        Bewaring{"lower_case", kKop1 + "23-100-55-" + std::string("abcde") + "\n", 1, 0, false},
+        Bewaring{"last_line_cut_short", kKop1 + kA + "\n23-1000-503-NJF", 2, 0, false},
+        Bewaring{"last_line_cut_before_its_letters", kKop1 + kA + "\n23-1000-50", 1, 1, true},
+        Bewaring{"a_line_of_text", kKop1 + kA + "\nnotities van dinsdag\n" + kB + "\n", 2, 1,
+                 true},
+        Bewaring{"a_control_character",
+                 kKop1 + kA + "\n" + std::string("2\0 3", 4) + "\n" + kB + "\n", 2, 1, true},
+        Bewaring{"no_header", kA + "\n" + kB + "\n", 2, 0, true},
+        Bewaring{"a_damaged_header", "Verjaardagsprobl\n" + kA + "\n", 1, 1, true},
+        Bewaring{"a_result_that_is_no_number", "Verjaardagsprobleem klascodes 2\n" + kA + "\tx\n",
+                 1, 0, true},
+        Bewaring{"more_than_ten_thousand_rows", VeleRegels(Klasresultaat::kMaxCodes + 2),
+                 Klasresultaat::kMaxCodes, 2, true}),
     ParamName{});
 
-TEST(Klasresultaat, TenThousandRowsAreAFullStore)
+TEST(Klasresultaat, AFileWithoutAnyCodeIsNoList)
 {
-    EXPECT_TRUE(Klasresultaat::LeesBewaard(VeleRegels(Klasresultaat::kMaxCodes)));
+    EXPECT_FALSE(Klasresultaat::LeesBewaard("\x89PNG\r\n\x1a\n"));
+    EXPECT_FALSE(Klasresultaat::LeesBewaard("Beste collega,\nhierbij de lijst.\n"));
+}
+
+TEST(Klasresultaat, MergesWhatAnotherCopyKeptMeanwhile)
+{
+    const std::string a = Echt(23, 100, 1u);
+    const std::string b = Echt(23, 100, 2u);
+    const std::string c = Echt(23, 100, 3u);
+    const std::string d = Echt(23, 100, 4u);
+    // Both copies started from a and b; this copy added c, the other removed a and added d,
+    // which it replayed.
+    Klasresultaat hier = Nagerekend(a + " " + b);
+    const std::set<std::string> basis = hier.Teksten();
+    hier.VoegToe(c);
+    Klasresultaat daar = Nagerekend(b + " " + d);
+
+    EXPECT_EQ(hier.VoegSamen(basis, daar), 1u);
+    std::vector<std::string> teksten;
+    for (const auto& regel : hier.Regels())
+        teksten.push_back(regel.tekst);
+    EXPECT_EQ(teksten, (std::vector{b, c, d}));
+    // d's replay came along; c still waits for its own.
+    EXPECT_EQ(hier.TeNarekenen(), (std::vector<Deelcode>{*LeesDeelcode(c)}));
+}
+
+TEST(Narekenrij, FinishesTheShortestRunFirstAndEachRunOnce)
+{
+    Narekenrij rij;
+    const Deelcode lang{23, 50'000, 0, 1u};
+    const Deelcode kort{23, 10, 0, 2u};
+    rij.Voeg(lang);
+    rij.Voeg(lang);
+    rij.Voeg(kort);
+    EXPECT_EQ(rij.Aantal(), 2u);
+    const auto eerste = rij.Verder(23 * 100);
+    ASSERT_EQ(eerste.size(), 1u);
+    EXPECT_EQ(eerste[0].run, kort);
+    EXPECT_EQ(eerste[0].gunstig, Naspelen(23, 10, 2u));
+    std::vector<Narekenrij::Uitkomst> rest;
+    while (!rij.Leeg()) {
+        for (const auto& uitkomst : rij.Verder(12'345))
+            rest.push_back(uitkomst);
+    }
+    ASSERT_EQ(rest.size(), 1u);
+    EXPECT_EQ(rest[0].gunstig, Naspelen(23, 50'000, 1u));
 }
 
 } // namespace

@@ -52,7 +52,7 @@ TEST(Trechter, HoldsTheCountedRunsOfOneSizeAndTheirPooledResult)
     EXPECT_EQ(plot.xEnd, 400);
     ASSERT_EQ(plot.legend.size(), 4u);
     EXPECT_EQ(plot.legend[0].role, plot::Role::Run);
-    EXPECT_EQ(plot.legend[0].label.text, "run van een leerling");
+    EXPECT_EQ(plot.legend[0].label.text, "reeks van een leerling");
     EXPECT_EQ(plot.legend[1].role, plot::Role::Pooled);
     const plot::Marks samen = plot::PooledMark(plot, *trechter.samen);
     EXPECT_DOUBLE_EQ(samen.centres[0].x, plot.area.right());

@@ -1,0 +1,316 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "vensters/klasvenster.h"
+
+#include "klasteksten.h"
+
+#include <algorithm>
+
+Klasvenster::Klasvenster(Klasopslag& opslag, std::string decimaalteken)
+    : opslag_(opslag)
+    , decimaalteken_(std::move(decimaalteken))
+{
+}
+
+void Klasvenster::Lees()
+{
+    geladen_ = true;
+    const Klasopslag::Gelezen gelezen = opslag_.Lees();
+    if (!gelezen.toegestaan) {
+        opslagBericht_ = klasteksten::kOpslagGeweigerd;
+        return;
+    }
+    if (!gelezen.tekst)
+        return;
+    std::optional<Klasresultaat::Bewaard> bewaard = Klasresultaat::LeesBewaard(*gelezen.tekst);
+    if (!bewaard) {
+        // Nothing of it could be read: it goes aside whole, and the list starts empty.
+        if (const auto naam = opslag_.ZetOpzij(true)) {
+            opslagBericht_ = klasteksten::OpzijGezet(*naam);
+        } else {
+            beschermd_ = true;
+            opslagBericht_ = klasteksten::NietOpzijGezet(opslag_.Plaats());
+        }
+        return;
+    }
+    if (bewaard->hersteld) {
+        // Read as far as it could be; the original stays beside it, as the repaired list will
+        // take its place at the next save.
+        if (const auto naam = opslag_.ZetOpzij(false)) {
+            opslagBericht_ = klasteksten::Hersteld(bewaard->overgeslagen, *naam);
+        } else {
+            beschermd_ = true;
+            opslagBericht_ = klasteksten::NietOpzijGezet(opslag_.Plaats());
+        }
+    }
+    klas_ = std::move(bewaard->klas);
+    laatstGezien_ = *gelezen.tekst;
+    basis_ = klas_.Teksten();
+}
+
+Reactie Klasvenster::Geopend()
+{
+    Reactie reactie;
+    if (!geladen_) {
+        Lees();
+        ++versie_;
+        if (!opslagBericht_.empty()) {
+            samenvatting_ = opslagBericht_;
+            reactie.melding = std::move(opslagBericht_);
+            opslagBericht_.clear();
+        }
+    }
+    return reactie;
+}
+
+void Klasvenster::Vertel(Reactie& reactie, std::string zin)
+{
+    samenvatting_ = zin;
+    if (reactie.aankondiging.empty())
+        reactie.aankondiging = std::move(zin);
+    else
+        reactie.aankondiging.append(". ").append(zin);
+}
+
+Reactie Klasvenster::Bewaar()
+{
+    Reactie reactie;
+    if (beschermd_) {
+        opslagmelding_ = klasteksten::BewaarFout(klasteksten::Opslagfout::Beschermd, {});
+        return reactie;
+    }
+    const bool hadProbleem = !opslagmelding_.empty();
+    if (!opslag_.Vergrendel()) {
+        opslagmelding_ = klasteksten::BewaarFout(
+            klasteksten::Opslagfout::Anders, "een ander venster van het programma bewaart net");
+        return reactie;
+    }
+    std::size_t elders = 0;
+    const Klasopslag::Gelezen gelezen = opslag_.Lees();
+    if (gelezen.tekst && gelezen.tekst != laatstGezien_) {
+        // Another copy of the program wrote meanwhile: keep what it added and removed as well.
+        if (std::optional<Klasresultaat::Bewaard> daar = Klasresultaat::LeesBewaard(*gelezen.tekst))
+            elders = klas_.VoegSamen(basis_, daar->klas);
+        else
+            opslag_.ZetOpzij(false);
+    }
+    const std::string tekst = klas_.BewaarTekst();
+    const Klasopslag::Fout fout = opslag_.Bewaar(tekst);
+    opslag_.Ontgrendel();
+    ++versie_;
+    if (fout) {
+        const bool nieuw = opslagmelding_.empty();
+        opslagmelding_ = klasteksten::BewaarFout(fout.soort, fout.detail);
+        if (nieuw)
+            reactie.aankondiging = opslagmelding_;
+    } else {
+        laatstGezien_ = tekst;
+        basis_ = klas_.Teksten();
+        opslagmelding_.clear();
+        if (hadProbleem)
+            reactie.aankondiging = klasteksten::kWeerBewaard;
+    }
+    if (elders > 0) {
+        const std::string zin = klasteksten::Elders(elders);
+        reactie.aankondiging =
+            reactie.aankondiging.empty() ? zin : reactie.aankondiging + ". " + zin;
+    }
+    return reactie;
+}
+
+Reactie Klasvenster::ToevoegenClick(std::string_view geplakt)
+{
+    if (!geladen_)
+        Lees();
+    const Klasresultaat::Toevoeging nieuw = klas_.VoegToe(geplakt);
+    laatste_ = nieuw;
+    klas_.Nareken(kDirecteWerk);
+    Reactie reactie = Bewaar();
+    // The summary first: the save's own news, if any, after it.
+    const std::string bewaard = std::move(reactie.aankondiging);
+    reactie.aankondiging.clear();
+    Vertel(reactie, ToevoegSamenvatting(klas_, nieuw));
+    if (!bewaard.empty())
+        reactie.aankondiging.append(". ").append(bewaard);
+    ++versie_;
+    return reactie;
+}
+
+Reactie Klasvenster::Verwijder(std::vector<std::size_t> rijen)
+{
+    std::sort(rijen.begin(), rijen.end());
+    rijen.erase(std::unique(rijen.begin(), rijen.end()), rijen.end());
+    std::erase_if(rijen, [this](std::size_t rij) { return rij >= klas_.Regels().size(); });
+    if (rijen.empty())
+        return {};
+    klas_.Verwijder(rijen);
+    laatste_.reset();
+    Reactie reactie = Bewaar();
+    const std::string bewaard = std::move(reactie.aankondiging);
+    reactie.aankondiging.clear();
+    Vertel(reactie, klasteksten::Verwijderd(rijen.size()));
+    if (!bewaard.empty())
+        reactie.aankondiging.append(". ").append(bewaard);
+    // The keyboard stays in the table, on the row after the removed ones.
+    if (!klas_.Regels().empty())
+        reactie.huidigeRij = static_cast<int>(std::min(rijen.front(), klas_.Regels().size() - 1));
+    ++versie_;
+    return reactie;
+}
+
+std::optional<Klasvenster::Vraag> Klasvenster::AllesWissenClick() const
+{
+    if (klas_.Regels().empty())
+        return std::nullopt;
+    return Vraag{klasteksten::WissenVraag(klas_.Regels().size()),
+                 std::string(klasteksten::kNietWissen), std::string(klasteksten::kWissen)};
+}
+
+Reactie Klasvenster::AllesWissen()
+{
+    klas_.Wis();
+    laatste_.reset();
+    overhandigd_.clear();
+    Reactie reactie = Bewaar();
+    const std::string bewaard = std::move(reactie.aankondiging);
+    reactie.aankondiging.clear();
+    Vertel(reactie, std::string(klasteksten::kAllesGewist));
+    if (!bewaard.empty())
+        reactie.aankondiging.append(". ").append(bewaard);
+    ++versie_;
+    return reactie;
+}
+
+void Klasvenster::TrechterAantalChange(std::int32_t aantal)
+{
+    gekozenAantal_ = aantal;
+    ++versie_;
+}
+
+Reactie Klasvenster::OpslagGewijzigd()
+{
+    if (!geladen_ || beschermd_)
+        return {};
+    const Klasopslag::Gelezen gelezen = opslag_.Lees();
+    if (!gelezen.tekst || gelezen.tekst == laatstGezien_)
+        return {};
+    std::optional<Klasresultaat::Bewaard> daar = Klasresultaat::LeesBewaard(*gelezen.tekst);
+    if (!daar)
+        return {};
+    laatste_.reset();
+    const std::size_t elders = klas_.VoegSamen(basis_, daar->klas);
+    laatstGezien_ = *gelezen.tekst;
+    basis_ = daar->klas.Teksten();
+    ++versie_;
+    Reactie reactie;
+    if (elders > 0)
+        Vertel(reactie, klasteksten::Elders(elders));
+    return reactie;
+}
+
+std::vector<Deelcode> Klasvenster::NeemTeNarekenen()
+{
+    std::vector<Deelcode> runs;
+    for (const Deelcode& run : klas_.TeNarekenen()) {
+        if (overhandigd_.insert({run.aantal, run.groepen, run.startZaad}).second)
+            runs.push_back(run);
+    }
+    return runs;
+}
+
+Reactie Klasvenster::NaNarekenen(bool wachtte)
+{
+    ++versie_;
+    Reactie reactie;
+    // The summary of the latest Toevoegen once more, now that all of it is checked.
+    if (wachtte && !klas_.Wacht(laatste_->eerste, laatste_->aantal))
+        Vertel(reactie, ToevoegSamenvatting(klas_, *laatste_));
+    // What the replays found is kept, so that a restart need not replay it again.
+    if (AllesNagerekend()) {
+        Reactie bewaard = Bewaar();
+        if (!bewaard.aankondiging.empty()) {
+            reactie.aankondiging = reactie.aankondiging.empty()
+                                       ? bewaard.aankondiging
+                                       : reactie.aankondiging + ". " + bewaard.aankondiging;
+        }
+    }
+    return reactie;
+}
+
+Reactie Klasvenster::Nagerekend(const std::vector<Narekenrij::Uitkomst>& uitkomsten)
+{
+    const bool wachtte = laatste_ && klas_.Wacht(laatste_->eerste, laatste_->aantal);
+    for (const Narekenrij::Uitkomst& uitkomst : uitkomsten) {
+        overhandigd_.erase({uitkomst.run.aantal, uitkomst.run.groepen, uitkomst.run.startZaad});
+        klas_.ZetNagerekend(uitkomst.run, uitkomst.gunstig);
+    }
+    return NaNarekenen(wachtte);
+}
+
+Reactie Klasvenster::Nareken(std::int64_t maxPersonen)
+{
+    const bool wachtte = laatste_ && klas_.Wacht(laatste_->eerste, laatste_->aantal);
+    klas_.Nareken(maxPersonen);
+    return NaNarekenen(wachtte);
+}
+
+bool Klasvenster::AllesNagerekend() const
+{
+    return klas_.AllesNagerekend();
+}
+
+TextTable Klasvenster::KlasTabel() const
+{
+    return ::KlasTabel(klas_, decimaalteken_);
+}
+
+TextTable Klasvenster::TotaalTabel() const
+{
+    return ::TotaalTabel(klas_, decimaalteken_);
+}
+
+Reactie Klasvenster::Kopieer(Tabel tabel, const std::vector<int>& rijen) const
+{
+    std::vector<int> tabelRijen;
+    for (int rij : rijen)
+        tabelRijen.push_back(rij + 1);
+    std::sort(tabelRijen.begin(), tabelRijen.end());
+    Reactie reactie;
+    reactie.klembord =
+        TabGescheiden(tabel == Tabel::Klastabel ? KlasTabel() : TotaalTabel(), tabelRijen);
+    return reactie;
+}
+
+std::vector<std::int32_t> Klasvenster::TrechterAantallen() const
+{
+    return ::TrechterAantallen(klas_);
+}
+
+std::int32_t Klasvenster::TrechterAantal() const
+{
+    const std::vector<std::int32_t> aantallen = TrechterAantallen();
+    if (gekozenAantal_ &&
+        std::find(aantallen.begin(), aantallen.end(), *gekozenAantal_) != aantallen.end())
+        return *gekozenAantal_;
+    return klas_.GrootsteAantal().value_or(0);
+}
+
+Trechter Klasvenster::TrechterGegevens() const
+{
+    return TrechterVan(klas_, TrechterAantal());
+}
+
+std::string Klasvenster::TrechterBeschrijving() const
+{
+    const std::int32_t aantal = TrechterAantal();
+    if (aantal == 0 && klas_.Totalen().empty())
+        return std::string(klasteksten::kNogGeenCodes);
+    return TrechterTekst(klas_, aantal, decimaalteken_);
+}
+
+plot::PlotRequest Klasvenster::TrechterAanvraag(double breedte, double hoogte,
+                                                double pixelverhouding,
+                                                std::string groepscheiding) const
+{
+    return ::TrechterAanvraag(TrechterGegevens(), breedte, hoogte, pixelverhouding,
+                              std::move(groepscheiding));
+}

@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "vensters/verloopvenster.h"
+
+#include "probability.h"
+#include "teksten.h"
+#include "voorlezen.h"
+
+Verloopvenster::Verloopvenster(Hoofdvenster& hoofd)
+    : hoofd_(hoofd)
+{
+}
+
+Reactie Verloopvenster::TrekClick(std::int32_t groepen)
+{
+    return hoofd_.TrekGroepen(groepen);
+}
+
+Reactie Verloopvenster::KopieerCodeClick() const
+{
+    Reactie reactie;
+    reactie.klembord = Deelcode();
+    if (!reactie.klembord.empty())
+        reactie.aankondiging = "Code gekopieerd: " + GespeldeCode(reactie.klembord);
+    return reactie;
+}
+
+std::string Verloopvenster::Deelcode() const
+{
+    return DeelcodeVan(hoofd_.experiment());
+}
+
+std::string Verloopvenster::DeelcodeGespeld() const
+{
+    return GespeldeCode(Deelcode());
+}
+
+std::string Verloopvenster::GrafiekTitel() const
+{
+    return VerloopTekst(hoofd_.experiment());
+}
+
+std::string Verloopvenster::GrafiekBeschrijving() const
+{
+    return VerloopTekstMetCode(hoofd_.experiment());
+}
+
+plot::PlotRequest Verloopvenster::GrafiekAanvraag(double breedte, double hoogte,
+                                                  double pixelverhouding,
+                                                  std::string groepscheiding) const
+{
+    const Experiment& experiment = hoofd_.experiment();
+    plot::PlotRequest aanvraag;
+    aanvraag.width = breedte;
+    aanvraag.height = hoogte;
+    aanvraag.pixelRatio = pixelverhouding;
+    aanvraag.groups = experiment.Verloop().AantGroepen();
+    aanvraag.chance = BerekenKans(experiment.Aantal());
+    aanvraag.legend = {{plot::Role::Curve, std::string(teksten::Van("LegendeGunstig"))},
+                       {plot::Role::Chance, std::string(teksten::Van("LegendeKans"))},
+                       {plot::Role::Band, std::string(teksten::Van("LegendeBand"))}};
+    aanvraag.xTitle = teksten::Van("AsGroepen");
+    aanvraag.groupSeparator = std::move(groepscheiding);
+    return aanvraag;
+}
+
+plot::Curve Verloopvenster::Curve(const plot::Plot& grafiek) const
+{
+    return plot::CourseCurve(grafiek, hoofd_.experiment().Verloop());
+}
+
+std::string GespeldeCode(std::string_view code)
+{
+    std::string gespeld;
+    bool cijfers = false; // the previous character was a digit: numbers are read whole
+    for (char teken : code) {
+        const bool cijfer = teken >= '0' && teken <= '9';
+        if (!gespeld.empty() && !(cijfer && cijfers))
+            gespeld += ' ';
+        if (teken == '-')
+            gespeld += "streepje";
+        else
+            gespeld += teken;
+        cijfers = cijfer;
+    }
+    return gespeld;
+}
