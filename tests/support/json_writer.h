@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// JSON for the programs that print the native engine's results for the page tests (web_expected,
-// web_class_expected): texts, booleans and tables of texts, put together into lists and objects
-// value by value. Each function returns a value's JSON text.
+// JSON for the programs that print the native engine's results for the tests of the editions
+// (web_expected, web_class_expected, parity_expected): texts, booleans and tables of texts, put
+// together into lists and objects value by value. Each function returns a value's JSON text.
 #pragma once
 
 #include "text_table.h"
@@ -81,18 +81,6 @@ inline std::string table(const TextTable& cells)
         List columns;
         for (int column = 0; column < cells.columns(); ++column)
             columns.add(text(cells.cell(column, row)));
-        rows.add(columns.str());
-    }
-    return rows.str();
-}
-
-inline std::string table(const std::vector<std::vector<std::string>>& cells)
-{
-    List rows;
-    for (const std::vector<std::string>& row : cells) {
-        List columns;
-        for (const std::string& cell : row)
-            columns.add(text(cell));
         rows.add(columns.str());
     }
     return rows.str();

@@ -1,0 +1,304 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Plays the scripts of scripts.txt on the engine's window controllers alone, as a view that only
+// carries out what they say, and prints what every control must show after each step:
+//
+//   parity_expected SCRIPTS
+//
+// {"scripts": [{"name": ..., "steps": [{"step": "click BuAantGr", "expect": {...}}, ...]}]}
+//
+// The steps come out as the editions play them: a code written {n groups seed} in a script is
+// the real share code of that run. "expect" holds the main window's field, button and results,
+// the group grid, the open message or question, the sentences said during the step and the beeps
+// sounded; once the course window is open its share code and the clipboard, once the class
+// window is open its summary, its notice of a failed save, both tables and the funnel's sizes.
+#include "experiment.h"
+#include "json_writer.h"
+#include "naspeling.h"
+#include "vensters/hoofdvenster.h"
+#include "vensters/klasvenster.h"
+#include "vensters/verloopvenster.h"
+
+#include <cstdint>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// 12:34:56.789 UTC, as the page's tests fix their clock.
+constexpr std::uint32_t kZaad = 45296789;
+
+// A list kept in memory, as a fresh store holds nothing.
+class Geheugenopslag : public Klasopslag {
+public:
+    Gelezen Lees() override { return {true, tekst_}; }
+    Fout Bewaar(std::string_view tekst) override
+    {
+        tekst_ = std::string(tekst);
+        return {};
+    }
+    std::optional<std::string> ZetOpzij(bool) override { return std::nullopt; }
+    std::string Plaats() const override { return "geheugen"; }
+
+private:
+    std::optional<std::string> tekst_;
+};
+
+std::string Ontsnapt(std::string_view tekst)
+{
+    std::string uit;
+    for (std::size_t i = 0; i < tekst.size(); ++i) {
+        if (tekst[i] == '\\' && i + 1 < tekst.size()) {
+            ++i;
+            uit += tekst[i] == 'n' ? '\n' : tekst[i];
+        } else {
+            uit += tekst[i];
+        }
+    }
+    return uit;
+}
+
+// {n groups seed} written out as the run's real code.
+std::string MetCodes(std::string tekst)
+{
+    for (std::size_t open = tekst.find('{'); open != std::string::npos; open = tekst.find('{')) {
+        const std::size_t dicht = tekst.find('}', open);
+        std::istringstream delen(tekst.substr(open + 1, dicht - open - 1));
+        std::int32_t aantal = 0;
+        std::int64_t groepen = 0;
+        std::uint32_t zaad = 0;
+        delen >> aantal >> groepen >> zaad;
+        tekst.replace(open, dicht - open + 1,
+                      DeelcodeTekst({aantal, groepen, Naspelen(aantal, groepen, zaad), zaad}));
+    }
+    return tekst;
+}
+
+// What escaped text must be in the script's own notation again: the step as the editions read it.
+std::string Genoteerd(std::string_view tekst)
+{
+    std::string uit;
+    for (char teken : tekst) {
+        if (teken == '\n')
+            uit += "\\n";
+        else if (teken == '\\')
+            uit += "\\\\";
+        else
+            uit += teken;
+    }
+    return uit;
+}
+
+class Speler {
+public:
+    Speler()
+        : hoofd_(",", [] { return kZaad; })
+        , verloop_(hoofd_)
+        , klas_(opslag_, ",")
+    {
+        hoofd_.FormCreate();
+        Voer(hoofd_.UpDown1Getoond());
+    }
+
+    // Plays one step; its line with the codes written out.
+    std::string Speel(const std::string& regel)
+    {
+        std::istringstream woorden(regel);
+        std::string wat;
+        std::string besturing;
+        woorden >> wat >> besturing;
+        std::string rest;
+        std::getline(woorden, rest);
+        if (!rest.empty() && rest.front() == ' ')
+            rest.erase(0, 1);
+        const std::string tekst = MetCodes(Ontsnapt(rest));
+        aankondigingen_.clear();
+        piepen_ = 0;
+
+        if (wat == "type") {
+            veld_.clear();
+            for (char teken : tekst) {
+                veld_ += teken;
+                Voer(hoofd_.EdAantalChange(veld_));
+            }
+        } else if (wat == "paste") {
+            codes_ = tekst;
+        } else if (wat == "key" && besturing == "EdAantal") {
+            Voer(hoofd_.UpDown1Click(rest == "Up" ? 1 : -1, veld_, true));
+        } else if (wat == "key" && besturing == "Klastabel" && rest == "Delete") {
+            Voer(klas_.Verwijder(gekozen_));
+            gekozen_.clear();
+        } else if (wat == "click") {
+            Klik(besturing);
+        } else if (wat == "open") {
+            if (besturing == "Form3")
+                verloopOpen_ = true;
+            else
+                klasOpen_ = true, Voer(klas_.Geopend());
+        } else if (wat == "answer") {
+            const std::string antwoord = besturing + (rest.empty() ? "" : " " + rest);
+            if (vraag_ && antwoord == vraag_->ja) {
+                vraag_.reset();
+                Voer(klas_.AllesWissen());
+            }
+            vraag_.reset();
+        } else if (wat == "dismiss") {
+            melding_.clear();
+        } else if (wat == "select") {
+            gekozen_.clear();
+            std::istringstream rijen(rest);
+            for (std::string rij; std::getline(rijen, rij, ',');)
+                gekozen_.push_back(static_cast<std::size_t>(std::stoul(rij)));
+        } else if (wat == "choose") {
+            klas_.TrechterAantalChange(std::stoi(rest));
+        } else {
+            std::cerr << "unknown step: " << regel << '\n';
+            std::exit(2);
+        }
+        // Replays go on until the class's list is checked, as the editions wait for.
+        while (klasOpen_ && !klas_.AllesNagerekend())
+            Voer(klas_.Nareken(1'000'000'000));
+        return wat + " " + besturing + (rest.empty() ? "" : " " + Genoteerd(tekst));
+    }
+
+    std::string Verwacht() const
+    {
+        json::Object verwacht;
+        const Experiment& experiment = hoofd_.experiment();
+        verwacht.add("EdAantal", json::text(veld_))
+            .add("EdAantalAan", json::boolean(!experiment.Weergave().Vergrendeld))
+            .add("BuAantGr", json::text(experiment.Weergave().KnopTekst))
+            .add("Labgun", json::text(experiment.Weergave().GunstigTekst))
+            .add("Labproc", json::text(experiment.Weergave().ProcentTekst))
+            .add("Labkans", json::text(experiment.Weergave().KansTekst))
+            .add("Gr", json::table(experiment.GroepTabel()))
+            .add("melding", json::text(melding_))
+            .add("vraag", json::text(vraag_ ? vraag_->tekst : std::string()))
+            .add("piepen", std::to_string(piepen_));
+        json::List gezegd;
+        for (const std::string& zin : aankondigingen_)
+            gezegd.add(json::text(zin));
+        verwacht.add("aankondigingen", gezegd.str());
+        if (verloopOpen_) {
+            verwacht.add("Deelcode", json::text(verloop_.Deelcode()))
+                .add("klembord", json::text(klembord_));
+        }
+        if (klasOpen_) {
+            json::List aantallen;
+            for (std::int32_t aantal : klas_.TrechterAantallen())
+                aantallen.add(json::text(std::to_string(aantal)));
+            const std::int32_t getoond = klas_.TrechterAantal();
+            verwacht.add("Samenvatting", json::text(klas_.Samenvatting()))
+                .add("Opslagmelding", json::text(klas_.Opslagmelding()))
+                .add("Klastabel", json::table(klas_.KlasTabel()))
+                .add("Totaaltabel", json::table(klas_.TotaalTabel()))
+                .add("TrechterAantallen", aantallen.str())
+                .add("TrechterAantal", json::text(getoond > 0 ? std::to_string(getoond) : ""))
+                .add("TrechterBeschrijving", json::text(klas_.TrechterBeschrijving()));
+        }
+        return verwacht.str();
+    }
+
+private:
+    void Klik(const std::string& besturing)
+    {
+        if (besturing == "BuAantGr") {
+            Voer(hoofd_.BuAantGrClick());
+        } else if (besturing == "NieuweGroep1") {
+            Voer(hoofd_.NieuweGroep1Click());
+        } else if (besturing == "UpDown1Op" || besturing == "UpDown1Neer") {
+            Voer(hoofd_.UpDown1Click(besturing == "UpDown1Op" ? 1 : -1, veld_));
+        } else if (besturing == "GeluidAan" || besturing == "GeluidUit") {
+            hoofd_.GeluidClick(besturing == "GeluidAan");
+        } else if (besturing == "KopieerCode") {
+            Voer(verloop_.KopieerCodeClick());
+        } else if (besturing == "Toevoegen") {
+            Voer(klas_.ToevoegenClick(codes_));
+            codes_.clear();
+        } else if (besturing == "AllesWissen") {
+            vraag_ = klas_.AllesWissenClick();
+        } else {
+            for (const Verloopvenster::Trek& trek : Verloopvenster::kTrekken) {
+                if (besturing == trek.naam) {
+                    Voer(verloop_.TrekClick(trek.groepen));
+                    return;
+                }
+            }
+            std::cerr << "unknown control: " << besturing << '\n';
+            std::exit(2);
+        }
+    }
+
+    void Voer(const Reactie& reactie)
+    {
+        if (!reactie.aankondiging.empty())
+            aankondigingen_.push_back(reactie.aankondiging);
+        if (!reactie.melding.empty())
+            melding_ = reactie.melding;
+        if (reactie.piep)
+            ++piepen_;
+        if (reactie.veld)
+            veld_ = *reactie.veld;
+        if (!reactie.klembord.empty())
+            klembord_ = reactie.klembord;
+    }
+
+    Hoofdvenster hoofd_;
+    Verloopvenster verloop_;
+    Geheugenopslag opslag_;
+    Klasvenster klas_;
+    bool verloopOpen_ = false;
+    bool klasOpen_ = false;
+    std::string veld_;
+    std::string codes_;
+    std::string melding_;
+    std::optional<Klasvenster::Vraag> vraag_;
+    std::vector<std::size_t> gekozen_;
+    std::vector<std::string> aankondigingen_;
+    std::string klembord_;
+    int piepen_ = 0;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::cerr << "usage: parity_expected SCRIPTS\n";
+        return 2;
+    }
+    std::ifstream bestand(argv[1]);
+    if (!bestand) {
+        std::cerr << "cannot read " << argv[1] << '\n';
+        return 2;
+    }
+    json::List scripts;
+    std::optional<json::List> stappen;
+    std::optional<Speler> speler;
+    std::string naam;
+    const auto sluit = [&] {
+        if (stappen)
+            scripts.add(json::Object().add("name", json::text(naam)).add("steps", stappen->str()).str());
+    };
+    for (std::string regel; std::getline(bestand, regel);) {
+        if (regel.empty() || regel.front() == '#')
+            continue;
+        if (regel.starts_with("script ")) {
+            sluit();
+            naam = regel.substr(7);
+            stappen.emplace();
+            speler.emplace();
+            continue;
+        }
+        const std::string stap = speler->Speel(regel);
+        stappen->add(json::Object()
+                         .add("step", json::text(stap))
+                         .add("expect", speler->Verwacht())
+                         .str());
+    }
+    sluit();
+    std::cout << json::Object().add("scripts", scripts.str()).str() << '\n';
+    return 0;
+}
