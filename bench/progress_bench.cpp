@@ -4,10 +4,10 @@
 // Targets: "1000 groepen" at 60 persons handled and both windows repainted within 50 ms; a
 // repaint of the plot with a million groups within 16 ms; a draw click in the main window with
 // the course window hidden no more than 10 % slower than window_bench's DrawClick without it.
-#include "application.h"
-#include "main_window.h"
-#include "progress_plot.h"
-#include "progress_window.h"
+#include "main/main_window.h"
+#include "program/program.h"
+#include "verloop/verloop_plot.h"
+#include "verloop/verloop_window.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,12 +18,12 @@
 namespace {
 
 struct Windows {
-    TForm1 form{[] { return 20261215u; }};
-    TForm3 progress;
+    Program program{[] { return 20261215u; }};
+    TForm1& form = program.form1();
+    TForm3& progress = program.form3();
 
     Windows(benchmark::State& state, int persons, QSize progressSize = {})
     {
-        application::connectProgressWindow(form, progress);
         form.show();
         if (!QTest::qWaitForWindowExposed(&form))
             state.SkipWithError("the main window was never shown");
@@ -65,7 +65,7 @@ BENCHMARK(DrawClickWithCourse)
 void Batch1000(benchmark::State& state)
 {
     Windows windows(state, 60, QSize(760, 540));
-    windows.form.drawGroups(static_cast<int>(state.range(0)));
+    windows.form.carryOut(windows.form.controller().TrekGroepen(static_cast<int>(state.range(0))));
     Windows::paint();
     auto* button = windows.progress.findChild<QPushButton*>(QStringLiteral("Trek1000"));
     for (auto _ : state) {
@@ -80,9 +80,9 @@ void PlotRepaint(benchmark::State& state)
 {
     const QSize size(static_cast<int>(state.range(1)), static_cast<int>(state.range(1)) * 9 / 16);
     Windows windows(state, 25, size);
-    windows.form.drawGroups(static_cast<int>(state.range(0)));
+    windows.form.carryOut(windows.form.controller().TrekGroepen(static_cast<int>(state.range(0))));
     Windows::paint();
-    auto* plot = windows.progress.findChild<ProgressPlot*>(QStringLiteral("Grafiek"));
+    auto* plot = windows.progress.findChild<VerloopPlot*>(QStringLiteral("Grafiek"));
     for (auto _ : state)
         plot->repaint();
 }

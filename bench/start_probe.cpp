@@ -2,9 +2,9 @@
 // Starts either the program's windows or a bare QMainWindow of the same size, and reports when
 // the window is first painted, with the resident memory at that moment. bench/startup.py starts
 // it many times and compares the two.
-#include "application.h"
-#include "info_window.h"
-#include "main_window.h"
+#include "main/main_window.h"
+#include "program/application.h"
+#include "program/program.h"
 
 #include <QApplication>
 #include <QFile>
@@ -68,10 +68,8 @@ int main(int argc, char* argv[])
         return QApplication::exec();
     }
     application::prepare(app);
-    TForm1 form1;
-    TForm2 form2;
-    application::connectInfoWindow(form1, form2);
-    form1.installEventFilter(&firstPaint);
-    form1.show();
+    Program program;
+    program.form1().installEventFilter(&firstPaint);
+    program.form1().show();
     return QApplication::exec();
 }

@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Starts the program: the main window, the information window hidden until "INFO", and the
-// window of the course hidden until "Verloop tonen", and the class's result hidden until
-// "Klasresultaat".
-#include "application.h"
-#include "class_result_window.h"
-#include "info_window.h"
-#include "main_window.h"
-#include "progress_window.h"
-#include "termination_signals.h"
+// Starts the program: the main window, with the information window hidden until "INFO" and the
+// companion windows made when first asked for.
+#include "main/main_window.h"
+#include "program/application.h"
+#include "program/program.h"
+#include "system/termination_signals.h"
 
 #include <QApplication>
 
@@ -44,14 +41,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     application::prepare(app);
 
-    TForm1 Form1;
-    TForm2 Form2;
-    TForm3 Form3;
-    application::connectInfoWindow(Form1, Form2);
-    application::connectProgressWindow(Form1, Form3);
-    TForm4 Form4;
-    Form1.setClassResultWindow(&Form4);
-    closeOnTerminationSignals(&Form1);
-    Form1.show();
+    Program program;
+    closeOnTerminationSignals(&program.form1());
+    program.form1().show();
     return QApplication::exec();
 }

@@ -19,6 +19,8 @@ public:
         bool toegestaan = true;
         // The kept text; none when nothing is kept yet.
         std::optional<std::string> tekst;
+        // A list is kept, but could not be read (too large to be the program's, no permission).
+        bool onleesbaar = false;
     };
     virtual Gelezen Lees() = 0;
 

@@ -19,9 +19,11 @@ void Klasvenster::Lees()
         opslagBericht_ = klasteksten::kOpslagGeweigerd;
         return;
     }
-    if (!gelezen.tekst)
+    if (!gelezen.tekst && !gelezen.onleesbaar)
         return;
-    std::optional<Klasresultaat::Bewaard> bewaard = Klasresultaat::LeesBewaard(*gelezen.tekst);
+    std::optional<Klasresultaat::Bewaard> bewaard;
+    if (gelezen.tekst)
+        bewaard = Klasresultaat::LeesBewaard(*gelezen.tekst);
     if (!bewaard) {
         // Nothing of it could be read: it goes aside whole, and the list starts empty.
         if (const auto naam = opslag_.ZetOpzij(true)) {
@@ -86,12 +88,20 @@ Reactie Klasvenster::Bewaar()
     }
     std::size_t elders = 0;
     const Klasopslag::Gelezen gelezen = opslag_.Lees();
-    if (gelezen.tekst && gelezen.tekst != laatstGezien_) {
+    if ((gelezen.tekst && gelezen.tekst != laatstGezien_) || gelezen.onleesbaar) {
         // Another copy of the program wrote meanwhile: keep what it added and removed as well.
-        if (std::optional<Klasresultaat::Bewaard> daar = Klasresultaat::LeesBewaard(*gelezen.tekst))
+        // What cannot be read any more goes aside before this list takes its place.
+        std::optional<Klasresultaat::Bewaard> daar;
+        if (gelezen.tekst)
+            daar = Klasresultaat::LeesBewaard(*gelezen.tekst);
+        if (daar) {
             elders = klas_.VoegSamen(basis_, daar->klas);
-        else
-            opslag_.ZetOpzij(false);
+        } else if (!opslag_.ZetOpzij(false)) {
+            opslag_.Ontgrendel();
+            beschermd_ = true;
+            opslagmelding_ = klasteksten::BewaarFout(klasteksten::Opslagfout::Beschermd, {});
+            return reactie;
+        }
     }
     const std::string tekst = klas_.BewaarTekst();
     const Klasopslag::Fout fout = opslag_.Bewaar(tekst);

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader is told about the main window's controls. (That the changes reach it as
 // events is checked with a real client, over AT-SPI.)
-#include "announcer.h"
-#include "application.h"
-#include "main_window.h"
+#include "accessibility/announcer.h"
+#include "program/application.h"
+#include "main/main_window.h"
 #include "probability.h"
 #include "window_test_support.h"
 
@@ -238,10 +238,10 @@ void AccessibilityTest::sizeFieldKeysSayTheNewSize()
     auto* field = child<QLineEdit>("EdAantal");
     field->setFocus();
     QTest::keyClick(field, Qt::Key_Up);
-    QCOMPARE(accessible("Aankondiging")->text(QAccessible::Name), QStringLiteral("26"));
+    QCOMPARE(accessible("WaardeAankondiging")->text(QAccessible::Name), QStringLiteral("26"));
     QTest::keyClick(field, Qt::Key_Down);
     QTest::keyClick(field, Qt::Key_Down);
-    QCOMPARE(accessible("Aankondiging")->text(QAccessible::Name), QStringLiteral("24"));
+    QCOMPARE(accessible("WaardeAankondiging")->text(QAccessible::Name), QStringLiteral("24"));
     QCOMPARE(form->experiment().Aantal(), 24);
 }
 

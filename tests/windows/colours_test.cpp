@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a user sees of each window in a light, a dark and a high-contrast theme: every text and
 // every meaningful mark stands out from what is behind it.
-#include "application.h"
-#include "class_result_window.h"
-#include "colours.h"
-#include "info_window.h"
-#include "main_window.h"
-#include "plot_painter.h"
-#include "progress_plot.h"
-#include "progress_window.h"
+#include "program/application.h"
+#include "klasresultaat/klasresultaat_window.h"
+#include "style/colours.h"
+#include "info/info_window.h"
+#include "main/main_window.h"
+#include "plots/plot_painter.h"
+#include "verloop/verloop_plot.h"
+#include "verloop/verloop_window.h"
 #include "window_test_support.h"
 
 #include <QApplication>
@@ -129,11 +129,9 @@ private:
     QImage region(const QString& name) const;
 
     QPalette original;
-    std::optional<windowTest::ProgramWindows> windows;
-    // The class result window, made when a test looks at it, with a list of its own.
-    const std::unique_ptr<TForm4>& classResult() const;
-    QTemporaryDir storeDirectory;
-    mutable std::unique_ptr<TForm4> klas;
+    mutable std::optional<windowTest::ProgramWindows> windows;
+    // The class result window, shown when a test looks at it.
+    TForm4* classResult() const;
 };
 
 void ColoursTest::initTestCase()
@@ -150,28 +148,27 @@ void ColoursTest::init()
     windows.emplace();
     windows->form->show();
     windows->info->show();
-    windows->progress->show();
-    QVERIFY(QTest::qWaitForWindowExposed(windows->form.get()));
-    QVERIFY(QTest::qWaitForWindowExposed(windows->info.get()));
-    QVERIFY(QTest::qWaitForWindowExposed(windows->progress.get()));
+    windows->progress()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(windows->form));
+    QVERIFY(QTest::qWaitForWindowExposed(windows->info));
+    QVERIFY(QTest::qWaitForWindowExposed(windows->progress()));
     // Two groups: dates and markers in the grid, and the results emphasised.
-    QTest::mouseClick(child<QPushButton>(windows->progress.get(), "Trek10"), Qt::LeftButton);
-    QTest::mouseClick(child<QPushButton>(windows->form.get(), "BuAantGr"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(windows->progress(), "Trek10"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(windows->form, "BuAantGr"), Qt::LeftButton);
 }
 
 void ColoursTest::cleanup()
 {
-    klas.reset();
     windows.reset();
     QApplication::setPalette(original);
 }
 
-const std::unique_ptr<TForm4>& ColoursTest::classResult() const
+TForm4* ColoursTest::classResult() const
 {
-    if (!klas) {
-        klas = std::make_unique<TForm4>(ClassStore(storeDirectory.filePath("klas.txt")));
+    TForm4* klas = windows->klas();
+    if (!klas->isVisible()) {
         klas->show();
-        if (!QTest::qWaitForWindowExposed(klas.get()))
+        if (!QTest::qWaitForWindowExposed(klas))
             qFatal("the class result window is not shown");
     }
     return klas;
@@ -180,7 +177,7 @@ const std::unique_ptr<TForm4>& ColoursTest::classResult() const
 QImage ColoursTest::region(const QString& name) const
 {
     const auto cell = [this](const char* grid, int column, int row) {
-        auto* view = child<QTableView>(windows->form.get(), grid);
+        auto* view = child<QTableView>(windows->form, grid);
         return view->viewport()->grab(view->visualRect(view->model()->index(row, column)));
     };
     QPixmap pixels;
@@ -191,17 +188,17 @@ QImage ColoursTest::region(const QString& name) const
     else if (name == QLatin1String("chance"))
         pixels = cell("GrKans", 1, 3);
     else if (name == QLatin1String("formula"))
-        pixels = child<QWidget>(windows->form.get(), "Image1")->grab();
+        pixels = child<QWidget>(windows->form, "Image1")->grab();
     else if (name == QLatin1String("explanation"))
-        pixels = child<QPlainTextEdit>(windows->info.get(), "Memo1")
+        pixels = child<QPlainTextEdit>(windows->info, "Memo1")
                      ->viewport()
                      ->grab(QRect(0, 0, 600, 60));
     else if (name == QLatin1String("plot"))
-        pixels = child<ProgressPlot>(windows->progress.get(), "Grafiek")->grab();
+        pixels = child<VerloopPlot>(windows->progress(), "Grafiek")->grab();
     else if (name == QLatin1String("funnel"))
-        pixels = child<QWidget>(classResult().get(), "Trechter")->grab();
+        pixels = child<QWidget>(classResult(), "Trechter")->grab();
     else
-        pixels = child<QWidget>(windows->form.get(), qPrintable(name))->grab();
+        pixels = child<QWidget>(windows->form, qPrintable(name))->grab();
     return pixels.toImage();
 }
 
@@ -299,7 +296,7 @@ void ColoursTest::plotMarksStandOut()
     QFETCH(QPalette, theme);
     QApplication::setPalette(theme);
     QApplication::processEvents();
-    auto* plot = child<ProgressPlot>(windows->progress.get(), "Grafiek");
+    auto* plot = child<VerloopPlot>(windows->progress(), "Grafiek");
     const QImage image = plot->grab().toImage();
     const QColor paper = measure(image).background;
     const PlotColours& drawn = plot->colours();
@@ -334,7 +331,7 @@ void ColoursTest::lightThemeKeepsTheDesignedColours()
     QApplication::processEvents();
     QCOMPARE(measure(region("date")).background, QColor(192, 192, 192));
     QCOMPARE(measure(region("chance")).background, QColor(200, 200, 200));
-    QCOMPARE(child<QLabel>(windows->form.get(), "Labproc")->palette().color(QPalette::WindowText),
+    QCOMPARE(child<QLabel>(windows->form, "Labproc")->palette().color(QPalette::WindowText),
              QColor(0, 0, 128));
     QCOMPARE(measure(region("explanation")).strongest, QColor(0, 0, 255));
     QCOMPARE(measure(region("formula")).background, QColor(212, 208, 200));

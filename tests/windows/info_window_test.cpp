@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "application.h"
-#include "info_window.h"
+#include "program/application.h"
+#include "info/info_window.h"
 
 #include <QAccessible>
 #include <QApplication>

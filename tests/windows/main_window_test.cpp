@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "application.h"
-#include "fonts.h"
-#include "info_window.h"
-#include "main_window.h"
+#include "program/application.h"
+#include "style/fonts.h"
+#include "info/info_window.h"
+#include "main/main_window.h"
 #include "teksten.h"
 #include "window_test_support.h"
 
@@ -74,7 +74,7 @@ private slots:
 private:
     template <typename T> T* child(const char* name) const
     {
-        return windowTest::child<T>(form.get(), name);
+        return windowTest::child<T>(form, name);
     }
     QTableView* grid(const char* name) const { return child<QTableView>(name); }
     // A cell of the grid's table: row 0 is the header row.
@@ -146,15 +146,15 @@ private:
     void tabTo(const char* name)
     {
         form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(QTest::qWaitForWindowActive(form));
         child<QLineEdit>("EdAantal")->setFocus(Qt::TabFocusReason);
         for (int tabs = 0; tabs < 10 && QApplication::focusWidget()->objectName() != name; ++tabs)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(name));
     }
 
-    std::unique_ptr<TForm2> info;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<windowTest::ProgramWindows> windows;
+    TForm1* form = nullptr;
     int rings = 0;
 };
 
@@ -181,18 +181,16 @@ void MainWindowTest::initTestCase()
 void MainWindowTest::init()
 {
     rings = 0;
-    info = std::make_unique<TForm2>();
-    form = std::make_unique<TForm1>([] { return 0u; });
-    application::connectInfoWindow(*form, *info);
+    windows = std::make_unique<windowTest::ProgramWindows>();
+    form = windows->form;
     form->setBell(windowTest::countingBell(rings));
     form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(form));
 }
 
 void MainWindowTest::cleanup()
 {
-    form.reset();
-    info.reset();
+    windows.reset();
 }
 
 void MainWindowTest::startsWithPersonsOneTo25()
@@ -242,7 +240,7 @@ void MainWindowTest::controlsStandWhereDesigned()
     if (name == QLatin1String("client")) {
         // Right below the menu bar, and shown whole, without scroll bars: the window is more
         // than two thirds of this screen, which the toolkit would limit it to.
-        QCOMPARE(control->mapTo(form.get(), QPoint()), QPoint(0, form->menuBar()->height()));
+        QCOMPARE(control->mapTo(form, QPoint()), QPoint(0, form->menuBar()->height()));
         QCOMPARE(control->size(), geometry.size());
         QCOMPARE(control->visibleRegion().boundingRect(), QRect(QPoint(), geometry.size()));
     } else {
@@ -545,7 +543,7 @@ void MainWindowTest::newSizeUnlocksAndKeepsEmphasis()
 
 void MainWindowTest::experimentShownAfterEachOperation()
 {
-    QSignalSpy shown(form.get(), &TForm1::experimentShown);
+    QSignalSpy shown(form, &TForm1::experimentShown);
     clickDraw();
     QCOMPARE(shown.size(), 1);
     menuCommand("NieuweGroep1")->trigger();
@@ -727,7 +725,7 @@ void MainWindowTest::keyboardReachesEveryControlInOrder()
     QTest::keyClick(draw, Qt::Key_Return);
     QTest::keyClick(draw, Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(buttonText(), QStringLiteral("Aantal groepen = 3"));
-    QTest::keyClick(form.get(), Qt::Key_N, Qt::AltModifier);
+    QTest::keyClick(form, Qt::Key_N, Qt::AltModifier);
     QCOMPARE(buttonText(), QStringLiteral("Aantal groepen = 0"));
 }
 
@@ -778,16 +776,16 @@ void MainWindowTest::qtTextsAreDutch()
 void MainWindowTest::infoRestoresAndActivatesItsWindow()
 {
     menuCommand("INFO1")->trigger();
-    QVERIFY(QTest::qWaitForWindowExposed(info.get()));
-    info->showMinimized();
-    QTRY_VERIFY(info->isMinimized());
+    QVERIFY(QTest::qWaitForWindowExposed(windows->info));
+    windows->info->showMinimized();
+    QTRY_VERIFY(windows->info->isMinimized());
     form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(QTest::qWaitForWindowActive(form));
 
     menuCommand("INFO1")->trigger();
-    QVERIFY(!info->isMinimized());
-    QVERIFY(info->isVisible());
-    QVERIFY(QTest::qWaitForWindowActive(info.get()));
+    QVERIFY(!windows->info->isMinimized());
+    QVERIFY(windows->info->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(windows->info));
     // Not modal: the main window keeps working.
     clickDraw();
     QCOMPARE(buttonText(), QStringLiteral("Aantal groepen = 1"));
@@ -796,10 +794,10 @@ void MainWindowTest::infoRestoresAndActivatesItsWindow()
 void MainWindowTest::closingMainWindowEndsProgram()
 {
     menuCommand("INFO1")->trigger();
-    QVERIFY(info->isVisible());
+    QVERIFY(windows->info->isVisible());
     // The program's own event loop must end when the main window closes, the information
     // window still open; a watchdog ends it otherwise with another code.
-    QCOMPARE(windowTest::exitCodeAfterClosing(form.get()), 0);
+    QCOMPARE(windowTest::exitCodeAfterClosing(form), 0);
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -3,12 +3,12 @@
 // to a smaller screen, zooms down just enough to fit it; where even the smallest zoom does not fit,
 // the window is cut to the screen and scrolls; back on a large screen it shows the program's zoom
 // again.
-#include "application.h"
-#include "info_window.h"
-#include "main_window.h"
-#include "progress_window.h"
+#include "program/application.h"
+#include "info/info_window.h"
+#include "main/main_window.h"
+#include "verloop/verloop_window.h"
 #include "window_test_support.h"
-#include "zoom.h"
+#include "scale/zoom.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -164,10 +164,10 @@ void ScreenFitTest::windowTooLargeAtStartIsZoomedToFit()
     // At start, with a zoom too large for the screen.
     Zoom::program().setFactor(wanted);
     windows.emplace();
-    QWidget* shown = window == QLatin1String("main") ? static_cast<QWidget*>(windows->form.get())
+    QWidget* shown = window == QLatin1String("main") ? static_cast<QWidget*>(windows->form)
                      : window == QLatin1String("information")
-                         ? static_cast<QWidget*>(windows->info.get())
-                         : windows->progress.get();
+                         ? static_cast<QWidget*>(windows->info)
+                         : windows->progress();
     shown->show();
     QVERIFY(QTest::qWaitForWindowExposed(shown));
     const QRect available = shown->screen()->availableGeometry();
@@ -180,7 +180,7 @@ void ScreenFitTest::windowTooLargeAtStartIsZoomedToFit()
     // Just enough: a step larger would not fit.
     const double zoom = window == QLatin1String("main")          ? windows->form->zoom()
                         : window == QLatin1String("information") ? windows->info->zoom()
-                                                                 : windows->progress->zoom();
+                                                                 : windows->progress()->zoom();
     QVERIFY(zoom < wanted);
     const QSize grown = shown->frameGeometry().size() * 1.03;
     QVERIFY(grown.width() > available.width() || grown.height() > available.height());

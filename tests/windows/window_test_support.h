@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the window tests share: a control found by its name, a bell that counts its rings, the
-// program's event loop run until a window is closed, the program's three windows, and a test run
-// on screens of given sizes.
+// program's event loop run until a window is closed, the program's windows, and a test run on
+// screens of given sizes.
 #pragma once
 
-#include "application.h"
-#include "bell.h"
-#include "info_window.h"
-#include "main_window.h"
-#include "progress_window.h"
+#include "info/info_window.h"
+#include "klasresultaat/klasresultaat_store.h"
+#include "klasresultaat/klasresultaat_window.h"
+#include "main/main_window.h"
+#include "program/application.h"
+#include "program/program.h"
+#include "system/bell.h"
+#include "verloop/verloop_window.h"
 
 #include <QApplication>
 #include <QFile>
@@ -17,6 +20,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdint>
 #include <memory>
 
 namespace windowTest {
@@ -55,26 +59,32 @@ inline int exitCodeAfterClosing(QWidget* window)
     return QCoreApplication::exec();
 }
 
-// The program's three windows, made and connected as the program does (the draws from seed 0),
-// not yet shown; closed in the reverse order.
+// The program as main() makes it, its draws seeded from a fixed time (milliseconds since
+// midnight) and the class's list kept in a folder of its own; the companion windows made when
+// first asked for, as in the program.
 struct ProgramWindows {
-    std::unique_ptr<TForm2> info = std::make_unique<TForm2>();
-    std::unique_ptr<TForm1> form = std::make_unique<TForm1>([] { return 0u; });
-    std::unique_ptr<TForm3> progress = std::make_unique<TForm3>();
-
-    ProgramWindows()
+    // store: the class's list; by default a file in a folder of the test's own.
+    explicit ProgramWindows(std::uint32_t seed = 0, QString store = {})
+        : store_(std::move(store))
+        , program([seed] { return seed; },
+                  [this] { return std::make_unique<KlasresultaatStore>(storePath()); })
     {
-        application::connectInfoWindow(*form, *info);
-        application::connectProgressWindow(*form, *progress);
-    }
-    ~ProgramWindows()
-    {
-        progress.reset();
-        form.reset();
-        info.reset();
     }
     ProgramWindows(const ProgramWindows&) = delete;
     ProgramWindows& operator=(const ProgramWindows&) = delete;
+
+    TForm3* progress() { return &program.form3(); }
+    TForm4* klas() { return &program.form4(); }
+    QString storePath() const
+    {
+        return store_.isEmpty() ? storeDirectory.filePath(QStringLiteral("klascodes.txt")) : store_;
+    }
+
+    QTemporaryDir storeDirectory;
+    QString store_;
+    Program program;
+    TForm1* form = &program.form1();
+    TForm2* info = &program.form2();
 };
 
 // Runs the test on the offscreen platform with the screens described, as its configuration file

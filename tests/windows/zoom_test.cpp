@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The windows at every zoom: the whole layout scales as one picture and the keys step the zoom
 // of all windows.
-#include "application.h"
+#include "program/application.h"
 #include "birthday.h"
-#include "class_result_window.h"
-#include "info_window.h"
-#include "main_window.h"
-#include "progress_window.h"
-#include "window_placement.h"
+#include "klasresultaat/klasresultaat_window.h"
+#include "info/info_window.h"
+#include "main/main_window.h"
+#include "verloop/verloop_window.h"
+#include "scale/window_placement.h"
 #include "window_test_support.h"
-#include "zoom.h"
+#include "scale/zoom.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -109,9 +109,9 @@ void ZoomTest::init()
     Zoom::program().setFactor(1);
     windows.emplace();
     windows->form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(windows->form.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(windows->form));
     windows->info->show();
-    QVERIFY(QTest::qWaitForWindowExposed(windows->info.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(windows->info));
     // The windows have taken their places.
     QApplication::processEvents();
 }
@@ -139,10 +139,10 @@ void ZoomTest::layoutScalesAsOnePicture()
     QFETCH(QString, window);
     QFETCH(double, zoom);
     FixedLayoutWindow* shown = window == QLatin1String("main")
-                                   ? static_cast<FixedLayoutWindow*>(windows->form.get())
-                                   : static_cast<FixedLayoutWindow*>(windows->info.get());
+                                   ? static_cast<FixedLayoutWindow*>(windows->form)
+                                   : static_cast<FixedLayoutWindow*>(windows->info);
     // After a draw, so that the results and the dates show too.
-    QTest::mouseClick(windowTest::child<QPushButton>(windows->form.get(), "BuAantGr"),
+    QTest::mouseClick(windowTest::child<QPushButton>(windows->form, "BuAantGr"),
                       Qt::LeftButton);
     const QList<Shape> designed = shapes(shown);
     const QSize client = shown->client()->size();
@@ -201,7 +201,7 @@ void ZoomTest::everyDateFitsItsCell()
 {
     QFETCH(double, zoom);
     Zoom::program().setFactor(zoom);
-    const auto* grid = windowTest::child<QTableView>(windows->form.get(), "Gr");
+    const auto* grid = windowTest::child<QTableView>(windows->form, "Gr");
     // A cell's text starts two pixels in and keeps two pixels from the grid line at its right.
     const int room = grid->columnWidth(1) - 1 - Zoom::scaled(4, zoom);
     const QFontMetrics metrics(grid->font());
@@ -239,19 +239,18 @@ void ZoomTest::keysStepTheZoomOfEveryWindow()
     QFETCH(Qt::Key, key);
     QFETCH(int, presses);
     QFETCH(double, zoom);
-    windows->progress->show();
-    QVERIFY(QTest::qWaitForWindowExposed(windows->progress.get()));
-    QTemporaryDir storeDirectory;
-    TForm4 klas(ClassStore(storeDirectory.filePath(QStringLiteral("klas.txt"))));
+    windows->progress()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(windows->progress()));
+    TForm4& klas = *windows->klas();
     klas.show();
     QVERIFY(QTest::qWaitForWindowExposed(&klas));
     const QFont designedFont = klas.font();
     const QSize designedSize = klas.size();
-    QWidget* target = window == QLatin1String("main") ? static_cast<QWidget*>(windows->form.get())
+    QWidget* target = window == QLatin1String("main") ? static_cast<QWidget*>(windows->form)
                       : window == QLatin1String("information")
-                          ? static_cast<QWidget*>(windows->info.get())
+                          ? static_cast<QWidget*>(windows->info)
                       : window == QLatin1String("class") ? static_cast<QWidget*>(&klas)
-                                                         : windows->progress.get();
+                                                         : windows->progress();
     target->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(target));
     for (int press = 0; press < presses; ++press)
@@ -259,15 +258,19 @@ void ZoomTest::keysStepTheZoomOfEveryWindow()
     QCOMPARE(Zoom::program().factor(), zoom);
     QCOMPARE(windows->form->zoom(), zoom);
     QCOMPARE(windows->info->zoom(), zoom);
-    QVERIFY(std::abs(windows->progress->zoom() - zoom) < 0.01);
-    // The class window's text, tables and funnel grow with it.
-    QCOMPARE(klas.zoom(), zoom);
-    QCOMPARE(klas.font(), Zoom::scaled(designedFont, zoom));
-    // As large as the zoom makes it, within the screen and no smaller than its controls need.
+    QVERIFY(std::abs(windows->progress()->zoom() - zoom) < 0.01);
+    // The class window's text, tables and funnel grow with it, as far as it fits its screen.
     const QSize margins = klas.frameGeometry().size() - klas.size();
+    const QSize available = klas.screen()->availableGeometry().size() - margins;
+    const double fits = std::min(available.width() / double(designedSize.width()),
+                                 available.height() / double(designedSize.height()));
+    QVERIFY2(std::abs(klas.zoom() - std::min(zoom, fits)) < 0.01,
+             qPrintable(QString::number(klas.zoom())));
+    QCOMPARE(klas.font(), Zoom::scaled(designedFont, klas.zoom()));
+    // As large as the zoom makes it, within the screen and no smaller than its controls need.
     const QSize wanted =
         QSize(qRound(designedSize.width() * zoom), qRound(designedSize.height() * zoom))
-            .boundedTo(klas.screen()->availableGeometry().size() - margins)
+            .boundedTo(available)
             .expandedTo(klas.minimumSizeHint());
     QVERIFY2(near(klas.width(), wanted.width()) && near(klas.height(), wanted.height()),
              qPrintable(QStringLiteral("%1 x %2").arg(klas.width()).arg(klas.height())));
@@ -281,14 +284,14 @@ void ZoomTest::keysStepTheZoomOfEveryWindow()
 
 void ZoomTest::courseWindowButtonsGrowWithIt()
 {
-    windows->progress->show();
-    QVERIFY(QTest::qWaitForWindowExposed(windows->progress.get()));
+    windows->progress()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(windows->progress()));
     // Once shown, the window is as the user makes it.
     QApplication::processEvents();
-    auto* button = windowTest::child<QPushButton>(windows->progress.get(), "Trek100");
+    auto* button = windowTest::child<QPushButton>(windows->progress(), "Trek100");
     const QSize small = button->size();
     const int smallText = button->fontMetrics().height();
-    windows->progress->resize(1520, 1080);
+    windows->progress()->resize(1520, 1080);
     QApplication::processEvents();
     QVERIFY(button->fontMetrics().height() >= 2 * smallText - 1);
     QVERIFY(button->height() >= small.height() * 3 / 2);
@@ -297,8 +300,8 @@ void ZoomTest::courseWindowButtonsGrowWithIt()
 
 void ZoomTest::companionWindowsComeBackWhereTheyWere()
 {
-    for (QWidget* window : {static_cast<QWidget*>(windows->info.get()),
-                            static_cast<QWidget*>(windows->progress.get())}) {
+    for (QWidget* window : {static_cast<QWidget*>(windows->info),
+                            static_cast<QWidget*>(windows->progress())}) {
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         window->move(10, 30);

@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "controls/text_table_model.h"
+
+#include "texts/texts.h"
+
+#include <algorithm>
+
+namespace {
+
+// Counts and percentages: "1000", "50,7 %"; not a code, which holds dashes.
+bool isNumber(std::string_view text)
+{
+    return !text.empty() && text.front() >= '0' && text.front() <= '9' &&
+           std::none_of(text.begin(), text.end(), [](char c) { return c == '-'; });
+}
+
+} // namespace
+
+TextTableModel::TextTableModel(TextTableOptions options, QObject* parent)
+    : QAbstractTableModel(parent)
+    , options_(std::move(options))
+{
+}
+
+void TextTableModel::setTable(const TextTable& table)
+{
+    if (table.rows() != table_.rows() || table.columns() != table_.columns()) {
+        beginResetModel();
+        table_ = table;
+        endResetModel();
+        return;
+    }
+    // The smallest range of items that holds every changed one; the header row is fixed.
+    int first = table.rows();
+    int last = 0;
+    for (int row = 1; row < table.rows(); ++row) {
+        for (int column = 0; column < table.columns(); ++column) {
+            if (table.cell(column, row) != table_.cell(column, row)) {
+                first = std::min(first, row);
+                last = std::max(last, row);
+                table_.setCell(column, row, table.cell(column, row));
+            }
+        }
+    }
+    if (first <= last)
+        emit dataChanged(index(first - 1, 0), index(last - 1, columnCount() - 1),
+                         {Qt::DisplayRole, Qt::AccessibleTextRole, Qt::TextAlignmentRole});
+}
+
+int TextTableModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : std::max(table_.rows() - 1, 0);
+}
+
+int TextTableModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : table_.columns();
+}
+
+QVariant TextTableModel::data(const QModelIndex& index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return {};
+    const std::string_view cell = table_.cell(index.column(), index.row() + 1);
+    switch (role) {
+    case Qt::DisplayRole:
+        return texts::fromEngine(cell);
+    case Qt::AccessibleTextRole:
+        if (options_.spoken)
+            return texts::fromEngine(options_.spoken(index.column(), cell));
+        return {};
+    case Qt::TextAlignmentRole:
+        if (options_.numbersRight)
+            return QVariant::fromValue(Qt::AlignVCenter |
+                                       (isNumber(cell) ? Qt::AlignRight : Qt::AlignLeft));
+        return {};
+    default:
+        return {};
+    }
+}
+
+QVariant TextTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+        section >= columnCount())
+        return {};
+    return text(section, 0);
+}
+
+QString TextTableModel::text(int column, int tableRow) const
+{
+    return texts::fromEngine(table_.cell(column, tableRow));
+}

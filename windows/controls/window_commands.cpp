@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "controls/window_commands.h"
+
+#include "texts/texts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QWidget>
+
+namespace windowCommands {
+
+void bringForward(QWidget* window)
+{
+    if (!window)
+        return;
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+QAction* addCommand(QWidget* window, const QString& objectName, const QString& text,
+                    const QKeySequence& shortcut, std::function<void()> run)
+{
+    auto* command = new QAction(text, window);
+    command->setObjectName(objectName);
+    command->setShortcut(shortcut);
+    QObject::connect(command, &QAction::triggered, window, std::move(run));
+    window->addAction(command);
+    return command;
+}
+
+QMenu* addContextMenu(QWidget* area, const QString& objectName, const QList<QAction*>& commands)
+{
+    auto* menu = new QMenu(area);
+    menu->setObjectName(objectName);
+    menu->addActions(commands);
+    area->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(area, &QWidget::customContextMenuRequested, menu, [area, menu](QPoint at) {
+        menu->popup(area->mapToGlobal(at));
+        menu->setActiveAction(menu->actions().constFirst());
+    });
+    return menu;
+}
+
+QList<QAction*> addCompanionCommands(QWidget* window,
+                                     const std::function<void(const QString&)>& request)
+{
+    QList<QAction*> commands;
+    for (const CompanionCommand& command : kCompanionCommands) {
+        const QString target = QString::fromLatin1(command.window);
+        commands << addCommand(window, QString::fromLatin1(command.name),
+                               texts::fixedText(command.name), QKeySequence(command.shortcut),
+                               [request, target] { request(target); });
+    }
+    return commands;
+}
+
+void addContextMenuKey(QWidget* window)
+{
+    auto* contextMenuKey = new QAction(window);
+    contextMenuKey->setObjectName(QStringLiteral("ContextMenuKey"));
+    contextMenuKey->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10));
+    QObject::connect(contextMenuKey, &QAction::triggered, window, [window] {
+        QWidget* focused = QApplication::focusWidget();
+        if (!focused || focused->window() != window)
+            return;
+        // Where the Menu key puts it: at the text cursor, or in the middle of the control.
+        const QRect cursor = focused->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const QPoint at = cursor.isValid() ? cursor.center() : focused->rect().center();
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, at, focused->mapToGlobal(at));
+        QApplication::sendEvent(focused, &request);
+    });
+    window->addAction(contextMenuKey);
+}
+
+} // namespace windowCommands

@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "klasresultaat/klasresultaat_store.h"
+
+#include "texts/texts.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <chrono>
+
+using klasteksten::Opslagfout;
+
+namespace {
+
+// How long a copy of the program waits for another to finish its save: a save of the largest
+// list takes milliseconds, so this much means the other copy hangs.
+constexpr int kLockWait = 3000;
+
+Klasopslag::Fout failure(QFileDevice::FileError error, const QString& detail)
+{
+    switch (error) {
+    case QFileDevice::ResourceError:
+        return {Opslagfout::Vol, texts::toEngine(detail)};
+    case QFileDevice::PermissionsError:
+        return {Opslagfout::GeenToegang, texts::toEngine(detail)};
+    default:
+        return {Opslagfout::Anders, texts::toEngine(detail)};
+    }
+}
+
+} // namespace
+
+QString KlasresultaatStore::defaultPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+           QStringLiteral("/klascodes.txt");
+}
+
+KlasresultaatStore::KlasresultaatStore(QString path)
+    : path_(std::move(path))
+{
+}
+
+KlasresultaatStore::~KlasresultaatStore() = default;
+
+bool KlasresultaatStore::Vergrendel()
+{
+    if (!QDir().mkpath(QFileInfo(path_).absolutePath()))
+        return true; // nothing to guard: the save will say why it fails
+    lock_ = std::make_unique<QLockFile>(path_ + QStringLiteral(".lock"));
+    // A lock left by a copy that was killed is taken over after a while.
+    lock_->setStaleLockTime(std::chrono::milliseconds(10 * kLockWait));
+    if (lock_->tryLock(kLockWait)) {
+        removeLeftovers();
+        return true;
+    }
+    // A folder where no lock file can be made is one no list can be written to either: the
+    // save says why.
+    const bool taken = lock_->error() == QLockFile::LockFailedError;
+    lock_.reset();
+    return !taken;
+}
+
+void KlasresultaatStore::Ontgrendel()
+{
+    lock_.reset();
+}
+
+void KlasresultaatStore::removeLeftovers()
+{
+    // Only while holding the lock, when no other copy can be in the middle of a save.
+    if (cleaned_)
+        return;
+    cleaned_ = true;
+    const QFileInfo info(path_);
+    const QStringList leftovers = info.dir().entryList(
+        {info.fileName() + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden);
+    for (const QString& name : leftovers)
+        QFile::remove(info.dir().filePath(name));
+}
+
+Klasopslag::Gelezen KlasresultaatStore::Lees()
+{
+    QFile file(path_);
+    if (!file.exists())
+        return {true, std::nullopt};
+    if (file.size() > kMaxSize || !file.open(QIODevice::ReadOnly))
+        return {true, std::nullopt, true};
+    const QByteArray text = file.read(kMaxSize + 1);
+    if (file.error() != QFileDevice::NoError)
+        return {true, std::nullopt, true};
+    return {true, std::string(text.constData(), static_cast<std::size_t>(text.size()))};
+}
+
+Klasopslag::Fout KlasresultaatStore::Bewaar(std::string_view tekst)
+{
+    const QString folder = QFileInfo(path_).absolutePath();
+    if (!QDir().mkpath(folder))
+        return {Opslagfout::GeenToegang, texts::toEngine(QDir::toNativeSeparators(folder))};
+    QSaveFile file(path_);
+    if (!file.open(QIODevice::WriteOnly))
+        return failure(file.error(), file.errorString());
+    if (file.write(tekst.data(), static_cast<qint64>(tekst.size())) !=
+            static_cast<qint64>(tekst.size()) ||
+        !file.commit()) {
+        const Fout fout = failure(file.error(), file.errorString());
+        file.cancelWriting();
+        return fout;
+    }
+    return {};
+}
+
+std::optional<std::string> KlasresultaatStore::ZetOpzij(bool verplaatsen)
+{
+    const QFileInfo info(path_);
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    for (int attempt = 1; attempt <= 100; ++attempt) {
+        const QString aside =
+            info.dir().filePath(info.completeBaseName() + QStringLiteral("-onleesbaar-") + stamp +
+                                (attempt > 1 ? u'-' + QString::number(attempt) : QString()) +
+                                u'.' + info.suffix());
+        if (QFile::exists(aside))
+            continue;
+        const bool done = verplaatsen ? QFile::rename(path_, aside) : QFile::copy(path_, aside);
+        if (!done)
+            return std::nullopt;
+        return texts::toEngine(QDir::toNativeSeparators(aside));
+    }
+    return std::nullopt;
+}
+
+std::string KlasresultaatStore::Plaats() const
+{
+    return texts::toEngine(QDir::toNativeSeparators(path_));
+}

@@ -1,0 +1,362 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "klasresultaat/klasresultaat_window.h"
+
+#include "accessibility/announcer.h"
+#include "controls/text_table_model.h"
+#include "klasresultaat/klasresultaat_store.h"
+#include "klasresultaat/naspeling_worker.h"
+#include "klasresultaat/trechter_plot.h"
+#include "texts/texts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileSystemWatcher>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <array>
+#include <vector>
+
+namespace {
+
+constexpr QSize kDesignedSize{1100, 760};
+// While replays come in, the tables are shown anew at most this often.
+constexpr int kShowInterval = 250;
+
+} // namespace
+
+TForm4::TForm4(std::unique_ptr<Klasopslag> store, QWidget* parent)
+    : CompanionWindow(kDesignedSize, QApplication::font(), parent)
+    , store_(std::move(store))
+    , klas_(*store_, texts::decimalSeparator())
+    , worker_(new NaspelingWorker(this))
+    , showTimer_(new QTimer(this))
+{
+    setObjectName(QStringLiteral("Form4"));
+    setWindowTitle(texts::fixedText("Form4"));
+    setSizeGripEnabled(true);
+    buildControls();
+    connect(worker_, &NaspelingWorker::replayed, this,
+            [this](const std::vector<Narekenrij::Uitkomst>& results) {
+                carryOut(klas_.Nagerekend(results));
+            });
+    showTimer_->setSingleShot(true);
+    showTimer_->setInterval(kShowInterval);
+    connect(showTimer_, &QTimer::timeout, this, &TForm4::showClass);
+    // Another copy of the program may keep the same list; what it adds shows here too.
+    if (const auto* file = dynamic_cast<const KlasresultaatStore*>(store_.get())) {
+        watcher_ = new QFileSystemWatcher(this);
+        const QString path = file->path();
+        connect(watcher_, &QFileSystemWatcher::fileChanged, this, [this, path] {
+            // A file replaced whole is a new file to watch.
+            if (!watcher_->files().contains(path))
+                watcher_->addPath(path);
+            carryOut(klas_.OpslagGewijzigd());
+        });
+    }
+    zoomChanged();
+    showClass();
+}
+
+TForm4::~TForm4() = default;
+
+void TForm4::buildControls()
+{
+    auto* codesLabel = new QLabel(texts::fixedText("CodesLabel"), this);
+    codes_ = new QPlainTextEdit(this);
+    codes_->setObjectName(QStringLiteral("Codes"));
+    codes_->setTabChangesFocus(true);
+    codes_->setAccessibleName(codesLabel->text());
+    codesLabel->setBuddy(codes_);
+
+    auto* toevoegen = new QPushButton(texts::fixedText("Toevoegen"), this);
+    toevoegen->setObjectName(QStringLiteral("Toevoegen"));
+    toevoegen->setAutoDefault(false);
+    toevoegen->setToolTip(QStringLiteral("Ctrl+Enter"));
+    connect(toevoegen, &QPushButton::clicked, this, &TForm4::ToevoegenClick);
+    auto* addKey = new QAction(this);
+    addKey->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+    connect(addKey, &QAction::triggered, this, &TForm4::ToevoegenClick);
+    addAction(addKey);
+
+    samenvatting_ = new QLabel(this);
+    samenvatting_->setObjectName(QStringLiteral("Samenvatting"));
+    samenvatting_->setWordWrap(true);
+    samenvatting_->setTextFormat(Qt::PlainText);
+    // A save that failed stays said here until one works.
+    opslagmelding_ = new QLabel(this);
+    opslagmelding_->setObjectName(QStringLiteral("Opslagmelding"));
+    opslagmelding_->setWordWrap(true);
+    opslagmelding_->setTextFormat(Qt::PlainText);
+    opslagmelding_->setForegroundRole(QPalette::BrightText);
+    opslagmelding_->setBackgroundRole(QPalette::Dark);
+    opslagmelding_->setAutoFillBackground(true);
+    opslagmelding_->setMargin(4);
+    opslagmelding_->hide();
+    announcer_ = new Announcer(this);
+    announcer_->setObjectName(QStringLiteral("Aankondiging"));
+
+    klasModel_ = new TextTableModel({{}, true}, this);
+    totaalModel_ = new TextTableModel({{}, true}, this);
+    klastabel_ = addTable("Klastabel", klasModel_, Klasvenster::Tabel::Klastabel);
+    totaaltabel_ = addTable("Totaaltabel", totaalModel_, Klasvenster::Tabel::Totaaltabel);
+    auto* klasLabel = new QLabel(texts::fixedText("KlastabelLabel"), this);
+    klasLabel->setBuddy(klastabel_);
+    klastabel_->setAccessibleName(klasLabel->text().chopped(1));
+    auto* totaalLabel = new QLabel(texts::fixedText("TotaalLabel"), this);
+    totaalLabel->setBuddy(totaaltabel_);
+    totaaltabel_->setAccessibleName(totaalLabel->text().chopped(1));
+
+    auto* remove = new QAction(this);
+    remove->setShortcut(QKeySequence::Delete);
+    remove->setShortcutContext(Qt::WidgetShortcut);
+    connect(remove, &QAction::triggered, this, &TForm4::removeSelectedCodes);
+    klastabel_->addAction(remove);
+
+    auto* allesWissen = new QPushButton(texts::fixedText("AllesWissen"), this);
+    allesWissen->setObjectName(QStringLiteral("AllesWissen"));
+    allesWissen->setAutoDefault(false);
+    connect(allesWissen, &QPushButton::clicked, this, &TForm4::AllesWissenClick);
+
+    auto* addRow = new QHBoxLayout;
+    addRow->addWidget(toevoegen);
+    addRow->addWidget(samenvatting_, 1);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(klasLabel);
+    left->addWidget(klastabel_, 1);
+    auto* clearRow = new QHBoxLayout;
+    clearRow->addWidget(allesWissen);
+    clearRow->addStretch();
+    left->addLayout(clearRow);
+
+    auto* trechterLabel = new QLabel(texts::fixedText("TrechterLabel"), this);
+    trechterAantal_ = new QComboBox(this);
+    trechterAantal_->setObjectName(QStringLiteral("TrechterAantal"));
+    trechterAantal_->setAccessibleName(texts::fixedText("TrechterLabel"));
+    trechterLabel->setBuddy(trechterAantal_);
+    connect(trechterAantal_, &QComboBox::activated, this, &TForm4::TrechterAantalChange);
+    trechter_ = new TrechterPlot(klas_, this);
+    auto* copyFunnel = new QAction(trechter_);
+    copyFunnel->setShortcut(QKeySequence::Copy);
+    copyFunnel->setShortcutContext(Qt::WidgetShortcut);
+    connect(copyFunnel, &QAction::triggered, this,
+            [this] { QGuiApplication::clipboard()->setImage(trechter_->picture()); });
+    trechter_->addAction(copyFunnel);
+
+    auto* funnelRow = new QHBoxLayout;
+    funnelRow->addWidget(trechterLabel);
+    funnelRow->addWidget(trechterAantal_);
+    funnelRow->addStretch();
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(totaalLabel);
+    right->addWidget(totaaltabel_);
+    right->addLayout(funnelRow);
+    right->addWidget(trechter_, 1);
+
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left, 1);
+    columns->addLayout(right, 1);
+
+    auto* page = new QVBoxLayout(this);
+    page->addWidget(codesLabel);
+    page->addWidget(codes_);
+    page->addLayout(addRow);
+    page->addWidget(opslagmelding_);
+    page->addLayout(columns, 1);
+    page->addWidget(announcer_);
+}
+
+QTableView* TForm4::addTable(const char* name, TextTableModel* model, Klasvenster::Tabel tabel)
+{
+    auto* view = new QTableView(this);
+    view->setObjectName(QString::fromLatin1(name));
+    view->setModel(model);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setTabKeyNavigation(false);
+    view->setWordWrap(false);
+    view->verticalHeader()->hide();
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view->horizontalHeader()->setStretchLastSection(true);
+
+    // The selected rows, or the whole table when none is selected, with the column headers: a
+    // spreadsheet pastes it as a table.
+    auto* copy = new QAction(view);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetShortcut);
+    connect(copy, &QAction::triggered, this, [this, view, tabel] {
+        std::vector<int> rows;
+        for (const QModelIndex& index : view->selectionModel()->selectedRows())
+            rows.push_back(index.row());
+        carryOut(klas_.Kopieer(tabel, rows));
+    });
+    view->addAction(copy);
+    return view;
+}
+
+// The tables' rows and columns sized for their texts at the window's zoom, once per zoom rather
+// than at every change: measuring ten thousand rows each time a replay comes in would take the
+// window's time.
+void TForm4::sizeColumns()
+{
+    const QFontMetrics metrics(font());
+    codes_->setMaximumHeight(metrics.lineSpacing() * 6);
+    const auto width = [&metrics](const char* sample) {
+        return metrics.horizontalAdvance(QString::fromLatin1(sample)) + 16;
+    };
+    // The widest text each column is expected to hold.
+    const std::vector<const char*> klasSamples{"23-1000000-500000-WWWWW-WWWWW", "60", "1000000",
+                                               "1000000", "100,0 %", "wordt nagerekend"};
+    const std::vector<const char*> totaalSamples{"60",      "codes",   "groepen",
+                                                 "gunstig", "100,0 %", "100,0 %",
+                                                 "buiten de band"};
+    for (const auto& [view, samples] : {std::pair{klastabel_, klasSamples},
+                                        std::pair{totaaltabel_, totaalSamples}}) {
+        view->verticalHeader()->setDefaultSectionSize(metrics.lineSpacing() + 6);
+        for (int column = 0; column < static_cast<int>(samples.size()); ++column)
+            view->horizontalHeader()->resizeSection(column, width(samples[column]));
+    }
+    // A few sizes at most: the table needs little height, the funnel takes the rest.
+    totaaltabel_->setMaximumHeight(totaaltabel_->horizontalHeader()->sizeHint().height() +
+                                   totaaltabel_->verticalHeader()->defaultSectionSize() * 4 + 4);
+}
+
+void TForm4::zoomChanged()
+{
+    sizeColumns();
+}
+
+void TForm4::showEvent(QShowEvent* event)
+{
+    CompanionWindow::showEvent(event);
+    if (watcher_ && watcher_->files().isEmpty())
+        watcher_->addPath(static_cast<KlasresultaatStore*>(store_.get())->path());
+    // The list is read when the window is first shown, not while the program starts.
+    const Reactie geopend = klas_.Geopend();
+    showClass();
+    handOutReplays();
+    // Reopened, the window is ready for the next paste.
+    codes_->setFocus();
+    carryOut(geopend);
+}
+
+void TForm4::carryOut(const Reactie& reactie)
+{
+    if (!reactie.klembord.empty())
+        QGuiApplication::clipboard()->setText(texts::fromEngine(reactie.klembord));
+    handOutReplays();
+    if (klas_.Versie() != shownVersion_) {
+        // Replays coming in one after another are shown together; an action at once.
+        if (reactie.aankondiging.empty() && reactie.melding.empty() && isVisible())
+            showClassSoon();
+        else
+            showClass();
+    }
+    if (reactie.huidigeRij && klasModel_->rowCount() > 0) {
+        // The keyboard stays in the table, on the row after the removed ones.
+        klastabel_->setCurrentIndex(klasModel_->index(*reactie.huidigeRij, 0));
+    }
+    if (!reactie.melding.empty()) {
+        auto* box = new QMessageBox(QMessageBox::Warning, texts::fixedText("Form4"),
+                                    texts::fromEngine(reactie.melding), QMessageBox::Ok, this);
+        box->setObjectName(QStringLiteral("OpzijgezetMelding"));
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setTextFormat(Qt::PlainText);
+        box->open();
+    }
+    if (!reactie.aankondiging.empty())
+        announcer_->announce(texts::fromEngine(reactie.aankondiging));
+}
+
+void TForm4::handOutReplays()
+{
+    worker_->replay(klas_.NeemTeNarekenen());
+}
+
+void TForm4::showClassSoon()
+{
+    if (!showTimer_->isActive())
+        showTimer_->start();
+}
+
+void TForm4::showClass()
+{
+    showTimer_->stop();
+    shownVersion_ = klas_.Versie();
+    klasModel_->setTable(klas_.KlasTabel());
+    totaalModel_->setTable(klas_.TotaalTabel());
+    samenvatting_->setText(texts::fromEngine(klas_.Samenvatting()));
+    opslagmelding_->setText(texts::fromEngine(klas_.Opslagmelding()));
+    opslagmelding_->setVisible(!klas_.Opslagmelding().empty());
+
+    const std::vector<std::int32_t> sizes = klas_.TrechterAantallen();
+    const std::int32_t shown = klas_.TrechterAantal();
+    bool same = trechterAantal_->count() == static_cast<int>(sizes.size());
+    for (int i = 0; same && i < trechterAantal_->count(); ++i)
+        same = trechterAantal_->itemData(i).toInt() == sizes[static_cast<std::size_t>(i)];
+    if (!same) {
+        trechterAantal_->clear();
+        for (std::int32_t size : sizes)
+            trechterAantal_->addItem(QString::number(size), size);
+    }
+    trechterAantal_->setCurrentIndex(trechterAantal_->findData(shown));
+    trechterAantal_->setEnabled(!sizes.empty());
+    trechter_->refresh();
+}
+
+void TForm4::ToevoegenClick()
+{
+    const std::string text = texts::toEngine(codes_->toPlainText());
+    codes_->clear();
+    carryOut(klas_.ToevoegenClick(text));
+}
+
+void TForm4::removeSelectedCodes()
+{
+    std::vector<std::size_t> rows;
+    for (const QModelIndex& index : klastabel_->selectionModel()->selectedRows())
+        rows.push_back(static_cast<std::size_t>(index.row()));
+    if (!rows.empty())
+        carryOut(klas_.Verwijder(rows));
+}
+
+void TForm4::AllesWissenClick()
+{
+    const std::optional<Klasvenster::Vraag> vraag = klas_.AllesWissenClick();
+    if (!vraag)
+        return;
+    auto* box = new QMessageBox(QMessageBox::Question, texts::fixedText("Form4"),
+                                texts::fromEngine(vraag->tekst),
+                                QMessageBox::Yes | QMessageBox::No, this);
+    box->setObjectName(QStringLiteral("AllesWissenVraag"));
+    box->setDefaultButton(QMessageBox::No);
+    box->button(QMessageBox::Yes)->setText(texts::fromEngine(vraag->ja));
+    box->button(QMessageBox::No)->setText(texts::fromEngine(vraag->nee));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    connect(box, &QMessageBox::finished, this, [this](int result) {
+        if (result == QMessageBox::Yes)
+            carryOut(klas_.AllesWissen());
+    });
+    box->open();
+}
+
+void TForm4::TrechterAantalChange(int index)
+{
+    klas_.TrechterAantalChange(trechterAantal_->itemData(index).toInt());
+    showClass();
+}

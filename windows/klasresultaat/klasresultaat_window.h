@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window in which a teacher pools a class's runs: paste the share codes that came in, have
+// each checked by replaying its run, and see the class's result per group size against P(n),
+// with a funnel of every student's run. Each handler forwards to the class window's controller
+// (Klasvenster), carries out what it answers and shows its state; the replays run on a worker
+// thread, and the list is kept in a file (KlasresultaatStore). Made when first needed, hidden and
+// shown again.
+#pragma once
+
+#include "scale/companion_window.h"
+#include "vensters/klasvenster.h"
+
+#include <QPointer>
+
+#include <memory>
+
+class Announcer;
+class NaspelingWorker;
+class QComboBox;
+class QFileSystemWatcher;
+class QLabel;
+class QPlainTextEdit;
+class QTableView;
+class QTimer;
+class TextTableModel;
+class TrechterPlot;
+
+class TForm4 : public CompanionWindow {
+    Q_OBJECT
+public:
+    // store: where the list is kept; tests hand in a file of their own.
+    explicit TForm4(std::unique_ptr<Klasopslag> store, QWidget* parent = nullptr);
+    ~TForm4() override;
+
+    const Klasvenster& controller() const { return klas_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void zoomChanged() override;
+
+private slots:
+    void ToevoegenClick();
+    void AllesWissenClick();
+    void TrechterAantalChange(int index);
+
+private:
+    void buildControls();
+    QTableView* addTable(const char* name, TextTableModel* model, Klasvenster::Tabel tabel);
+    void removeSelectedCodes();
+    void carryOut(const Reactie& reactie);
+    void handOutReplays();
+    // Shows the controller's state: at once, or (while replays come in) at most a few times a
+    // second.
+    void showClass();
+    void showClassSoon();
+    void sizeColumns();
+
+    std::unique_ptr<Klasopslag> store_;
+    Klasvenster klas_;
+    std::uint64_t shownVersion_ = 0;
+
+    QPlainTextEdit* codes_ = nullptr;
+    QLabel* samenvatting_ = nullptr;
+    QLabel* opslagmelding_ = nullptr;
+    Announcer* announcer_ = nullptr;
+    TextTableModel* klasModel_ = nullptr;
+    TextTableModel* totaalModel_ = nullptr;
+    QTableView* klastabel_ = nullptr;
+    QTableView* totaaltabel_ = nullptr;
+    QComboBox* trechterAantal_ = nullptr;
+    TrechterPlot* trechter_ = nullptr;
+    NaspelingWorker* worker_ = nullptr;
+    QTimer* showTimer_ = nullptr;
+    QFileSystemWatcher* watcher_ = nullptr;
+};

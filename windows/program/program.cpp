@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "program/program.h"
+
+#include "controls/window_commands.h"
+#include "info/info_window.h"
+#include "klasresultaat/klasresultaat_store.h"
+#include "klasresultaat/klasresultaat_window.h"
+#include "main/main_window.h"
+#include "verloop/verloop_window.h"
+
+Program::Program(Toevalsbron::Klok klok, StoreMaker store)
+    : store_(store ? std::move(store) : [] { return std::make_unique<KlasresultaatStore>(); })
+    , form1_(std::make_unique<TForm1>(std::move(klok)))
+    , form2_(std::make_unique<TForm2>())
+{
+    connectRequests(form1_.get());
+    connectRequests(form2_.get());
+}
+
+// The companions read the main window's experiment, so they go first.
+Program::~Program()
+{
+    form4_.reset();
+    form3_.reset();
+    form2_.reset();
+    form1_.reset();
+}
+
+TForm3& Program::form3()
+{
+    if (!form3_) {
+        form3_ = std::make_unique<TForm3>(form1_->controller());
+        connect(form1_.get(), &TForm1::experimentShown, form3_.get(), &TForm3::experimentShown);
+        connect(form3_.get(), &TForm3::experimentChanged, form1_.get(), &TForm1::showExperiment);
+        connectRequests(form3_.get());
+    }
+    return *form3_;
+}
+
+TForm4& Program::form4()
+{
+    if (!form4_) {
+        form4_ = std::make_unique<TForm4>(store_());
+        connectRequests(form4_.get());
+    }
+    return *form4_;
+}
+
+bool Program::made(const QString& name) const
+{
+    return name == QLatin1String("Form1") || name == QLatin1String("Form2") ||
+           (name == QLatin1String("Form3") && form3_) || (name == QLatin1String("Form4") && form4_);
+}
+
+QWidget* Program::window(const QString& name)
+{
+    if (name == QLatin1String("Form1"))
+        return form1_.get();
+    if (name == QLatin1String("Form2"))
+        return form2_.get();
+    if (name == QLatin1String("Form3"))
+        return &form3();
+    if (name == QLatin1String("Form4"))
+        return &form4();
+    return nullptr;
+}
+
+void Program::show(const QString& name)
+{
+    windowCommands::bringForward(window(name));
+}

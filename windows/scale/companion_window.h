@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A companion window of the main window (the course, the class's result): laid out by Qt's
+// layouts at a designed size, made once and hidden between showings. It scales as one picture:
+// the program's zoom, or the user making it larger or smaller, sets the size its texts are drawn
+// at, as the fixed-layout windows scale theirs. The companion commands and the zoom keys work in
+// it as in the main window.
+#pragma once
+
+#include <QDialog>
+#include <QFont>
+
+class CompanionWindow : public QDialog {
+    Q_OBJECT
+public:
+    // designedFont: the window's text at its designed size.
+    CompanionWindow(QSize designedSize, const QFont& designedFont, QWidget* parent = nullptr);
+
+    // The zoom the window shows: the program's, less where it would not fit its screen, or as
+    // far as the user made it grow.
+    double zoom() const { return zoom_; }
+
+signals:
+    // The user asks for one of the program's other windows, by its name.
+    void windowRequested(const QString& name);
+
+protected:
+    // Run after the window's text took a new zoom, for what it sizes or draws itself.
+    virtual void zoomChanged() {}
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void showZoomed(double zoom);
+    void setTextZoom(double zoom);
+
+    QSize designedSize_;
+    QFont designedFont_;
+    double zoom_ = 1;
+    // The size the window gave itself for a zoom, told apart from the user's resizing.
+    QSize zoomedSize_;
+    bool zooming_ = false;
+};

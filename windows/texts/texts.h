@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The engine's texts as the widgets show them: the fixed text of a control by its name, what a
+// screen reader calls it, and the conversions between the engine's UTF-8 and Qt's strings. The
+// one place the widgets take their words from.
+#pragma once
+
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+namespace texts {
+
+// The fixed text of the named control ("Titel": the program's title).
+QString fixedText(std::string_view name);
+
+// What a screen reader calls the named control, and its longer description.
+QString accessibleName(std::string_view name);
+QString accessibleDescription(std::string_view name);
+
+QString fromEngine(std::string_view text);
+std::string toEngine(const QString& text);
+
+// The locale's decimal separator, which every percentage shows, and the one between thousands.
+std::string decimalSeparator();
+std::string groupSeparator();
+
+} // namespace texts

@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "verloop/verloop_window.h"
+
+#include "accessibility/announcer.h"
+#include "style/fonts.h"
+#include "texts/texts.h"
+#include "verloop/verloop_plot.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TForm3::TForm3(Hoofdvenster& hoofd, QWidget* parent)
+    : CompanionWindow(kDesignedSize, fonts::window(), parent)
+    , verloop_(hoofd)
+    , grafiek_(new VerloopPlot(verloop_, this))
+    , deelcode_(new QLineEdit(this))
+    , announcer_(new Announcer(this))
+{
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(texts::fixedText("Form3"));
+    announcer_->setObjectName(QStringLiteral("Aankondiging"));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (const Verloopvenster::Trek& trek : Verloopvenster::kTrekken) {
+        auto* button = new QPushButton(texts::fixedText(trek.naam), this);
+        button->setObjectName(QString::fromLatin1(trek.naam));
+        // Return and Enter press the focused button, as Space does.
+        button->setAutoDefault(true);
+        connect(button, &QPushButton::clicked, this, [this, groepen = trek.groepen] {
+            const Reactie reactie = verloop_.TrekClick(groepen);
+            emit experimentChanged();
+            carryOut(reactie);
+        });
+        buttons->addWidget(button);
+    }
+    // The run's share code, to copy into the class chat or to read aloud.
+    auto* code = new QHBoxLayout;
+    auto* codeLabel = new QLabel(texts::fixedText("Deelcode"), this);
+    codeLabel->setBuddy(deelcode_);
+    deelcode_->setObjectName(QStringLiteral("Deelcode"));
+    deelcode_->setReadOnly(true);
+    deelcode_->setAccessibleName(texts::fixedText("Deelcode").chopped(1));
+    auto* copyCode = new QPushButton(texts::fixedText("KopieerCode"), this);
+    copyCode->setObjectName(QStringLiteral("KopieerCode"));
+    copyCode->setAutoDefault(true);
+    connect(copyCode, &QPushButton::clicked, this, &TForm3::KopieerCodeClick);
+    code->addWidget(codeLabel);
+    code->addWidget(deelcode_, 1);
+    code->addWidget(copyCode);
+    code->addStretch();
+
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(grafiek_, 1);
+    column->addLayout(code);
+    column->addLayout(buttons);
+    column->addWidget(announcer_);
+
+    auto* copy = new QAction(this);
+    copy->setObjectName(QStringLiteral("GrafiekKopieren"));
+    copy->setShortcut(QKeySequence::Copy);
+    connect(copy, &QAction::triggered, this, &TForm3::GrafiekCopy);
+    addAction(copy);
+
+    zoomChanged();
+    showCode();
+}
+
+void TForm3::carryOut(const Reactie& reactie)
+{
+    if (!reactie.klembord.empty())
+        QGuiApplication::clipboard()->setText(texts::fromEngine(reactie.klembord));
+    if (!reactie.aankondiging.empty())
+        announcer_->announce(texts::fromEngine(reactie.aankondiging));
+}
+
+// The code in a face whose 0 and O, 1 and l cannot be mixed up, as large as the window's text.
+// The field takes the row's free width, room for the longest code at every zoom; a minimum width
+// of its own would keep the window from zooming down to fit a small screen.
+void TForm3::zoomChanged()
+{
+    QFont face = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (font().pixelSize() > 0)
+        face.setPixelSize(font().pixelSize());
+    else
+        face.setPointSizeF(font().pointSizeF());
+    deelcode_->setFont(face);
+}
+
+void TForm3::showEvent(QShowEvent* event)
+{
+    // While hidden, the plot let the draws pass by.
+    grafiek_->refresh();
+    CompanionWindow::showEvent(event);
+}
+
+void TForm3::keyPressEvent(QKeyEvent* event)
+{
+    // Return and Enter press the focused button only. A dialog would otherwise press its first
+    // button from anywhere, so Return in the code field would draw ten groups.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget()))
+            button->animateClick();
+        event->accept();
+        return;
+    }
+    CompanionWindow::keyPressEvent(event);
+}
+
+void TForm3::experimentShown()
+{
+    showCode();
+    if (isVisible())
+        grafiek_->refresh();
+}
+
+void TForm3::showCode()
+{
+    deelcode_->setText(texts::fromEngine(verloop_.Deelcode()));
+    // Letter blocks would reach the voice as made-up words: the description spells the code.
+    deelcode_->setAccessibleDescription(texts::fromEngine(verloop_.DeelcodeGespeld()));
+}
+
+void TForm3::KopieerCodeClick()
+{
+    carryOut(verloop_.KopieerCodeClick());
+}
+
+void TForm3::GrafiekCopy()
+{
+    QGuiApplication::clipboard()->setImage(grafiek_->picture());
+}

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window that shows the course of the run as a plot, draws many groups at once and shows the
+// run's share code. Each handler forwards to the course window's controller (Verloopvenster),
+// carries out what it answers and shows its state; the batches change the main window's
+// experiment, which the main window then shows. A dialog, so that assistive tools see a window
+// and Return presses the focused button.
+#pragma once
+
+#include "scale/companion_window.h"
+#include "vensters/verloopvenster.h"
+
+class Announcer;
+class QLineEdit;
+class VerloopPlot;
+
+class TForm3 : public CompanionWindow {
+    Q_OBJECT
+public:
+    // hoofd: the main window's controller, whose experiment is shown; it outlives this window.
+    explicit TForm3(Hoofdvenster& hoofd, QWidget* parent = nullptr);
+
+    const Verloopvenster& controller() const { return verloop_; }
+
+public slots:
+    // The experiment was shown anew after an operation.
+    void experimentShown();
+
+signals:
+    // A batch changed the experiment.
+    void experimentChanged();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void zoomChanged() override;
+
+private slots:
+    void GrafiekCopy();
+    void KopieerCodeClick();
+
+private:
+    static constexpr QSize kDesignedSize{760, 540};
+
+    void carryOut(const Reactie& reactie);
+    void showCode();
+
+    Verloopvenster verloop_;
+    VerloopPlot* grafiek_;
+    QLineEdit* deelcode_;
+    Announcer* announcer_;
+};
