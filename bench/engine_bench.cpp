@@ -3,6 +3,7 @@
 // bench/engine_bench. Targets: one TrekGroep at 60 persons, texts included, within 1 microsecond;
 // the replay of a shared run at 2 million groups of 23 per second or more (items_per_second).
 #include "deelcode.h"
+#include "deelcodes_lezen.h"
 #include "experiment.h"
 #include "klasresultaat.h"
 #include "naspeling.h"

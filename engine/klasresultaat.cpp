@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "klasresultaat.h"
 
+#include "deelcodes_lezen.h"
 #include "naspeling.h"
 #include "probability.h"
 #include "verloop.h"

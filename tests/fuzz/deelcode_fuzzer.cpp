@@ -4,6 +4,7 @@
 // every code found reads back as itself, every refused piece is short, and a kept list that reads
 // is written back the same.
 #include "deelcode.h"
+#include "deelcodes_lezen.h"
 #include "klasresultaat.h"
 #include "require.h"
 
