@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <span>
 #include <tuple>
 #include <utility>
@@ -54,8 +53,13 @@ template <typename Take> void decodeUtf8(std::string_view text, Take take)
     const auto byte = [text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     for (std::size_t i = 0; i < text.size();) {
         const unsigned char lead = byte(i);
-        std::size_t length = 1;
-        char32_t c = lead;
+        if (lead < 0x80) {
+            take(lead);
+            ++i;
+            continue;
+        }
+        std::size_t length = 0;
+        char32_t c = 0;
         char32_t least = 0;
         if (lead >= 0xc2 && lead <= 0xdf) {
             length = 2;
@@ -69,8 +73,6 @@ template <typename Take> void decodeUtf8(std::string_view text, Take take)
             length = 4;
             c = lead & 0x07u;
             least = 0x10000;
-        } else if (lead >= 0x80) {
-            length = 0;
         }
         bool valid = length > 0 && i + length <= text.size();
         for (std::size_t k = 1; valid && k < length; ++k) {
@@ -121,17 +123,28 @@ bool In(char32_t c, char32_t van, char32_t tot)
 // What a character is to a reader of codes, as one byte: a letter or digit as its ASCII
 // self (fullwidth ones too), any dash as '-', any space as ' ', any line break as '\n', other ASCII
 // as itself and anything else as kAnders; 0 for a character that shows nothing at all.
+constexpr char TekenAscii(char32_t c)
+{
+    if (c == ' ' || c == '\t')
+        return ' ';
+    if (c >= '\n' && c <= '\r')
+        return '\n';
+    if (c < 0x20 || c == 0x7f)
+        return kAnders;
+    return static_cast<char>(c);
+}
+
+constexpr std::array<char, 0x80> kAscii = [] {
+    std::array<char, 0x80> tabel{};
+    for (char32_t c = 0; c < tabel.size(); ++c)
+        tabel[c] = TekenAscii(c);
+    return tabel;
+}();
+
 char Teken(char32_t c)
 {
-    if (c < 0x80) {
-        if (c == ' ' || c == '\t')
-            return ' ';
-        if (In(c, '\n', '\r'))
-            return '\n';
-        if (c < 0x20 || c == 0x7f)
-            return kAnders;
-        return static_cast<char>(c);
-    }
+    if (c < 0x80)
+        return kAscii[c];
     if (In(c, 0xff10, 0xff19))
         return static_cast<char>('0' + (c - 0xff10));
     if (In(c, 0xff21, 0xff3a))
@@ -183,25 +196,33 @@ std::string Schoon(std::string_view tekst)
 
 // ---- Words ----
 
-bool IsCijfer(char c)
+constexpr bool IsCijfer(char c)
 {
     return c >= '0' && c <= '9';
 }
 
-bool IsLetter(char c)
+constexpr bool IsLetter(char c)
 {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
-bool IsWoordteken(char c)
-{
-    return IsCijfer(c) || IsLetter(c);
-}
-
 // A digit, or a letter typed for one: O for 0, I or l for 1.
-bool IsCijferAchtig(char c)
+constexpr bool IsCijferAchtig(char c)
 {
     return IsCijfer(c) || c == 'O' || c == 'o' || c == 'I' || c == 'l';
+}
+
+// Whether each byte of the cleaned text is a letter or digit: looked up, as every byte is.
+constexpr std::array<bool, 256> kWoordteken = [] {
+    std::array<bool, 256> tabel{};
+    for (std::size_t i = 0; i < tabel.size(); ++i)
+        tabel[i] = IsCijfer(static_cast<char>(i)) || IsLetter(static_cast<char>(i));
+    return tabel;
+}();
+
+bool IsWoordteken(char c)
+{
+    return kWoordteken[static_cast<unsigned char>(c)];
 }
 
 char AlsCijfer(char c)
@@ -220,34 +241,70 @@ enum class Voeg : std::uint8_t {
     spatie, // by spaces, or by a dash with spaces around it
 };
 
+// What a stretch of letters and digits holds, which is all that its distance to a part needs.
+struct Telling {
+    std::size_t lengte = 0;
+    std::size_t cijfers = 0; // digits and letters typed for them
+    std::size_t letters = 0;
+
+    Telling operator+(const Telling& ander) const
+    {
+        return {lengte + ander.lengte, cijfers + ander.cijfers, letters + ander.letters};
+    }
+};
+
+Telling Tel(std::string_view stuk)
+{
+    Telling telling{stuk.size(), 0, 0};
+    for (char c : stuk) {
+        telling.cijfers += IsCijferAchtig(c);
+        telling.letters += IsLetter(c);
+    }
+    return telling;
+}
+
 // A run of letters and digits in the cleaned text.
 struct Woord {
+    // No part of a code, nor two parts with a slip, is longer.
+    static constexpr std::size_t kMaxGeteld = 18;
+
     std::size_t begin = 0;
     std::size_t lengte = 0;
     Voeg voeg = Voeg::geen;
     bool inAdres = false; // part of a web address
+    Telling telling;      // of the whole word when it is at most kMaxDeel long, else empty
 };
+
+// The longest each of a code's five parts may be; its blocks of letters are exactly so long.
+constexpr std::array<std::size_t, 5> kDeelLengtes{2, 8, 8, 5, 5};
 
 // The run of a code in five words (numbers first); nothing when they are not a code.
 std::optional<Deelcode> LeesVijf(const std::array<std::string_view, 5>& woorden)
 {
-    constexpr std::array<std::size_t, 5> kMaxLengte{2, 8, 8, 5, 5};
     for (std::size_t i = 0; i < woorden.size(); ++i) {
-        if (woorden[i].empty() || woorden[i].size() > kMaxLengte[i] ||
-            (i >= 3 && woorden[i].size() != kMaxLengte[i]))
+        if (woorden[i].empty() || woorden[i].size() > kDeelLengtes[i] ||
+            (i >= 3 && woorden[i].size() != kDeelLengtes[i]))
             return std::nullopt;
     }
     std::array<char, deelcode::kMaxLengte> code{};
     std::size_t lengte = 0;
+    int som = 0;
+    const auto voeg = [&](char c) {
+        code[lengte++] = c;
+        som += static_cast<int>(lengte) * deelcode::Waarde(c);
+    };
     for (std::size_t i = 0; i < woorden.size(); ++i) {
         if (i > 0)
-            code[lengte++] = '-';
+            voeg('-');
         for (char c : woorden[i]) {
             if (i < 3 && !IsCijferAchtig(c))
                 return std::nullopt;
-            code[lengte++] = i < 3 ? AlsCijfer(c) : c;
+            voeg(i < 3 ? AlsCijfer(c) : c);
         }
     }
+    // LeesDeelcode refuses any other sum: most pieces stop here, before its costlier checks.
+    if (som % deelcode::kModulus != 0)
+        return std::nullopt;
     return LeesDeelcode({code.data(), lengte});
 }
 
@@ -264,33 +321,40 @@ public:
     {
     }
 
-    std::optional<Woord> Volgende()
+    // The next word into woord; false at the text's end.
+    bool Volgende(Woord& woord)
     {
         std::size_t begin = plaats_;
         while (begin < t_.size() && !IsWoordteken(t_[begin]))
             ++begin;
         if (begin == t_.size())
-            return std::nullopt;
+            return false;
 
-        Woord woord;
+        woord = Woord{};
         if (plaats_ > 0)
             std::tie(begin, woord.voeg) = Verbinding(t_.substr(plaats_, begin - plaats_), begin);
         woord.begin = begin;
+        Telling telling;
         std::size_t eind = begin;
-        while (eind < t_.size() && IsWoordteken(t_[eind]))
-            ++eind;
+        for (; eind < t_.size() && IsWoordteken(t_[eind]); ++eind) {
+            telling.cijfers += IsCijferAchtig(t_[eind]);
+            telling.letters += IsLetter(t_[eind]);
+        }
         woord.lengte = eind - begin;
+        telling.lengte = woord.lengte;
+        if (woord.lengte <= Woord::kMaxGeteld)
+            woord.telling = telling;
         MerkAdres(woord);
 
         if (woord.voeg != Voeg::streep)
             kopLengte_ = 0;
-        if (kopLengte_ == kop_.size())
-            std::rotate(kop_.begin(), kop_.begin() + 1, kop_.end());
-        else
-            ++kopLengte_;
-        kop_[kopLengte_ - 1] = t_.substr(woord.begin, woord.lengte);
+        if (kopLengte_ == kop_.size()) {
+            std::copy(kop_.begin() + 1, kop_.end(), kop_.begin());
+            --kopLengte_;
+        }
+        kop_[kopLengte_++] = std::string_view(t_.data() + begin, woord.lengte);
         plaats_ = eind;
-        return woord;
+        return true;
     }
 
 private:
@@ -427,28 +491,6 @@ struct Veld {
 constexpr std::array<Veld, 5> kVelden{
     {{1, 2, true}, {1, 8, true}, {1, 8, true}, {5, 5, false}, {5, 5, false}}};
 
-// What a stretch of letters and digits holds, which is all that its distance to a part needs.
-struct Telling {
-    std::size_t lengte = 0;
-    std::size_t cijfers = 0; // digits and letters typed for them
-    std::size_t letters = 0;
-
-    Telling operator+(const Telling& ander) const
-    {
-        return {lengte + ander.lengte, cijfers + ander.cijfers, letters + ander.letters};
-    }
-};
-
-Telling Tel(std::string_view stuk)
-{
-    Telling telling{stuk.size(), 0, 0};
-    for (char c : stuk) {
-        telling.cijfers += IsCijferAchtig(c);
-        telling.letters += IsLetter(c);
-    }
-    return telling;
-}
-
 // The fewest characters to add, leave out or change to make the stretch fit the part.
 std::size_t Afstand(const Telling& stuk, const Veld& veld)
 {
@@ -469,22 +511,20 @@ bool Past(std::string_view stuk, const Veld& veld)
 // slip that takes or adds a dash changes the number of words: with four, one word holds two parts
 // (its dash left out, or typed as another character); with six, two words make one part (a dash
 // too many, or typed for a character of the part).
-bool LijktOpCode(std::span<const std::string_view> woorden)
+bool LijktOpCode(std::span<const std::string_view> woorden, std::span<const Telling> tellingen)
 {
     const std::size_t n = woorden.size();
     std::size_t tekens = 0;
     for (std::string_view woord : woorden) {
-        if (woord.size() > 18)
+        if (woord.size() > Woord::kMaxGeteld)
             return false;
         tekens += woord.size();
     }
-    // A code has 13 to 28 letters and digits.
-    if (n < 4 || n > 6 || tekens < 12 || tekens > 29)
+    // A code has 13 to 28 letters and digits; whatever the slip, the first word holds digits with
+    // at most one other character, and no more than two numbers and that character.
+    if (n < 4 || n > 6 || tekens < 12 || tekens > 29 ||
+        tellingen[0].lengte - tellingen[0].cijfers > 1 || tellingen[0].lengte > 11)
         return false;
-
-    std::array<Telling, 6> tellingen{};
-    for (std::size_t i = 0; i < n; ++i)
-        tellingen[i] = Tel(woorden[i]);
     // Whether the words outside the `breedte` words from `uitgezonderd` on fit their parts exactly:
     // the parts after them read one word further on (verder: one word holds two parts) or one
     // word back (two words make one part).
@@ -505,6 +545,9 @@ bool LijktOpCode(std::span<const std::string_view> woorden)
             som += Afstand(tellingen[i], kVelden[i]);
         if (som <= 1)
             return true;
+        // A swap changes two parts by one character each.
+        if (som > 2)
+            return false;
         // A character swapped with a neighbouring dash: the other parts fit in place.
         for (std::size_t i = 0; i + 1 < n; ++i) {
             bool anderen = true;
@@ -560,22 +603,27 @@ public:
     {
     }
 
-    // The word k places ahead; nothing past the text's end.
+    // The word k places ahead (k below kVooruit); nothing past the text's end.
     const Woord* Kijk(std::size_t k)
     {
-        while (vooruit_.size() <= k) {
-            const std::optional<Woord> woord = bron_.Volgende();
-            if (!woord)
+        while (aantal_ <= k) {
+            if (einde_)
                 return nullptr;
-            vooruit_.push_back(*woord);
+            if (!bron_.Volgende(ring_[(eerste_ + aantal_) % kVooruit])) {
+                einde_ = true;
+                return nullptr;
+            }
+            ++aantal_;
         }
-        return &vooruit_[k];
+        return &ring_[(eerste_ + k) % kVooruit];
     }
 
+    // Past the next words, which have been looked at.
     void Verder(std::size_t aantal)
     {
-        for (std::size_t k = 0; k < aantal && Kijk(0); ++k)
-            vooruit_.pop_front();
+        aantal = std::min(aantal, aantal_);
+        eerste_ = (eerste_ + aantal) % kVooruit;
+        aantal_ -= aantal;
     }
 
     std::string_view Tekst(const Woord& woord) const
@@ -583,30 +631,19 @@ public:
         return t_.substr(woord.begin, woord.lengte);
     }
 
-    // Whether n words from k on are there and each joined to the one before it, by dashes only
-    // and outside web addresses when gestreept.
-    bool Samen(std::size_t k, std::size_t n, bool gestreept)
-    {
-        for (std::size_t i = 0; i < n; ++i) {
-            const Woord* woord = Kijk(k + i);
-            if (!woord)
-                return false;
-            if (i > 0 && (gestreept ? woord->voeg != Voeg::streep : woord->voeg == Voeg::geen))
-                return false;
-            if (gestreept && woord->inAdres)
-                return false;
-        }
-        return true;
-    }
-
     // The code whose five words start k places ahead.
     std::optional<Deelcode> CodeOp(std::size_t k)
     {
-        if (!Samen(k, 5, false))
-            return std::nullopt;
+        // What LeesVijf asks of each word, word by word, so that ordinary text is passed quickly.
         std::array<std::string_view, 5> woorden{};
-        for (std::size_t i = 0; i < woorden.size(); ++i)
-            woorden[i] = Tekst(*Kijk(k + i));
+        for (std::size_t i = 0; i < woorden.size(); ++i) {
+            const Woord* woord = Kijk(k + i);
+            if (!woord || (i > 0 && woord->voeg == Voeg::geen) || woord->lengte > kDeelLengtes[i] ||
+                (i < 3 ? woord->telling.cijfers : woord->telling.letters) != woord->lengte ||
+                (i >= 3 && woord->lengte != kDeelLengtes[i]))
+                return std::nullopt;
+            woorden[i] = Tekst(*woord);
+        }
         return LeesVijf(woorden);
     }
 
@@ -622,16 +659,27 @@ public:
     // How many words, from here on, make a piece that looks like a code; 0 when none do.
     std::size_t Onleesbaar()
     {
-        // The code's five words first, then four and six: a dash too few or too many.
-        constexpr std::array<std::size_t, 3> kAantallen{5, 4, 6};
-        for (const std::size_t n : kAantallen) {
-            if (!Samen(0, n, true))
-                continue;
-            std::array<std::string_view, 6> woorden{};
-            for (std::size_t i = 0; i < n; ++i)
+        // Words joined by dashes, outside web addresses: up to six of them.
+        constexpr std::size_t kMaxWoorden = 6;
+        std::size_t gestreept = 0;
+        for (; gestreept < kMaxWoorden; ++gestreept) {
+            const Woord* woord = Kijk(gestreept);
+            if (!woord || woord->inAdres || (gestreept > 0 && woord->voeg != Voeg::streep))
+                break;
+        }
+        if (gestreept >= 4) {
+            std::array<std::string_view, kMaxWoorden> woorden;
+            std::array<Telling, kMaxWoorden> tellingen;
+            for (std::size_t i = 0; i < gestreept; ++i) {
                 woorden[i] = Tekst(*Kijk(i));
-            if (LijktOpCode({woorden.data(), n}))
-                return n;
+                tellingen[i] = Kijk(i)->telling;
+            }
+            // The code's five words first, then four and six: a dash too few or too many.
+            constexpr std::array<std::size_t, 3> kAantallen{5, 4, 6};
+            for (const std::size_t n : kAantallen) {
+                if (n <= gestreept && LijktOpCode({woorden.data(), n}, {tellingen.data(), n}))
+                    return n;
+            }
         }
         return MetSpatiesGetypt() ? 5 : 0;
     }
@@ -639,20 +687,14 @@ public:
     // Three numbers and two blocks of five capitals: a code typed with spaces, or partly so.
     bool MetSpatiesGetypt()
     {
-        if (!Samen(0, 5, false))
-            return false;
-        constexpr std::array<std::size_t, 3> kMaxCijfers{2, 8, 8};
-        for (std::size_t i = 0; i < 5; ++i) {
-            const Woord& woord = *Kijk(i);
-            const std::string_view tekst = Tekst(woord);
-            if (woord.inAdres)
+        for (std::size_t i = 0; i < kDeelLengtes.size(); ++i) {
+            const Woord* woord = Kijk(i);
+            if (!woord || woord->inAdres || (i > 0 && woord->voeg == Voeg::geen) ||
+                woord->lengte > kDeelLengtes[i] || (i >= 3 && woord->lengte != kDeelLengtes[i]))
                 return false;
-            if (i < 3 && (tekst.size() > kMaxCijfers[i] ||
-                          !std::all_of(tekst.begin(), tekst.end(), IsCijfer)))
-                return false;
-            if (i >= 3 &&
-                (tekst.size() != 5 || !std::all_of(tekst.begin(), tekst.end(),
-                                                   [](char c) { return c >= 'A' && c <= 'Z'; })))
+            const std::string_view tekst = Tekst(*woord);
+            if (!std::all_of(tekst.begin(), tekst.end(),
+                             [i](char c) { return i < 3 ? IsCijfer(c) : c >= 'A' && c <= 'Z'; }))
                 return false;
         }
         return true;
@@ -672,9 +714,15 @@ public:
     }
 
 private:
+    // More than the furthest look: a piece of six words, and a code starting in its last.
+    static constexpr std::size_t kVooruit = 16;
+
     std::string_view t_;
     WoordBron bron_;
-    std::deque<Woord> vooruit_;
+    std::array<Woord, kVooruit> ring_{};
+    std::size_t eerste_ = 0;
+    std::size_t aantal_ = 0;
+    bool einde_ = false;
 };
 
 } // namespace
