@@ -272,7 +272,7 @@ struct Woord {
     std::size_t lengte = 0;
     Voeg voeg = Voeg::geen;
     bool inAdres = false; // part of a web address
-    Telling telling;      // of the whole word when it is at most kMaxDeel long, else empty
+    Telling telling;      // of the whole word when it is at most kMaxGeteld long, else empty
 };
 
 // The longest each of a code's five parts may be; its blocks of letters are exactly so long.

@@ -20,8 +20,8 @@
 // A piece that is not a code is refused ("onleesbaar") only when it looks like a mistyped one:
 // four to six words joined by dashes that one slip (a character too many, too few or wrong, or
 // two neighbours swapped) puts in the code's form, or that have the form and fail its check; or,
-// written with spaces, three numbers and two blocks of five capitals. Dates, times, phone numbers,
-// file names and anything in a web address are not codes.
+// written with spaces, three numbers and two blocks of five capitals. So dates, times, phone
+// numbers and file names are passed over without a word, and nothing in a web address is refused.
 #pragma once
 
 #include "deelcode.h"
