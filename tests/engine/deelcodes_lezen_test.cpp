@@ -184,7 +184,9 @@ INSTANTIATE_TEST_SUITE_P(
         ChatVorm{"minus_sign", Vervang(kCode, "-", "\u2212"), {Code(kCode)}},
         ChatVorm{"non_breaking_hyphen", Vervang(kCode, "-", "\u2011"), {Code(kCode)}},
         ChatVorm{"unicode_hyphen", Vervang(kCode, "-", "\u2010"), {Code(kCode)}},
-        ChatVorm{"two_codes_glued_by_a_dash", kCode + "-" + kAnder, {Code(kCode), Code(kAnder)}}),
+        ChatVorm{"two_codes_glued_by_a_dash", kCode + "-" + kAnder, {Code(kCode), Code(kAnder)}},
+        ChatVorm{"name_and_dash_before", "Piet - " + kCode, {Code(kCode)}},
+        ChatVorm{"code_at_the_end_of_a_link", "https://example.nl/klas#" + kCode, {Code(kCode)}}),
     ParamName{});
 
 INSTANTIATE_TEST_SUITE_P(
