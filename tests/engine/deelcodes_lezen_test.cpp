@@ -407,21 +407,25 @@ TEST(LeesDeelcodes, EntriesStayShortAndPlainForAnyBytes)
     std::mt19937 random(11);
     for (int i = 0; i < 200000; ++i)
         bytes += static_cast<char>(random());
-    // One endless run of letters, digits and dashes too.
+    // One endless run of letters, digits and dashes too, a refused piece in every five words.
     for (int i = 0; i < 20000; ++i)
-        bytes += "12-1000-533-ABCDE-";
+        bytes += "12-1000-533-ABCDE-FGHJ-";
     for (const std::string& tekst : {bytes, Utf16(bytes.substr(200000), false, true)}) {
         const Vondsten vondsten = LeesDeelcodes(tekst);
+        EXPECT_GE(vondsten.onleesbaar, 20000u);
         EXPECT_LE(vondsten.lijst.size(), deelcode::kStandaardMaxVondsten);
+        std::size_t weg = 0;
         for (const Vondst& vondst : vondsten.lijst) {
             if (vondst.run)
                 continue;
+            ++weg;
             EXPECT_FALSE(vondst.tekst.empty());
             EXPECT_LE(vondst.tekst.size(), deelcode::kMaxFragment);
             EXPECT_TRUE(std::all_of(vondst.tekst.begin(), vondst.tekst.end(), [](char c) {
                 return c == '-' || std::isalnum(static_cast<unsigned char>(c));
             })) << vondst.tekst;
         }
+        EXPECT_EQ(weg, deelcode::kMaxOnleesbaarInLijst);
     }
 }
 
