@@ -3,6 +3,7 @@
 // bench/engine_bench. Targets: one TrekGroep at 60 persons, texts included, within 1 microsecond;
 // the replay of a shared run at 2 million groups of 23 per second or more (items_per_second).
 #include "deelcode.h"
+#include "deelcodes_lezen.h"
 #include "experiment.h"
 #include "klasresultaat.h"
 #include "naspeling.h"
@@ -82,6 +83,35 @@ void LeesDeelcodesBench(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(chat.size()));
 }
 BENCHMARK(LeesDeelcodesBench);
+
+// Junk pasted with the codes, of range(0) bytes: mistyped codes, each refused (range(1) == 0); one
+// endless run of letters, digits and dashes (1); a code's first half at the end of every line,
+// the next line starting with a sender (2).
+void LeesRommelBench(benchmark::State& state)
+{
+    const auto grootte = static_cast<std::size_t>(state.range(0));
+    std::string rommel;
+    for (std::uint32_t i = 0; rommel.size() < grootte; ++i) {
+        if (state.range(1) == 0) {
+            std::string code = DeelcodeTekst({23, 1000, i % 1000, i});
+            code.back() = code.back() == 'A' ? 'B' : 'A';
+            rommel += code + " ";
+        } else if (state.range(1) == 1) {
+            rommel += "12-1000-533-ABCDE-";
+        } else {
+            rommel += "[14:02] Anouk: ok: ja: 23-1000-533-\n";
+        }
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LeesDeelcodes(rommel));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(rommel.size()));
+}
+BENCHMARK(LeesRommelBench)
+    ->Args({80'000, 0})
+    ->Args({10'000'000, 0})
+    ->Args({10'000'000, 1})
+    ->Args({10'000'000, 2})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "klasresultaat.h"
 
+#include "deelcodes_lezen.h"
 #include "probability.h"
 #include "verloop.h"
 
@@ -95,18 +96,16 @@ Klasresultaat::Toevoeging Klasresultaat::VoegToe(std::string_view tekst)
     nieuw.eerste = regels_.size();
     const std::size_t ruimte = kMaxCodes - std::min(kMaxCodes, regels_.size());
     Vondsten vondsten = LeesDeelcodes(tekst, ruimte);
-    nieuw.vol = vondsten.afgekapt;
+    std::size_t codes = 0;
     for (Vondst& vondst : vondsten.lijst) {
-        if (!vondst.run) {
-            ++nieuw.onleesbaar;
-            if (nieuw.onleesbaar > kMaxOnleesbaarPerToevoeging) {
-                ++nieuw.onleesbaarZonderRegel;
-                continue;
-            }
-        }
+        codes += vondst.run ? 1 : 0;
         VoegRegelToe({std::move(vondst.tekst), vondst.run, std::nullopt, Status::Onleesbaar});
     }
     nieuw.aantal = regels_.size() - nieuw.eerste;
+    nieuw.onleesbaar = vondsten.onleesbaar;
+    nieuw.onleesbaarZonderRegel = vondsten.onleesbaar - (nieuw.aantal - codes);
+    // The reader gives codes the room first: the list is full when codes took all of it.
+    nieuw.vol = vondsten.afgekapt && codes == ruimte;
     return nieuw;
 }
 

@@ -30,9 +30,6 @@ public:
     };
 
     static constexpr std::size_t kMaxCodes = 10'000;
-    // Of the pieces of one paste that looked like codes and are none, this many get a row of
-    // their own; the rest are only counted, so that junk never crowds out codes.
-    static constexpr std::size_t kMaxOnleesbaarPerToevoeging = 20;
     // Longer runs are not replayed and not counted.
     static constexpr std::int64_t kMaxNagerekend = 10'000'000;
 
@@ -65,8 +62,8 @@ public:
         bool binnenBand = false;
     };
 
-    // Takes every code in the text, and a sample of the pieces that looked like one, as new rows,
-    // up to kMaxCodes rows in all. A run replayed before gets its result at once; the others wait
+    // Takes every code in the text, and the first few pieces that looked like one (the rest only
+    // counted, so that junk never crowds out codes), as new rows, up to kMaxCodes rows in all. A run replayed before gets its result at once; the others wait
     // for Nareken or ZetNagerekend.
     Toevoeging VoegToe(std::string_view tekst);
     // Removes the rows with these numbers; numbers past the end are skipped.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "klasteksten.h"
 
+#include "deelcodes_lezen.h"
 #include "probability.h"
 #include "verloop.h"
 
@@ -76,8 +77,8 @@ std::string ToevoegSamenvatting(const Klasresultaat& klas, const Klasresultaat::
     }
     if (samenvatting.empty())
         samenvatting = "Geen codes gevonden";
-    if (nieuw.onleesbaarZonderRegel > 0) {
-        samenvatting += " (de eerste " + std::to_string(Klasresultaat::kMaxOnleesbaarPerToevoeging) +
+    if (nieuw.onleesbaar > deelcode::kMaxOnleesbaarInLijst) {
+        samenvatting += " (de eerste " + std::to_string(deelcode::kMaxOnleesbaarInLijst) +
                         " onleesbare staan in de lijst)";
     }
     if (nieuw.vol) {

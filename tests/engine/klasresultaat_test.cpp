@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "klasresultaat.h"
+#include "deelcodes_lezen.h"
 #include "klasteksten.h"
 #include "narekenrij.h"
 #include "naspeling.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -354,13 +356,16 @@ TEST(Klasresultaat, HoldsAtMostTenThousandCodes)
     for (std::uint32_t zaad = 0; zaad < Klasresultaat::kMaxCodes - 1; ++zaad)
         codes += DeelcodeTekst({23, 1, 0, zaad}) + "\n";
     EXPECT_FALSE(klas.VoegToe(codes).vol);
-    const auto vol = klas.VoegToe("23-1-0-AAAAA-AAAAA 23-1-0-BBBBB-BBBBB");
+    // Room for one more: of two codes the first is taken.
+    const auto vol =
+        klas.VoegToe(Echt(23, 10, 20'000u) + " " + Echt(23, 10, 20'001u) + " 23-1-0-AAAAA-AAAAA");
     EXPECT_TRUE(vol.vol);
     EXPECT_EQ(vol.aantal, 1u);
     EXPECT_EQ(klas.Regels().size(), Klasresultaat::kMaxCodes);
+    klas.Nareken(1'000'000'000);
     EXPECT_EQ(ToevoegSamenvatting(klas, vol),
-              "1 code onleesbaar. De lijst is vol: hoogstens 10000 codes, de rest is niet "
-              "toegevoegd");
+              "1 code geteld, 1 onleesbaar. De lijst is vol: hoogstens 10000 codes, de rest is "
+              "niet toegevoegd");
     EXPECT_TRUE(klas.VoegToe(DeelcodeTekst({23, 1, 0, 1u})).vol);
 }
 
@@ -373,8 +378,8 @@ TEST(Klasresultaat, PiecesThatAreNoCodeGetASampleOfRows)
     const auto nieuw = klas.VoegToe(rommel + Echt(23, 10, 1u));
     klas.Nareken(1'000'000);
     EXPECT_EQ(nieuw.onleesbaar, 50u);
-    EXPECT_EQ(nieuw.onleesbaarZonderRegel, 50u - Klasresultaat::kMaxOnleesbaarPerToevoeging);
-    EXPECT_EQ(klas.Regels().size(), Klasresultaat::kMaxOnleesbaarPerToevoeging + 1);
+    EXPECT_EQ(nieuw.onleesbaarZonderRegel, 50u - deelcode::kMaxOnleesbaarInLijst);
+    EXPECT_EQ(klas.Regels().size(), deelcode::kMaxOnleesbaarInLijst + 1);
     EXPECT_EQ(klas.Regels().back().status, Status::Geteld);
     EXPECT_EQ(ToevoegSamenvatting(klas, nieuw),
               "1 code geteld, 50 onleesbaar (de eerste 20 onleesbare staan in de lijst)");
@@ -436,6 +441,13 @@ TEST_P(KeptLists, AreReadAsFarAsTheyCanBe)
 }
 
 const std::string kKop1 = "Verjaardagsprobleem klascodes 1\n";
+
+std::string KleineLetters(std::string tekst)
+{
+    for (char& teken : tekst)
+        teken = static_cast<char>(std::tolower(static_cast<unsigned char>(teken)));
+    return tekst;
+}
 const std::string kA = DeelcodeTekst({23, 100, 55, 1u});
 const std::string kB = DeelcodeTekst({25, 10, 5, 2u});
 
@@ -460,8 +472,9 @@ INSTANTIATE_TEST_SUITE_P(
         Bewaring{"trailing_spaces", kKop1 + kA + "  \n" + kB + "\t\n", 2, 0, false},
         Bewaring{"no_final_line_feed", kKop1 + kA + "\n" + kB, 2, 0, false},
         Bewaring{"a_name_beside_a_code", kKop1 + kA + " (Piet)\n" + kB + "\n", 2, 0, true},
-        Bewaring{"lower_case", kKop1 + "23-100-55-" + std::string("abcde") + "\n", 1, 0, false},
-        Bewaring{"last_line_cut_short", kKop1 + kA + "\n23-1000-503-NJF", 2, 0, false},
+        Bewaring{"lower_case", kKop1 + KleineLetters(kA) + "\n", 1, 0, false},
+        Bewaring{"last_line_cut_short", kKop1 + kB + "\n" + kA.substr(0, kA.size() - 1), 2, 0,
+                 false},
         Bewaring{"last_line_cut_before_its_letters", kKop1 + kA + "\n23-1000-50", 1, 1, true},
         Bewaring{"a_line_of_text", kKop1 + kA + "\nnotities van dinsdag\n" + kB + "\n", 2, 1,
                  true},

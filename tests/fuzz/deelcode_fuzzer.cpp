@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary text to the reader of share codes, as a teacher's paste, and to the reader of the
 // kept list. Neither may crash, hang or grow without bound, and what they take must be sound:
-// every code found reads back as itself, every refused piece is short, and a kept list that reads
-// is written back the same.
+// every code found reads back as itself, every refused piece is short and plain, only the first
+// refused pieces take room in the list, and a kept list that reads is written back the same.
 #include "deelcode.h"
+#include "deelcodes_lezen.h"
 #include "klasresultaat.h"
 #include "require.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -17,15 +21,38 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     constexpr std::size_t kMax = 50;
     const Vondsten vondsten = LeesDeelcodes(text, kMax);
     Require(vondsten.lijst.size() <= kMax);
+    std::size_t refused = 0;
     for (const Vondst& vondst : vondsten.lijst) {
         if (vondst.run) {
             Require(vondst.tekst.size() <= deelcode::kMaxLengte);
             Require(LeesDeelcode(vondst.tekst) == vondst.run);
             Require(DeelcodeTekst(*vondst.run) == vondst.tekst);
         } else {
+            ++refused;
             Require(!vondst.tekst.empty() && vondst.tekst.size() <= deelcode::kMaxFragment);
+            Require(std::all_of(vondst.tekst.begin(), vondst.tekst.end(), [](char c) {
+                return c == '-' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ||
+                       (c >= 'a' && c <= 'z');
+            }));
         }
     }
+    Require(refused <= std::min(vondsten.onleesbaar, deelcode::kMaxOnleesbaarInLijst));
+    if (!vondsten.afgekapt)
+        Require(refused == std::min(vondsten.onleesbaar, deelcode::kMaxOnleesbaarInLijst));
+    // A smaller maximum cuts the list of codes short, and changes nothing else.
+    const Vondsten ruim = LeesDeelcodes(text);
+    Require(ruim.onleesbaar == vondsten.onleesbaar);
+    std::vector<std::string> codes;
+    for (const Vondst& vondst : ruim.lijst) {
+        if (vondst.run)
+            codes.push_back(vondst.tekst);
+    }
+    std::size_t code = 0;
+    for (const Vondst& vondst : vondsten.lijst) {
+        if (vondst.run)
+            Require(code < codes.size() && codes[code++] == vondst.tekst);
+    }
+    Require(vondsten.afgekapt || code == codes.size());
 
     if (const std::optional<Klasresultaat> klas = Klasresultaat::LeesBewaard(text)) {
         Require(klas->Regels().size() <= Klasresultaat::kMaxCodes);
