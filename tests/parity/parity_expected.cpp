@@ -119,9 +119,14 @@ public:
 
         if (wat == "type") {
             veld_.clear();
-            for (char teken : tekst) {
-                veld_ += teken;
+            for (std::size_t i = 0; i < tekst.size(); ++i) {
+                veld_ += tekst[i];
                 Voer(hoofd_.EdAantalChange(veld_));
+                // The message takes the keys that follow, in every edition.
+                if (!melding_.empty() && i + 1 < tekst.size()) {
+                    std::cerr << "a refused key must end its step: " << regel << '\n';
+                    std::exit(2);
+                }
             }
         } else if (wat == "paste") {
             codes_ = tekst;

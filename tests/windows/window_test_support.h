@@ -59,6 +59,9 @@ inline int exitCodeAfterClosing(QWidget* window)
     return QCoreApplication::exec();
 }
 
+// The draws of the shared scripts: 12:34:56.789 UTC, as the page's tests fix their clock.
+inline constexpr std::uint32_t kSeed = 45296789;
+
 // The program as main() makes it, its draws seeded from a fixed time (milliseconds since
 // midnight) and the class's list kept in a folder of its own; the companion windows made when
 // first asked for, as in the program.

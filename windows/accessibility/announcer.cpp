@@ -22,4 +22,5 @@ void Announcer::announce(const QString& sentence)
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
 #endif
+    emit announced(sentence);
 }

@@ -19,4 +19,8 @@ public:
 
     // A sentence, never empty: a notification without words is read as its role alone.
     void announce(const QString& sentence);
+
+signals:
+    // A sentence went to the screen reader.
+    void announced(const QString& sentence);
 };
