@@ -73,18 +73,18 @@ void Klasvenster::Vertel(Reactie& reactie, std::string zin)
         reactie.aankondiging.append(". ").append(zin);
 }
 
-Reactie Klasvenster::Bewaar()
+Klasvenster::Bewaring Klasvenster::Bewaar()
 {
-    Reactie reactie;
+    Bewaring bewaring;
     if (beschermd_) {
         opslagmelding_ = klasteksten::BewaarFout(klasteksten::Opslagfout::Beschermd, {});
-        return reactie;
+        return bewaring;
     }
     const bool hadProbleem = !opslagmelding_.empty();
     if (!opslag_.Vergrendel()) {
         opslagmelding_ = klasteksten::BewaarFout(
             klasteksten::Opslagfout::Anders, "een ander venster van het programma bewaart net");
-        return reactie;
+        return bewaring;
     }
     std::size_t elders = 0;
     const Klasopslag::Gelezen gelezen = opslag_.Lees();
@@ -100,7 +100,7 @@ Reactie Klasvenster::Bewaar()
             opslag_.Ontgrendel();
             beschermd_ = true;
             opslagmelding_ = klasteksten::BewaarFout(klasteksten::Opslagfout::Beschermd, {});
-            return reactie;
+            return bewaring;
         }
     }
     const std::string tekst = klas_.BewaarTekst();
@@ -111,19 +111,27 @@ Reactie Klasvenster::Bewaar()
         const bool nieuw = opslagmelding_.empty();
         opslagmelding_ = klasteksten::BewaarFout(fout.soort, fout.detail);
         if (nieuw)
-            reactie.aankondiging = opslagmelding_;
+            bewaring.opslag = opslagmelding_;
     } else {
         laatstGezien_ = tekst;
         basis_ = klas_.Teksten();
         opslagmelding_.clear();
         if (hadProbleem)
-            reactie.aankondiging = klasteksten::kWeerBewaard;
+            bewaring.opslag = klasteksten::kWeerBewaard;
     }
-    if (elders > 0) {
-        const std::string zin = klasteksten::Elders(elders);
-        reactie.aankondiging =
-            reactie.aankondiging.empty() ? zin : reactie.aankondiging + ". " + zin;
-    }
+    if (elders > 0)
+        bewaring.elders = klasteksten::Elders(elders);
+    return bewaring;
+}
+
+Reactie Klasvenster::Vertel(std::string zin, const Bewaring& bewaring)
+{
+    Reactie reactie;
+    if (!bewaring.elders.empty())
+        zin = zin.empty() ? bewaring.elders : zin + ". " + bewaring.elders;
+    Vertel(reactie, std::move(zin));
+    if (!bewaring.opslag.empty())
+        reactie.aankondiging.append(". ").append(bewaring.opslag);
     return reactie;
 }
 
@@ -134,15 +142,9 @@ Reactie Klasvenster::ToevoegenClick(std::string_view geplakt)
     const Klasresultaat::Toevoeging nieuw = klas_.VoegToe(geplakt);
     laatste_ = nieuw;
     klas_.Nareken(kDirecteWerk);
-    Reactie reactie = Bewaar();
-    // The summary first: the save's own news, if any, after it.
-    const std::string bewaard = std::move(reactie.aankondiging);
-    reactie.aankondiging.clear();
-    Vertel(reactie, ToevoegSamenvatting(klas_, nieuw));
-    if (!bewaard.empty())
-        reactie.aankondiging.append(". ").append(bewaard);
+    const Bewaring bewaring = Bewaar();
     ++versie_;
-    return reactie;
+    return Vertel(ToevoegSamenvatting(klas_, nieuw), bewaring);
 }
 
 Reactie Klasvenster::Verwijder(std::vector<std::size_t> rijen)
@@ -154,12 +156,7 @@ Reactie Klasvenster::Verwijder(std::vector<std::size_t> rijen)
         return {};
     klas_.Verwijder(rijen);
     laatste_.reset();
-    Reactie reactie = Bewaar();
-    const std::string bewaard = std::move(reactie.aankondiging);
-    reactie.aankondiging.clear();
-    Vertel(reactie, klasteksten::Verwijderd(rijen.size()));
-    if (!bewaard.empty())
-        reactie.aankondiging.append(". ").append(bewaard);
+    Reactie reactie = Vertel(klasteksten::Verwijderd(rijen.size()), Bewaar());
     // The keyboard stays in the table, on the row after the removed ones.
     if (!klas_.Regels().empty())
         reactie.huidigeRij = static_cast<int>(std::min(rijen.front(), klas_.Regels().size() - 1));
@@ -180,14 +177,9 @@ Reactie Klasvenster::AllesWissen()
     klas_.Wis();
     laatste_.reset();
     overhandigd_.clear();
-    Reactie reactie = Bewaar();
-    const std::string bewaard = std::move(reactie.aankondiging);
-    reactie.aankondiging.clear();
-    Vertel(reactie, std::string(klasteksten::kAllesGewist));
-    if (!bewaard.empty())
-        reactie.aankondiging.append(". ").append(bewaard);
+    const Bewaring bewaring = Bewaar();
     ++versie_;
-    return reactie;
+    return Vertel(std::string(klasteksten::kAllesGewist), bewaring);
 }
 
 void Klasvenster::TrechterAantalChange(std::int32_t aantal)
@@ -236,12 +228,19 @@ Reactie Klasvenster::NaNarekenen(bool wachtte)
         Vertel(reactie, ToevoegSamenvatting(klas_, *laatste_));
     // What the replays found is kept, so that a restart need not replay it again.
     if (AllesNagerekend()) {
-        Reactie bewaard = Bewaar();
-        if (!bewaard.aankondiging.empty()) {
-            reactie.aankondiging = reactie.aankondiging.empty()
-                                       ? bewaard.aankondiging
-                                       : reactie.aankondiging + ". " + bewaard.aankondiging;
+        const Bewaring bewaring = Bewaar();
+        if (!bewaring.elders.empty()) {
+            if (reactie.aankondiging.empty()) {
+                Vertel(reactie, bewaring.elders);
+            } else {
+                samenvatting_.append(". ").append(bewaring.elders);
+                reactie.aankondiging.append(". ").append(bewaring.elders);
+            }
         }
+        if (!bewaring.opslag.empty())
+            reactie.aankondiging = reactie.aankondiging.empty()
+                                       ? bewaring.opslag
+                                       : reactie.aankondiging + ". " + bewaring.opslag;
     }
     return reactie;
 }

@@ -90,8 +90,15 @@ public:
 private:
     using Sleutel = std::tuple<std::int32_t, std::int64_t, std::uint32_t>;
     void Lees();
-    // Writes the list, merged first with what another copy kept meanwhile; what to say of it.
-    Reactie Bewaar();
+    // Writes the list, merged first with what another copy kept meanwhile. What to say of it: how
+    // the save went, where that is news, and what the other copy added.
+    struct Bewaring {
+        std::string opslag;
+        std::string elders;
+    };
+    Bewaring Bewaar();
+    // Says the sentence, shown under Toevoegen, with what saving it brought.
+    Reactie Vertel(std::string zin, const Bewaring& bewaring);
     void Vertel(Reactie& reactie, std::string zin);
     Reactie NaNarekenen(bool wachtte);
 

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QStorageInfo>
 
 #include <chrono>
 
@@ -20,8 +21,14 @@ namespace {
 // list takes milliseconds, so this much means the other copy hangs.
 constexpr int kLockWait = 3000;
 
-Klasopslag::Fout failure(QFileDevice::FileError error, const QString& detail)
+Klasopslag::Fout failure(QFileDevice::FileError error, const QString& detail,
+                         const QString& folder, std::size_t needed)
 {
+    // A disk that filled up is not always told as such: the room left says it.
+    const QStorageInfo disk(folder);
+    if (error != QFileDevice::PermissionsError && disk.isValid() && disk.bytesAvailable() >= 0 &&
+        static_cast<std::size_t>(disk.bytesAvailable()) < needed + 4096)
+        return {Opslagfout::Vol, {}};
     switch (error) {
     case QFileDevice::ResourceError:
         return {Opslagfout::Vol, texts::toEngine(detail)};
@@ -103,11 +110,11 @@ Klasopslag::Fout KlasresultaatStore::Bewaar(std::string_view tekst)
         return {Opslagfout::GeenToegang, texts::toEngine(QDir::toNativeSeparators(folder))};
     QSaveFile file(path_);
     if (!file.open(QIODevice::WriteOnly))
-        return failure(file.error(), file.errorString());
+        return failure(file.error(), file.errorString(), folder, tekst.size());
     if (file.write(tekst.data(), static_cast<qint64>(tekst.size())) !=
             static_cast<qint64>(tekst.size()) ||
         !file.commit()) {
-        const Fout fout = failure(file.error(), file.errorString());
+        const Fout fout = failure(file.error(), file.errorString(), folder, tekst.size());
         file.cancelWriting();
         return fout;
     }

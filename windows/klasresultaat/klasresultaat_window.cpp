@@ -2,6 +2,7 @@
 #include "klasresultaat/klasresultaat_window.h"
 
 #include "accessibility/announcer.h"
+#include "controls/text_area.h"
 #include "controls/text_table_model.h"
 #include "klasresultaat/klasresultaat_store.h"
 #include "klasresultaat/naspeling_worker.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -54,16 +56,16 @@ TForm4::TForm4(std::unique_ptr<Klasopslag> store, QWidget* parent)
     showTimer_->setSingleShot(true);
     showTimer_->setInterval(kShowInterval);
     connect(showTimer_, &QTimer::timeout, this, &TForm4::showClass);
-    // Another copy of the program may keep the same list; what it adds shows here too.
-    if (const auto* file = dynamic_cast<const KlasresultaatStore*>(store_.get())) {
+    // Another copy of the program may keep the same list; what it adds shows here too. The
+    // folder is watched as well, for a list that another copy makes or replaces whole.
+    if (dynamic_cast<const KlasresultaatStore*>(store_.get())) {
         watcher_ = new QFileSystemWatcher(this);
-        const QString path = file->path();
-        connect(watcher_, &QFileSystemWatcher::fileChanged, this, [this, path] {
-            // A file replaced whole is a new file to watch.
-            if (!watcher_->files().contains(path))
-                watcher_->addPath(path);
+        const auto changed = [this] {
+            watchStore();
             carryOut(klas_.OpslagGewijzigd());
-        });
+        };
+        connect(watcher_, &QFileSystemWatcher::fileChanged, this, changed);
+        connect(watcher_, &QFileSystemWatcher::directoryChanged, this, changed);
     }
     zoomChanged();
     showClass();
@@ -74,9 +76,8 @@ TForm4::~TForm4() = default;
 void TForm4::buildControls()
 {
     auto* codesLabel = new QLabel(texts::fixedText("CodesLabel"), this);
-    codes_ = new QPlainTextEdit(this);
+    codes_ = new TextArea(this);
     codes_->setObjectName(QStringLiteral("Codes"));
-    codes_->setTabChangesFocus(true);
     codes_->setAccessibleName(codesLabel->text());
     codesLabel->setBuddy(codes_);
 
@@ -244,8 +245,7 @@ void TForm4::zoomChanged()
 void TForm4::showEvent(QShowEvent* event)
 {
     CompanionWindow::showEvent(event);
-    if (watcher_ && watcher_->files().isEmpty())
-        watcher_->addPath(static_cast<KlasresultaatStore*>(store_.get())->path());
+    watchStore();
     // The list is read when the window is first shown, not while the program starts.
     const Reactie geopend = klas_.Geopend();
     showClass();
@@ -281,6 +281,18 @@ void TForm4::carryOut(const Reactie& reactie)
     }
     if (!reactie.aankondiging.empty())
         announcer_->announce(texts::fromEngine(reactie.aankondiging));
+}
+
+void TForm4::watchStore()
+{
+    if (!watcher_)
+        return;
+    const QString path = static_cast<KlasresultaatStore*>(store_.get())->path();
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!watcher_->directories().contains(folder) && QFileInfo::exists(folder))
+        watcher_->addPath(folder);
+    if (!watcher_->files().contains(path) && QFileInfo::exists(path))
+        watcher_->addPath(path);
 }
 
 void TForm4::handOutReplays()

@@ -19,9 +19,9 @@ class NaspelingWorker;
 class QComboBox;
 class QFileSystemWatcher;
 class QLabel;
-class QPlainTextEdit;
 class QTableView;
 class QTimer;
+class TextArea;
 class TextTableModel;
 class TrechterPlot;
 
@@ -49,6 +49,8 @@ private:
     void removeSelectedCodes();
     void carryOut(const Reactie& reactie);
     void handOutReplays();
+    // Watches the list's file and folder, as far as they are there yet.
+    void watchStore();
     // Shows the controller's state: at once, or (while replays come in) at most a few times a
     // second.
     void showClass();
@@ -59,7 +61,7 @@ private:
     Klasvenster klas_;
     std::uint64_t shownVersion_ = 0;
 
-    QPlainTextEdit* codes_ = nullptr;
+    TextArea* codes_ = nullptr;
     QLabel* samenvatting_ = nullptr;
     QLabel* opslagmelding_ = nullptr;
     Announcer* announcer_ = nullptr;
