@@ -65,6 +65,16 @@ std::optional<std::int64_t> LeesGetal(std::string_view deel, std::size_t maxCijf
     return getal;
 }
 
+// The number that times x gives 1 modulo 37; x not a multiple of 37.
+int Inverse(int x)
+{
+    // By Fermat: x^35 = x^-1 modulo the prime 37.
+    int macht = 1;
+    for (int i = 0; i < deelcode::kModulus - 2; ++i)
+        macht = macht * (x % deelcode::kModulus) % deelcode::kModulus;
+    return macht;
+}
+
 int Controlesom(std::string_view tekst)
 {
     int som = 0;
@@ -77,12 +87,22 @@ int Controlesom(std::string_view tekst)
 
 int deelcode::Waarde(char teken)
 {
-    if (IsCijfer(teken))
-        return teken - '0';
-    if (teken == '-')
-        return 10;
-    const auto plaats = kLetters.find(Hoofdletter(teken));
-    return plaats == std::string_view::npos ? -1 : 11 + static_cast<int>(plaats);
+    // Every character's value at once: reading a chat looks up tens of thousands.
+    static constexpr std::array<std::int8_t, 256> kWaarden = [] {
+        std::array<std::int8_t, 256> waarden{};
+        waarden.fill(-1);
+        for (char cijfer = '0'; cijfer <= '9'; ++cijfer)
+            waarden[static_cast<unsigned char>(cijfer)] = static_cast<std::int8_t>(cijfer - '0');
+        waarden[static_cast<unsigned char>('-')] = 10;
+        for (std::size_t i = 0; i < kLetters.size(); ++i) {
+            const char letter = kLetters[i];
+            waarden[static_cast<unsigned char>(letter)] = static_cast<std::int8_t>(11 + i);
+            waarden[static_cast<unsigned char>(letter - 'A' + 'a')] =
+                static_cast<std::int8_t>(11 + i);
+        }
+        return waarden;
+    }();
+    return kWaarden[static_cast<unsigned char>(teken)];
 }
 
 std::string DeelcodeTekst(const Deelcode& run)
@@ -111,17 +131,21 @@ std::string DeelcodeTekst(const Deelcode& run)
 
     // Of the pairs of letters that make the sum a multiple of 37 (14 or 15 of the 529), the hash
     // picks one, so that a code's last two letters check more than the sum alone.
+    // For each first letter a, the second is the one whose value v makes
+    // som + gewicht * a + (gewicht + 1) * v a multiple of 37, if that value is a letter's: as 37
+    // is prime, v is the remainder times the inverse of gewicht + 1. Taking the first letters in
+    // order gives the pairs in order.
     const int som = Controlesom(code);
     const int gewicht = static_cast<int>(code.size()) + 1;
-    std::array<std::array<char, 2>, 23 * 23> paren{};
+    const int inverse = Inverse(gewicht + 1);
+    std::array<std::array<char, 2>, 23> paren{};
     std::size_t aantalParen = 0;
     for (char a : deelcode::kLetters) {
-        for (char b : deelcode::kLetters) {
-            const int totaal =
-                som + gewicht * deelcode::Waarde(a) + (gewicht + 1) * deelcode::Waarde(b);
-            if (totaal % deelcode::kModulus == 0)
-                paren[aantalParen++] = {a, b};
-        }
+        const int rest = (som + gewicht * deelcode::Waarde(a)) % deelcode::kModulus;
+        const int waarde = (deelcode::kModulus - rest) % deelcode::kModulus * inverse %
+                           deelcode::kModulus;
+        if (waarde >= 11 && waarde < 11 + static_cast<int>(deelcode::kLetters.size()))
+            paren[aantalParen++] = {a, deelcode::kLetters[static_cast<std::size_t>(waarde - 11)]};
     }
     const auto& paar = paren[(hash / kHashWaarden) % aantalParen];
     code.append(paar.data(), paar.size());

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <unordered_map>
 
 namespace {
 
@@ -223,9 +224,12 @@ void Klasresultaat::BepaalStatussen() const
         bool wacht = false;
         std::optional<std::size_t> telt; // the row that counts
     };
-    std::map<std::pair<std::int32_t, std::uint32_t>, Run> runs;
+    // By size and start state, which fit one 64-bit key.
+    std::unordered_map<std::uint64_t, Run> runs;
+    runs.reserve(regels_.size());
     const auto runVan = [&runs](const Deelcode& code) -> Run& {
-        return runs[{code.aantal, code.startZaad}];
+        return runs[static_cast<std::uint64_t>(static_cast<std::uint32_t>(code.aantal)) << 32 |
+                    code.startZaad];
     };
     wachtend_ = 0;
     for (std::size_t rij = 0; rij < regels_.size(); ++rij) {

@@ -45,6 +45,7 @@ void Klasvenster::Lees()
         }
     }
     klas_ = std::move(bewaard->klas);
+    nieuwWerk_ = true;
     laatstGezien_ = *gelezen.tekst;
     basis_ = klas_.Teksten();
 }
@@ -96,6 +97,7 @@ Klasvenster::Bewaring Klasvenster::Bewaar()
             daar = Klasresultaat::LeesBewaard(*gelezen.tekst);
         if (daar) {
             elders = klas_.VoegSamen(basis_, daar->klas);
+            nieuwWerk_ = true;
         } else if (!opslag_.ZetOpzij(false)) {
             opslag_.Ontgrendel();
             beschermd_ = true;
@@ -141,6 +143,7 @@ Reactie Klasvenster::ToevoegenClick(std::string_view geplakt)
         Lees();
     const Klasresultaat::Toevoeging nieuw = klas_.VoegToe(geplakt);
     laatste_ = nieuw;
+    nieuwWerk_ = true;
     klas_.Nareken(kDirecteWerk);
     const Bewaring bewaring = Bewaar();
     ++versie_;
@@ -200,6 +203,7 @@ Reactie Klasvenster::OpslagGewijzigd()
         return {};
     laatste_.reset();
     const std::size_t elders = klas_.VoegSamen(basis_, daar->klas);
+    nieuwWerk_ = true;
     laatstGezien_ = *gelezen.tekst;
     basis_ = daar->klas.Teksten();
     ++versie_;
@@ -211,6 +215,9 @@ Reactie Klasvenster::OpslagGewijzigd()
 
 std::vector<Deelcode> Klasvenster::NeemTeNarekenen()
 {
+    if (!nieuwWerk_)
+        return {};
+    nieuwWerk_ = false;
     std::vector<Deelcode> runs;
     for (const Deelcode& run : klas_.TeNarekenen()) {
         if (overhandigd_.insert({run.aantal, run.groepen, run.startZaad}).second)

@@ -116,6 +116,8 @@ private:
 
     std::optional<Klasresultaat::Toevoeging> laatste_;
     std::set<Sleutel> overhandigd_;
+    // Rows came in since the runs to replay were last handed out.
+    bool nieuwWerk_ = false;
     std::optional<std::int32_t> gekozenAantal_;
     std::string samenvatting_;
     std::string opslagmelding_;
