@@ -57,12 +57,14 @@ Groep BekijkGroep(std::vector<std::int32_t> dagen, std::int32_t k)
     groep.k = k;
     groep.dagen = std::move(dagen);
 
-    // Persons sorted by day (and by number within a day, as the sort is stable), so that each
-    // day's persons stand together.
+    // Persons sorted by day and, within a day, by number, so that each day's persons stand
+    // together in order.
     std::vector<std::int32_t> volgorde(groep.dagen.size());
     std::iota(volgorde.begin(), volgorde.end(), 0);
-    std::stable_sort(volgorde.begin(), volgorde.end(), [&groep](std::int32_t a, std::int32_t b) {
-        return groep.dagen[static_cast<std::size_t>(a)] < groep.dagen[static_cast<std::size_t>(b)];
+    std::sort(volgorde.begin(), volgorde.end(), [&groep](std::int32_t a, std::int32_t b) {
+        const std::int32_t dagA = groep.dagen[static_cast<std::size_t>(a)];
+        const std::int32_t dagB = groep.dagen[static_cast<std::size_t>(b)];
+        return dagA != dagB ? dagA < dagB : a < b;
     });
     for (std::size_t begin = 0; begin < volgorde.size();) {
         const std::int32_t dag = groep.dagen[static_cast<std::size_t>(volgorde[begin])];

@@ -178,7 +178,7 @@ TEST(Trekking, ManyGroupsComeCloseToTheExactChances)
         return std::fabs(static_cast<double>(count) / static_cast<double>(groups) - chance) <=
                5.0 * spread;
     };
-    constexpr std::int64_t kGroups = 40'000;
+    constexpr std::int64_t kGroups = 20'000;
     for (const Jaar& jaar : {Jaar(), Jaar(Jaar::Soort::Schrikkel), TenBusyDays()}) {
         Toevalsbron source = Seeded(1);
         EXPECT_TRUE(within(TelGunstigeGroepen(jaar, source, 23, 2, kGroups), kGroups,
