@@ -13,6 +13,7 @@
 #include "onderzoek/jaar.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // A day that k or more persons of a group share.
@@ -44,6 +45,11 @@ Groep TrekGroep(const Jaar& jaar, Toevalsbron& bron, std::int32_t n, std::int32_
 // The same description of days that were not drawn, such as a class's birthdays (any day
 // numbers, for instance those of the 366-day calendar).
 Groep BekijkGroep(std::vector<std::int32_t> dagen, std::int32_t k);
+
+// "persoon 3", "personen 3 en 17", "personen 3, 17 en 40": persons in the order given.
+std::string PersonenTekst(const std::vector<std::int32_t>& personen);
+// "personen 3, 17 en 40 op 5 jun", "personen 2 en 9 op maandag", "personen 1 en 4 in maart".
+std::string GedeeldeDagTekst(const GedeeldeDag& gedeeld, const Jaar& jaar);
 
 // "Someone has my birthday": my day, then n others.
 struct MijnVerjaardagGroep {
