@@ -9,8 +9,8 @@
 // call below takes at most some tens of milliseconds in an optimised build, also at 10,000 days
 // and k = 5 (see bench/onderzoek_bench.cpp).
 //
-// Preconditions, as the window offers them: k from 2 to kMaxK, n from 0 to kMaxPersonen (a
-// larger n is answered too, but is not what the times above were measured for).
+// Preconditions, as the window offers them: k from 2 to kMaxK (else std::invalid_argument), n
+// from 0 to kMaxPersonen (a larger n is answered too, but the times above are not promised).
 #pragma once
 
 #include "onderzoek/jaar.h"
@@ -29,8 +29,8 @@ inline constexpr double kStaart = 1e-12;
 // P(at least k of n persons share one day). 0 for n < k; 1 for n above (k - 1) times the days
 // that can be drawn (no room left without k on one day).
 double KansZelfdeDag(const Jaar& jaar, std::int32_t n, std::int32_t k);
-// KansZelfdeDag for n = 0 to nMax at once, index n; for a plot or a table, in the time of one
-// value at nMax.
+// KansZelfdeDag for n = 0 to nMax at once, index n; for a plot or a table, in about the time of
+// one value at nMax (beyond m + 1 at more than 366 days, each value is an integral of its own).
 std::vector<double> KansZelfdeDagReeks(const Jaar& jaar, std::int32_t nMax, std::int32_t k);
 
 // P(at least one of n others has my birthday), my birthday drawn from the same year:
@@ -38,8 +38,9 @@ std::vector<double> KansZelfdeDagReeks(const Jaar& jaar, std::int32_t nMax, std:
 double KansOpMijnVerjaardag(const Jaar& jaar, std::int32_t n);
 
 // The smallest group size n with KansZelfdeDag(jaar, n, k) >= 50 %. It always exists, and is at
-// most (k - 1) times the days that can be drawn, plus one; it may lie beyond kMaxPersonen (some
-// 3,800 at 10,000 days and k = 5). Decided on the computed values of n - 1 and n.
+// most (k - 1) times the days that can be drawn, plus one; it may lie beyond kMaxPersonen (4108
+// at 10,000 days and k = 5). Decided on the computed values of n - 1 and n, each well within the
+// accuracy above of its exact value.
 std::int32_t HelftVanaf(const Jaar& jaar, std::int32_t k);
 // The smallest number of others n with KansOpMijnVerjaardag(jaar, n) >= 50 % (253 for 365
 // days). It always exists: at most 6,932 at 10,000 days, and below 2,200 for any weights of at

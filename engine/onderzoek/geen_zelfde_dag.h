@@ -30,11 +30,12 @@
 
 class GeenZelfdeDag {
 public:
-    // k from 2 up; the tests and the window use 2 to 5.
+    // k from 2 to 64 (the window uses 2 to 5); throws std::invalid_argument otherwise.
     GeenZelfdeDag(const Jaar& jaar, std::int32_t k);
 
     // Q(n): 1 for n < k, 0 for n > Grens(). Values are kept, so asking for n = 0, 1, 2, ... in
-    // turn costs about as much as asking for the last one alone.
+    // turn costs about as much as asking for the last one alone; only beyond m + 1 with more than
+    // 366 days is each value an integral of its own (some tens of microseconds).
     double Kans(std::int32_t n);
     // The most persons that can be spread without k on one day: (k - 1) times the days with a
     // chance above 0. Q is 0 beyond.

@@ -27,7 +27,7 @@
 //
 // A class's birthdays: one per line, or several on a line separated by commas or semicolons;
 // empty lines and pieces are skipped. Day before month, in any case: "5 juni", "5 jun", "5 jun.",
-// "05-06", "5/6", "5-6", "5.6", "5-jun", each optionally with a year of two or four digits
+// "05-06", "5/6", "5-6", "5.6", "5 6", "5-jun", each optionally with a year of two or four digits
 // ("5 juni 2011", "05-06-2011", "5/6/11"), or year first as in 2011-06-05. Month names in full or
 // abbreviated: jan, feb/febr, mrt/maa, apr, mei, jun, jul, aug, sep/sept, okt, nov, dec. 29
 // February is a birthday, unless the year given has no 29 February. At most kMaxVerjaardagen.
