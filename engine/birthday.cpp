@@ -21,6 +21,20 @@ Toevalsbron::Toevalsbron(Klok klok)
 {
 }
 
+void Toevalsbron::Overslaan(std::uint64_t stappen)
+{
+    // A step is the map x -> a x + c; doing it twice is x -> a^2 x + (a c + c). Squaring the map
+    // for every bit of stappen and applying it where the bit is set takes all steps at once.
+    std::uint32_t a = 134775813u;
+    std::uint32_t c = 1u;
+    for (; stappen != 0; stappen >>= 1) {
+        if (stappen & 1u)
+            zaad_ = zaad_ * a + c;
+        c = a * c + c;
+        a = a * a;
+    }
+}
+
 namespace {
 
 struct Maand {

@@ -24,13 +24,29 @@ public:
     void Zaai() { zaad_ = klok_(); }
     std::uint32_t Zaad() const { return zaad_; }
 
-    // A day number from 1 to 365, uniform: a linear congruential step, then the high half of
-    // seed * 365.
-    std::int32_t TrekDag()
+    // One linear congruential step, seed' = seed * 134775813 + 1 (mod 2^32); the new seed. Every
+    // draw takes exactly one step, so a run is fixed by its start seed and the draws it makes.
+    std::uint32_t Stap()
     {
         zaad_ = zaad_ * 134775813u + 1u;
-        return static_cast<std::int32_t>((static_cast<std::uint64_t>(zaad_) * 365u) >> 32) + 1;
+        return zaad_;
     }
+
+    // A day number from 1 to 365, uniform: a step, then the high half of seed * 365.
+    std::int32_t TrekDag() { return TrekDag(365); }
+
+    // A day number from 1 to dagen (1 to 2^31 - 1): a step, then the high half of seed * dagen,
+    // plus one. Each day takes the 2^32 / dagen seeds of its share, rounded down or up.
+    std::int32_t TrekDag(std::int32_t dagen)
+    {
+        const std::uint64_t schaal = static_cast<std::uint32_t>(dagen);
+        return static_cast<std::int32_t>((std::uint64_t{Stap()} * schaal) >> 32) + 1;
+    }
+
+    // Moves the source on as that many steps would, in a time that grows with the number of
+    // bits of stappen: a batch that needs no more draws from a group still leaves the source
+    // where the whole group would.
+    void Overslaan(std::uint64_t stappen);
 
 private:
     Klok klok_;

@@ -84,6 +84,51 @@ TEST(Birthday, DrawFollowsTheCongruentialSequence)
     }
 }
 
+TEST(Birthday, DrawOverAnyNumberOfDaysScalesTheSameStep)
+{
+    const auto seeded = [] {
+        Toevalsbron source([] { return 20261215u; });
+        source.Zaai();
+        return source;
+    };
+    Toevalsbron days365 = seeded();
+    Toevalsbron scaled365 = seeded();
+    Toevalsbron scaled10000 = seeded();
+    Toevalsbron steps = seeded();
+    for (int i = 0; i < 1000; ++i) {
+        const std::uint64_t seed = steps.Stap();
+        // The high half of seed * days, plus one, worked out here in 64 bits.
+        const auto expected365 = static_cast<int>((seed * 365u) >> 32) + 1;
+        const auto expected10000 = static_cast<int>((seed * 10'000u) >> 32) + 1;
+        ASSERT_EQ(days365.TrekDag(), expected365);
+        ASSERT_EQ(scaled365.TrekDag(365), expected365);
+        ASSERT_EQ(scaled10000.TrekDag(10'000), expected10000);
+        ASSERT_EQ(scaled10000.Zaad(), seed);
+    }
+}
+
+TEST(Birthday, SkippingStepsLandsWhereSteppingDoes)
+{
+    for (const std::uint64_t count : {0ull, 1ull, 2ull, 3ull, 23ull, 1000ull, 65'537ull}) {
+        Toevalsbron stepped([] { return 987'654'321u; });
+        Toevalsbron skipped([] { return 987'654'321u; });
+        stepped.Zaai();
+        skipped.Zaai();
+        for (std::uint64_t i = 0; i < count; ++i)
+            stepped.Stap();
+        skipped.Overslaan(count);
+        EXPECT_EQ(skipped.Zaad(), stepped.Zaad()) << count << " steps";
+    }
+    // The sequence has period 2^32: a whole period, and one step more, are known without
+    // stepping.
+    Toevalsbron source([] { return 42u; });
+    source.Zaai();
+    source.Overslaan(std::uint64_t{1} << 32);
+    EXPECT_EQ(source.Zaad(), 42u);
+    source.Overslaan((std::uint64_t{1} << 32) + 1);
+    EXPECT_EQ(source.Zaad(), 42u * 134775813u + 1u);
+}
+
 TEST(Birthday, TheClockIsReadOnlyWhenSeeding)
 {
     int reads = 0;
