@@ -99,20 +99,28 @@ FormulaPicture::FormulaPicture(QWidget* parent)
     setAccessibleName(texts::accessibleName("Image1"));
     setAccessibleDescription(texts::accessibleDescription("Image1"));
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    record();
 }
 
 void FormulaPicture::resizeEvent(QResizeEvent* event)
 {
     QLabel::resizeEvent(event);
-    record();
+    stale_ = true;
 }
 
 void FormulaPicture::changeEvent(QEvent* event)
 {
     QLabel::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange)
+    if (event->type() == QEvent::PaletteChange) {
+        stale_ = true;
+        update();
+    }
+}
+
+void FormulaPicture::paintEvent(QPaintEvent* event)
+{
+    if (stale_)
         record();
+    QLabel::paintEvent(event);
 }
 
 void FormulaPicture::record()
@@ -124,6 +132,7 @@ void FormulaPicture::record()
     QPainter painter(&picture);
     paint(painter);
     painter.end();
+    stale_ = false;
     setPicture(picture);
 }
 

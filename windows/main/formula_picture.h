@@ -22,9 +22,14 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     // Records the formula anew for the label's size and palette.
     void record();
     void paint(QPainter& painter) const;
+
+    // The recording no longer fits the label's size or palette: it is made anew when next
+    // painted, not at every change on the way to the window's first paint.
+    bool stale_ = true;
 };
