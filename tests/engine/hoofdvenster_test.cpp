@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vensters/hoofdvenster.h"
 #include "vensters/infovenster.h"
+#include "probability.h"
 #include "vensters/verloopvenster.h"
 
 #include "param_name.h"
@@ -145,6 +146,18 @@ TEST(Verloopvenster, CopiesAndSpellsTheShareCode)
     EXPECT_EQ(GespeldeCode("23-1000-533-NJFWJ-HFCVM"),
               "23 streepje 1000 streepje 533 streepje N J F W J streepje H F C V M");
     EXPECT_TRUE(verloop.GrafiekBeschrijving().ends_with("; deelcode " + verloop.Deelcode()));
+}
+
+TEST(Verloopvenster, TheLegendNamesWhatEachSwatchStandsFor)
+{
+    Gestart gestart;
+    const Verloopvenster verloop(gestart.hoofd);
+    const plot::PlotRequest aanvraag = verloop.GrafiekAanvraag(760, 440, 1, ".");
+    EXPECT_EQ(aanvraag.legend, (std::vector<std::pair<plot::Role, std::string>>{
+                                   {plot::Role::Curve, "percentage gunstig"},
+                                   {plot::Role::Chance, "kans P(n)"},
+                                   {plot::Role::Band, "95 %-band"}}));
+    EXPECT_DOUBLE_EQ(*aanvraag.chance, BerekenKans(25));
 }
 
 TEST(Infovenster, SaysTheTextAsItStandsOnOneLine)

@@ -141,6 +141,36 @@ INSTANTIATE_TEST_SUITE_P(PlotGeometry, Axes,
                                          AxisCase{"projector", 3840, 2160, 25'000}),
                          ParamName());
 
+// A number belongs to its tick: the groups' numbers stand centred under theirs, the percentages
+// end just before theirs, vertically centred on them.
+TEST(PlotGeometry, EveryNumberStandsAtItsTick)
+{
+    for (const auto& [width, height, groups] :
+         {std::tuple{760.0, 440.0, std::int64_t{0}}, std::tuple{760.0, 440.0, std::int64_t{1234}},
+          std::tuple{1920.0, 1000.0, std::int64_t{2'500'000}}, std::tuple{330.0, 230.0,
+                                                                           std::int64_t{77}}}) {
+        const plot::Plot p = CoursePlot(width, height, groups);
+        const plot::FontMeasures measures = Measures(p.fontPixels);
+        ASSERT_GE(p.xTicks.size(), 2u);
+        for (const plot::Tick& tick : p.xTicks) {
+            EXPECT_NEAR(tick.mark.from.x, tick.position, 1e-9);
+            EXPECT_NEAR(tick.label.at.x + measures.width(tick.label.text) / 2, tick.position, 1e-9)
+                << tick.label.text;
+            EXPECT_GT(tick.label.at.y - measures.ascent, p.area.bottom()) << tick.label.text;
+            EXPECT_LT(tick.label.at.y - measures.ascent, p.area.bottom() + 2 * p.fontPixels);
+        }
+        ASSERT_GE(p.yTicks.size(), 3u);
+        for (const plot::Tick& tick : p.yTicks) {
+            EXPECT_NEAR(tick.mark.to.y, tick.position, 1e-9);
+            const double right = tick.label.at.x + measures.width(tick.label.text);
+            EXPECT_LT(right, tick.mark.from.x) << tick.label.text;
+            EXPECT_GT(right, tick.mark.from.x - p.fontPixels) << tick.label.text;
+            const double middle = tick.label.at.y - (measures.ascent - measures.descent) / 2;
+            EXPECT_NEAR(middle, tick.position, 1e-9) << tick.label.text;
+        }
+    }
+}
+
 TEST(PlotGeometry, StepBetweenNumbersDividesTheEnd)
 {
     EXPECT_EQ(plot::GroupStep(1000, 150), 200);

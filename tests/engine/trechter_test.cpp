@@ -52,7 +52,15 @@ TEST(Trechter, HoldsTheCountedRunsOfOneSizeAndTheirPooledResult)
     EXPECT_EQ(plot.xEnd, 400);
     ASSERT_EQ(plot.legend.size(), 4u);
     EXPECT_EQ(plot.legend[0].role, plot::Role::Run);
-    EXPECT_EQ(plot.legend[0].label.text, "reeks van een leerling");
+    // Each legend entry names what its swatch stands for.
+    std::vector<std::pair<plot::Role, std::string>> legende;
+    for (const plot::LegendEntry& entry : plot.legend)
+        legende.emplace_back(entry.role, entry.label.text);
+    EXPECT_EQ(legende, (std::vector<std::pair<plot::Role, std::string>>{
+                           {plot::Role::Run, "reeks van een leerling"},
+                           {plot::Role::Pooled, "klas samen"},
+                           {plot::Role::Chance, "kans P(n)"},
+                           {plot::Role::Band, "95 %-band"}}));
     EXPECT_EQ(plot.legend[1].role, plot::Role::Pooled);
     const plot::Marks samen = plot::PooledMark(plot, *trechter.samen);
     EXPECT_DOUBLE_EQ(samen.centres[0].x, plot.area.right());
