@@ -174,9 +174,18 @@ std::vector<Deelcode> Klasresultaat::TeNarekenen() const
             gezien.insert(SleutelVan(*regel.run)).second)
             runs.push_back(*regel.run);
     }
-    std::stable_sort(runs.begin(), runs.end(), [](const Deelcode& a, const Deelcode& b) {
-        return Narekenrij::Werk(a) < Narekenrij::Werk(b);
-    });
+    // The least work first, pasted order among equals; sorted by index as well rather than with a
+    // stable sort, whose buffer the sanitizer build's standard library mismatches.
+    std::vector<std::pair<std::int64_t, std::size_t>> volgorde;
+    volgorde.reserve(runs.size());
+    for (std::size_t i = 0; i < runs.size(); ++i)
+        volgorde.emplace_back(Narekenrij::Werk(runs[i]), i);
+    std::sort(volgorde.begin(), volgorde.end());
+    std::vector<Deelcode> gesorteerd;
+    gesorteerd.reserve(runs.size());
+    for (const auto& [werk, i] : volgorde)
+        gesorteerd.push_back(runs[i]);
+    runs = std::move(gesorteerd);
     return runs;
 }
 
