@@ -15,6 +15,7 @@
 #include "experiment.h"
 #include "json_writer.h"
 #include "klasresultaat.h"
+#include "klasteksten.h"
 #include "naspeling.h"
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 // that asks for it, as browsers allow sound only after a user's gesture.
 let context = null;
 
-export function piep() {
+export function playTone() {
     const AudioContext = window.AudioContext || window.webkitAudioContext;
     if (!AudioContext)
         return;
