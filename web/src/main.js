@@ -43,7 +43,7 @@ async function start() {
     const form4 = TForm4(engine, tekens.decimaal, tekens.groep, form1.zeg);
     klasOpdrachten(form4.KlasresultaatClick);
     ContextMenu(form3.VerloopTonenClick, form4.KlasresultaatClick);
-    form1.FormCreate();
+    form1.FormShow();
     document.getElementById('scherm').classList.add('klaar');
     performance.mark('verjaardagsprobleem-klaar');
 }

@@ -26,7 +26,10 @@ export function TForm1(engine, decimaalteken, toonAlles) {
     const geluidAan = element('GeluidAan');
     const geluidUit = element('GeluidUit');
 
+    // The window is made (its FormCreate): the controller initialised, the sound off.
     const hoofd = new engine.Hoofdvenster(decimaalteken);
+    hoofd.FormCreate();
+    geluidUit.checked = true;
     const gr = TextGrid(element('Gr'), hoofd.GroepTabel(), groepRaster(engine));
     // The probability table is filled at start and never changes after; it has a current cell.
     TextGrid(element('GrKans'), hoofd.KansTabel(), kansRaster);
@@ -117,11 +120,9 @@ export function TForm1(engine, decimaalteken, toonAlles) {
         toon,
         voer,
         zeg,
-        // FormCreate: the controller initialised and its state shown, "uit" selected. Then the
-        // spin control's first write on screen puts the start size in the field.
-        FormCreate() {
-            hoofd.FormCreate();
-            geluidUit.checked = true;
+        // The window is shown: the spin control's first write on screen puts the start size in
+        // the field, and the controller's state is shown.
+        FormShow() {
             voer(hoofd.UpDown1Getoond());
             toonAlles();
         },
