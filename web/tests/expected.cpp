@@ -7,7 +7,7 @@
 // prints one JSON object: the fixed texts, the explanation, the probability table, the display
 // state, group table, draw button's description and course description (with and without the
 // run's share code) after the size is set and after each draw (with its announcement) and a
-// reset; and for each TEXT put into the size field of a freshly started main window at once (a
+// reset (with its announcement); and for each TEXT put into the size field of a freshly started main window at once (a
 // paste), the message its controller gives and what the field then shows.
 #include "experiment.h"
 #include "json_writer.h"
@@ -79,7 +79,8 @@ int main(int argc, char** argv)
     }
     out.add("trekkingen", trekkingen.str());
     experiment.NieuwAantal();
-    out.add("nieuw", State(experiment));
+    out.add("nieuw", State(experiment))
+        .add("nieuwAankondiging", json::text(NieuwAantalAankondiging(experiment)));
 
     json::Object meldingen;
     json::Object velden;

@@ -34,12 +34,22 @@ export function TForm1(engine, decimaalteken, toonAlles) {
     // The probability table is filled at start and never changes after; it has a current cell.
     TextGrid(element('GrKans'), hoofd.KansTabel(), kansRaster);
     CurrentCell(element('GrKansTabel'), 'GrKans');
-    const foutmelding = MessageBox(element('Foutmelding'), element('FoutTekst'), () => edAantal.focus());
+    // The field takes the focus back from the message; a text the controller selected in it is
+    // selected again, as the message's box took the selection with the focus.
+    let geselecteerd = false;
+    const foutmelding = MessageBox(element('Foutmelding'), element('FoutTekst'), () => {
+        edAantal.focus();
+        if (geselecteerd)
+            edAantal.select();
+        geselecteerd = false;
+    });
     const zeg = (zin) => say(aankondiging, zin);
     const form2 = TForm2(engine, element('INFO1'), zeg);
     const upDown1 = SpinControl(edAantal, element('UpDown1Op'), element('UpDown1Neer'), UpDown1Click);
 
     function voer(reactie) {
+        if (reactie.veld !== undefined)
+            geselecteerd = reactie.selecteerVeld;
         voerUit(reactie, {zeg, meld: foutmelding.show, veld: edAantal});
     }
 
