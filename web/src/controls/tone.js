@@ -4,7 +4,7 @@
 let context = null;
 
 export function playTone() {
-    const AudioContext = window.AudioContext || window.webkitAudioContext;
+    const AudioContext = globalThis.AudioContext || globalThis.webkitAudioContext;
     if (!AudioContext)
         return;
     if (!context)
