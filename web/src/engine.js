@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The engine in the page: the compiled engine stands in the page as the script before this one
-// (VerjaardagsEngine), its WebAssembly packed in the data block engineWasm. What it gives are the
-// engine's window controllers as classes (Hoofdvenster, Infovenster, Verloopvenster, Klasvenster,
-// through the bindings in web/binding/), their answers (a Reactie) as plain objects, and the
-// windows' fixed texts.
+// The engine in the page: the compiled engine stands in the page packed, its script in the data
+// block engineScript (it defines VerjaardagsEngine) and its WebAssembly in engineWasm. What it
+// gives are the engine's window controllers as classes (Hoofdvenster, Infovenster, Verloopvenster,
+// Klasvenster, through the bindings in web/binding/), their answers (a Reactie) as plain objects,
+// and the windows' fixed texts.
 
-// Starts the engine: unpacks its WebAssembly, which is small enough to compile at once.
+// Starts the engine: unpacks its script and runs it, and unpacks its WebAssembly, which is small
+// enough to compile at once.
 export async function startEngine() {
-    const wasmBinary = await uitgepakt(document.getElementById('engineWasm').textContent);
+    const [script, wasmBinary] = await Promise.all(
+        ['engineScript', 'engineWasm'].map((id) => uitgepakt(document.getElementById(id).textContent)));
+    const element = document.createElement('script');
+    element.textContent = new TextDecoder().decode(script);
+    document.body.append(element);
     return globalThis.VerjaardagsEngine({wasmBinary});
 }
 
