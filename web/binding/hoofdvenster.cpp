@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's controller for the page: its actions, each answered with a Reactie, and
 // what its controls show (the experiment's display state and both grids).
-#include "values.h"
 #include "vensters/hoofdvenster.h"
+#include "values.h"
 
 #include <emscripten/bind.h>
 

@@ -5,9 +5,9 @@
 //   Lees() gives {toegestaan, tekst}: tekst a string, or undefined when nothing is kept.
 //   Bewaar(tekst) gives {soort, detail}: soort an Opslagfout (Opslagfout.Geen when kept).
 //   ZetOpzij(verplaatsen) gives the name it was set aside under, or null.
+#include "vensters/klasvenster.h"
 #include "plot.h"
 #include "values.h"
-#include "vensters/klasvenster.h"
 
 #include <emscripten/bind.h>
 
@@ -118,7 +118,8 @@ std::string opslagmelding(const Klasvenster& klas)
 // The funnel laid out as the course plot is (see verloopvenster.cpp), with its marks: runs, every
 // counted run of its size; samen, the pooled result, or null before the first.
 emscripten::val trechter(const Klasvenster& klas, double breedte, double hoogte,
-                         double pixelverhouding, emscripten::val maten, const std::string& scheiding)
+                         double pixelverhouding, emscripten::val maten,
+                         const std::string& scheiding)
 {
     const plot::Plot plot =
         plot::LayOut(klas.TrechterAanvraag(breedte, hoogte, pixelverhouding, scheiding),
@@ -143,8 +144,7 @@ EMSCRIPTEN_BINDINGS(klasvenster)
         .value("Geweigerd", klasteksten::Opslagfout::Geweigerd)
         .value("Beschermd", klasteksten::Opslagfout::Beschermd)
         .value("Anders", klasteksten::Opslagfout::Anders);
-    emscripten::class_<Klasopslag>("Klasopslag")
-        .allow_subclass<PaginaOpslag>("PaginaOpslag");
+    emscripten::class_<Klasopslag>("Klasopslag").allow_subclass<PaginaOpslag>("PaginaOpslag");
 
     emscripten::enum_<Klasvenster::Tabel>("Tabel")
         .value("Klastabel", Klasvenster::Tabel::Klastabel)

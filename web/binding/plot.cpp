@@ -61,9 +61,10 @@ plot::FontMeasures fontMeasures(emscripten::val measures)
         .xHeight = measures["xHeight"].as<double>(),
         .titleAscent = measures["titleAscent"].as<double>(),
         .titleLineSpacing = measures["titleLineSpacing"].as<double>(),
-        .width = [measures](std::string_view text) {
-            return measures.call<double>("width", std::string(text));
-        },
+        .width =
+            [measures](std::string_view text) {
+                return measures.call<double>("width", std::string(text));
+            },
     };
 }
 
@@ -84,8 +85,8 @@ emscripten::val plotValue(const plot::Plot& plot)
     value.set("xTitle", plot.xTitle);
     value.set("bandUpper", listValue(plot.bandUpper));
     value.set("bandLower", listValue(plot.bandLower));
-    value.set("chanceLine", plot.chanceLine ? emscripten::val(*plot.chanceLine)
-                                            : emscripten::val::null());
+    value.set("chanceLine",
+              plot.chanceLine ? emscripten::val(*plot.chanceLine) : emscripten::val::null());
     return value;
 }
 
@@ -119,12 +120,8 @@ emscripten::val marksValue(const plot::Marks& marks)
 
 EMSCRIPTEN_BINDINGS(plot)
 {
-    emscripten::value_array<plot::Point>("Point")
-        .element(&plot::Point::x)
-        .element(&plot::Point::y);
-    emscripten::value_array<plot::Line>("Line")
-        .element(&plot::Line::from)
-        .element(&plot::Line::to);
+    emscripten::value_array<plot::Point>("Point").element(&plot::Point::x).element(&plot::Point::y);
+    emscripten::value_array<plot::Line>("Line").element(&plot::Line::from).element(&plot::Line::to);
     emscripten::value_array<plot::Rect>("Rect")
         .element(&plot::Rect::left)
         .element(&plot::Rect::top)

@@ -77,7 +77,8 @@ int Class(char** argv)
     klas.Nareken(std::numeric_limits<std::int64_t>::max());
     json::Object trechter;
     for (const Klasresultaat::Totaal& totaal : klas.Totalen())
-        trechter.add(std::to_string(totaal.aantal), json::text(TrechterTekst(klas, totaal.aantal, separator)));
+        trechter.add(std::to_string(totaal.aantal),
+                     json::text(TrechterTekst(klas, totaal.aantal, separator)));
     std::cout << json::Object()
                      .add("klasTabel", json::table(KlasTabel(klas, separator)))
                      .add("totaalTabel", json::table(TotaalTabel(klas, separator)))

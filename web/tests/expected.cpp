@@ -7,8 +7,8 @@
 // prints one JSON object: the fixed texts, the explanation, the probability table, the display
 // state, group table, draw button's description and course description (with and without the
 // run's share code) after the size is set and after each draw (with its announcement) and a
-// reset (with its announcement); and for each TEXT put into the size field of a freshly started main window at once (a
-// paste), the message its controller gives and what the field then shows.
+// reset (with its announcement); and for each TEXT put into the size field of a freshly started
+// main window at once (a paste), the message its controller gives and what the field then shows.
 #include "experiment.h"
 #include "json_writer.h"
 #include "teksten.h"
@@ -71,11 +71,12 @@ int main(int argc, char** argv)
     json::List trekkingen;
     for (int draw = 0; draw < draws; ++draw) {
         const bool gunstig = experiment.TrekGroep();
-        trekkingen.add(json::Object()
-                           .add("gunstigeGroep", json::boolean(gunstig))
-                           .add("aankondiging", json::text(TrekkingAankondiging(experiment, gunstig)))
-                           .add("toestand", State(experiment))
-                           .str());
+        trekkingen.add(
+            json::Object()
+                .add("gunstigeGroep", json::boolean(gunstig))
+                .add("aankondiging", json::text(TrekkingAankondiging(experiment, gunstig)))
+                .add("toestand", State(experiment))
+                .str());
     }
     out.add("trekkingen", trekkingen.str());
     experiment.NieuwAantal();
