@@ -155,20 +155,25 @@ describe('codes across the editions', () => {
 });
 
 describe('statuses', () => {
-    test('geteld, dubbel, onleesbaar, klopt niet and te groot, as the engine gives them', async () => {
+    test('geteld, vervangen, dubbel, onleesbaar, klopt niet and te groot, as the engine gives them', async () => {
+        const twice = native('replayed', '23', '100', '777', '0');
         const good = native('replayed', '23', '1000', '123456', '0');
         const wrongCount = native('replayed', '23', '1000', '654321', '1');
         const tooLong = native('code', '23', '20000000', '10000000', '123456');
+        // The same run shared again after more groups: the longer share counts.
+        const longer = native('replayed', '23', '1500', '123456', '0');
         // One character changed: the check refuses it.
         const misread = good.slice(0, -1) + (good.endsWith('A') ? 'B' : 'A');
-        const text = [good, good, misread, wrongCount, tooLong].join('\n');
+        const text = [good, good, misread, wrongCount, tooLong, longer, twice, twice].join('\n');
         const desktop = native('class', ',', text);
 
         const page = await open();
         await paste(page, text);
         const statuses = (await readTable(page, 'Klastabel')).slice(1).map((row) => row[5]);
         assert.deepEqual(statuses, desktop.klasTabel.slice(1).map((row) => row[5]));
-        assert.deepEqual(statuses, ['geteld', 'dubbel', 'onleesbaar', 'klopt niet', 'te groot']);
+        assert.deepEqual(statuses, ['vervangen', 'vervangen', 'onleesbaar', 'klopt niet', 'te groot', 'geteld',
+                                    'geteld', 'dubbel']);
+        assert.deepEqual(await readTable(page, 'Totaaltabel'), desktop.totaalTabel);
         assert.equal(await page.locator('#Samenvatting').textContent(), desktop.samenvatting);
         await page.context().close();
     });

@@ -69,6 +69,16 @@ export function TForm4(engine, decimaalteken, scheidingsteken, zegElders,
         getoondOm = performance.now();
         klastabel.toon(klas.KlasTabel());
         totaaltabel.toon(klas.TotaalTabel());
+        toonTrechter();
+        if (samenvatting.textContent !== klas.Samenvatting())
+            samenvatting.textContent = klas.Samenvatting();
+        if (opslagmelding.textContent !== klas.Opslagmelding())
+            opslagmelding.textContent = klas.Opslagmelding();
+    }
+
+    // The funnel and its sizes alone: the teacher's choice of size changes nothing else, and the
+    // tables of a long list take a while to show anew.
+    function toonTrechter() {
         const aantallen = klas.TrechterAantallen().map(String);
         const opties = aantallen.join(' ');
         if (keuze.dataset.opties !== opties) {
@@ -79,10 +89,6 @@ export function TForm4(engine, decimaalteken, scheidingsteken, zegElders,
         keuze.value = aantal > 0 ? String(aantal) : '';
         keuze.disabled = aantallen.length === 0;
         trechter.toon();
-        if (samenvatting.textContent !== klas.Samenvatting())
-            samenvatting.textContent = klas.Samenvatting();
-        if (opslagmelding.textContent !== klas.Opslagmelding())
-            opslagmelding.textContent = klas.Opslagmelding();
     }
 
     // Replays in slices of about plakMilliseconden, each a few calls into the controller, until
@@ -151,8 +157,12 @@ export function TForm4(engine, decimaalteken, scheidingsteken, zegElders,
         }
     });
     keuze.addEventListener('change', () => {
+        const getoond = klas.Versie() === getoondeVersie;
         klas.TrechterAantalChange(Number(keuze.value));
-        toon();
+        if (!getoond)
+            return toon();
+        toonTrechter();
+        getoondeVersie = klas.Versie();
     });
     // Another tab of the page changed the kept list.
     window.addEventListener('storage', (event) => {
