@@ -25,13 +25,16 @@ export function TForm3(engine, form1, scheidingsteken, toonAlles) {
     });
 
     // Trek10Click, Trek100Click, Trek1000Click.
-    for (const {naam, groepen} of engine.Verloopvenster.Trekken()) {
-        element(naam).addEventListener('click', () => {
-            voer(verloop.TrekClick(groepen));
-            toonAlles();
-        });
+    function TrekClick(groepen) {
+        voer(verloop.TrekClick(groepen));
+        toonAlles();
     }
-    element('KopieerCode').addEventListener('click', () => voer(verloop.KopieerCodeClick()));
+    function KopieerCodeClick() {
+        voer(verloop.KopieerCodeClick());
+    }
+    for (const {naam, groepen} of engine.Verloopvenster.Trekken())
+        element(naam).addEventListener('click', () => TrekClick(groepen));
+    element('KopieerCode').addEventListener('click', KopieerCodeClick);
 
     let terugNaar = null;
     function sluit() {
