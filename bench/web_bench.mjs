@@ -2,7 +2,9 @@
 // The web page's speed in headless Chromium: its size, its first paint after opening the file, and
 // the cost of a draw click at n = 60 until that draw is painted. Run by hand from the source tree,
 // after tools/test (or npm ci in web/ and a build with Emscripten):
-//     node bench/web_bench.mjs build/test-gcc/web/verjaardagsprobleem.html [opens] [clicks]
+//     node bench/web_bench.mjs build/test-gcc/web/verjaardagsprobleem.html [opens] [clicks] [BEFORE.html]
+// With BEFORE.html (an earlier build of the page), that page is opened in turn with this one, so
+// that a change's first paint is compared under the same load.
 // Targets: page at most 250 KB, first paint within 2.2 times a one-line page's in the same run, a
 // click handled and painted in 4 ms. A few more opens are traced: where the renderer's main thread
 // spends its time before the first paint, by Chromium's own event names.
@@ -14,12 +16,13 @@ import {pathToFileURL} from 'node:url';
 
 import {launch} from '../web/tests/browser.mjs';
 
-const [file, opens = '20', clicks = '300'] = process.argv.slice(2);
+const [file, opens = '20', clicks = '300', before] = process.argv.slice(2);
 if (!file) {
-    console.error('usage: node bench/web_bench.mjs PAGE.html [opens] [clicks]');
+    console.error('usage: node bench/web_bench.mjs PAGE.html [opens] [clicks] [BEFORE.html]');
     process.exit(2);
 }
 const url = pathToFileURL(file).href;
+const beforeUrl = before && pathToFileURL(before).href;
 
 // Two floors, opened in turn with the page so that all see the same load: a page with one line
 // of text, and the page's own window as it stands after start, saved without its scripts (what
@@ -128,12 +131,19 @@ const firstPaint = [];
 const ready = [];
 const bareFirstPaint = [];
 const staticFirstPaint = [];
+const beforeFirstPaint = [];
+const beforeReady = [];
 for (let i = 0; i < Number(opens); ++i) {
     const times = await open(url, {engine: true});
     firstPaint.push(times.paint);
     ready.push(times.ready);
     bareFirstPaint.push((await open(bareUrl)).paint);
     staticFirstPaint.push((await open(staticUrl)).paint);
+    if (beforeUrl) {
+        const earlier = await open(beforeUrl, {engine: true});
+        beforeFirstPaint.push(earlier.paint);
+        beforeReady.push(earlier.ready);
+    }
 }
 rmSync(floorFolder, {recursive: true});
 
@@ -178,6 +188,12 @@ console.log(`  engine ready, texts in, wall   ${summary(ready)}`);
 console.log(`  the window without its scripts ${summary(staticFirstPaint)}`);
 console.log(`  a bare page with one line      ${summary(bareFirstPaint)}`);
 console.log(`  first paint / bare page's       ${(median(firstPaint) / median(bareFirstPaint)).toFixed(2)} (medians)`);
+if (beforeUrl) {
+    console.log(`the earlier page, opened in turn (${statSync(before).size} bytes):`);
+    console.log(`  first contentful paint, wall   ${summary(beforeFirstPaint)}`);
+    console.log(`  engine ready, texts in, wall   ${summary(beforeReady)}`);
+    console.log(`  first paint / bare page's       ${(median(beforeFirstPaint) / median(bareFirstPaint)).toFixed(2)} (medians)`);
+}
 for (const [what, runs] of [['the page', traced.page], ['the window without its scripts', traced.window],
                             ['the bare page', traced.bare]]) {
     console.log(`traced, ${what}: main thread before the first paint, own time, median of ${runs.length} (ms):`);

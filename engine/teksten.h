@@ -48,8 +48,11 @@ inline constexpr std::array kVasteTeksten{
     VasteTekst{"Form2",        "Info verjaardagsprobleem"},
     VasteTekst{"S1",           "Sluiten"},
     VasteTekst{"Button1",      "Sluiten"},
-    // The caption of the program's message boxes.
+    // The caption of the program's message boxes, and their button.
     VasteTekst{"Titel",        "Verjaardagsprobleem"},
+    VasteTekst{"OK",           "OK"},
+    // Where the web page cannot run its script.
+    VasteTekst{"GeenScript",   "Deze pagina heeft JavaScript nodig."},
     // The window that plots the course of the run, and the main window's command that opens it.
     VasteTekst{"Form3",        "Verloop van het experiment"},
     VasteTekst{"VerloopTonen", "Verloop tonen"},
@@ -114,6 +117,17 @@ inline constexpr std::array kVoorlezen{
                             "P(n) = 1 − V(n, 365) / 365 tot de macht n, met V(n, 365) = "
                             "365! / (365 − n)!"},
     Voorlezen{"Memo1",      "Uitleg", {}},
+    // The group grid's person columns, whose header shows nothing.
+    Voorlezen{"GrPersoon",  "persoon", {}},
+    // The menus, and the close buttons of windows that draw their own title bar (the web page's).
+    Voorlezen{"MainMenu1",  "Menu", {}},
+    Voorlezen{"Form2Menu",  "Menu informatie", {}},
+    Voorlezen{"VerloopMenu", "Menu", {}},
+    Voorlezen{"Sluiten",    "Sluiten", {}},
+    // The class's table of codes, from the keyboard.
+    Voorlezen{"Klastabel",  "Codes van de klas",
+                            "Pijltjes kiezen een code, Shift of Ctrl met pijltjes of spatie kiest er "
+                            "meer, Delete verwijdert de gekozen codes, Ctrl+C kopieert ze."},
 };
 // clang-format on
 

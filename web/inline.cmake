@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Puts the style, the bundled scripts and the compiled engine (its script, and its WebAssembly as
-# packed text) into the page template, so that the page is one file that opens from disk without a
+# Puts the style, the bundled scripts and the compiled engine (its script and its WebAssembly, each
+# as packed text) into the page template, so that the page is one file that opens from disk without a
 # server.
 # cmake -DTEMPLATE=... -DSTYLE=... -DHEAD=... -DENGINE=... -DWASM=... -DSCRIPT=... -DOUTPUT=...
 #       -P inline.cmake

@@ -1,20 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Builds the main window's start into the page template, from the compiled engine and the page's
-// own markup module (src/start-window.js), so that the page paints its whole window before any
-// of its script runs; packs the engine's WebAssembly for the page (gzip, as base64); and gives the
-// style sheet's narrow layout a second way in (narrowByChoice).
-//     node prerender.mjs TEMPLATE ENGINE.js ENGINE.wasm OUTPUT.html PACKED.txt STYLE OUTPUT.css
+// Builds the main window's start into the page template, from the compiled engine's window
+// controller and the page's own markup module (src/experiment/tform1-start.js), so that the page
+// paints its whole window before any of its script runs; packs the engine's WebAssembly and its
+// script for the page (gzip, as base64); and gives the style sheet's narrow layout a second way
+// in (narrowByChoice).
+//     node prerender.mjs TEMPLATE ENGINE.js ENGINE.wasm OUTPUT.html PACKED.txt PACKED-SCRIPT.txt
+//                        STYLE OUTPUT.css
 // ENGINE.js, ENGINE.wasm: the engine as Emscripten compiled it for the page.
 import {readFileSync, writeFileSync} from 'node:fs';
 import {gzipSync} from 'node:zlib';
 
-import {Engine} from './src/engine.js';
-import {vulSjabloon} from './src/start-window.js';
+import {vulSjabloon} from './src/experiment/tform1-start.js';
 
-const [template, engineScript, engineWasm, output, packed, style, styleOutput] = process.argv.slice(2);
+const [template, engineScript, engineWasm, output, packed, packedScript, style, styleOutput] =
+    process.argv.slice(2);
 if (!styleOutput) {
     console.error('usage: node prerender.mjs TEMPLATE ENGINE.js ENGINE.wasm OUTPUT.html PACKED.txt ' +
-                  'STYLE OUTPUT.css');
+                  'PACKED-SCRIPT.txt STYLE OUTPUT.css');
     process.exit(2);
 }
 
@@ -54,9 +56,7 @@ function narrowByChoice(css) {
 // the page, on the page's default decimal separator (the page's language is Dutch).
 const wasm = readFileSync(engineWasm);
 const maakModule = new Function(readFileSync(engineScript, 'utf8') + '\nreturn VerjaardagsEngine;')();
-const engine = Engine(maakModule({wasmBinary: wasm}));
-engine.start(',');
-engine.zetAantal(String(engine.startAantal));
+const engine = maakModule({wasmBinary: wasm});
 
 const page = vulSjabloon(readFileSync(template, 'utf8'), engine);
 const leeg = page.match(/<[^>]*\bdata-tekst="[^"]+"[^>]*><\//);
@@ -66,4 +66,5 @@ if (leeg) {
 }
 writeFileSync(output, page);
 writeFileSync(packed, gzipSync(wasm, {level: 9}).toString('base64'));
+writeFileSync(packedScript, gzipSync(readFileSync(engineScript), {level: 9}).toString('base64'));
 writeFileSync(styleOutput, narrowByChoice(readFileSync(style, 'utf8')));

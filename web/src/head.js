@@ -5,4 +5,4 @@ import {startNaEersteBeeld} from './deferred-start.js';
 import {volgVenster} from './scale.js';
 
 volgVenster();
-startNaEersteBeeld(['engineScript', 'pageScript']);
+startNaEersteBeeld(['pageScript']);

@@ -1,30 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page's start: the engine, its texts in every element that names one, and the views that
-// show the experiment, registered in weergaven: the main window and the course panel; and the
-// teacher's window.
-// The page comes with its window's start already in it (start-window.js), so the browser paints
-// the window before this script runs (deferred-start.js); the engine then confirms what was built
-// in.
-import {Klasvenster, klasOpdrachten} from './class-panel.js';
-import {Contextmenu} from './context-menu.js';
-import {Verloopvenster, verloopOpdrachten} from './course-panel.js';
+// The page's start: the engine, its texts in every element that names one, and the windows, each
+// over its window's controller: the main window and the course window, which show the same
+// experiment (toonAlles shows it in both), and the teacher's window.
+// The page comes with its window's start already in it (experiment/tform1-start.js), so the
+// browser paints the window before this script runs (deferred-start.js); the engine then confirms
+// what was built in.
+import {ContextMenu} from './controls/context-menu.js';
 import {startEngine} from './engine.js';
+import {TForm1} from './experiment/tform1.js';
+import {tekstMarken} from './experiment/tform1-start.js';
+import {klasOpdrachten, TForm4} from './klasresultaat/tform4.js';
 import {getalTekens} from './locale.js';
-import {Hoofdvenster} from './main-window.js';
 import {volgTekstruimte} from './scale.js';
-import {tekstMarken} from './start-window.js';
+import {TForm3, verloopOpdrachten} from './verloop/tform3.js';
 
 async function start() {
     volgTekstruimte();
-    const weergaven = [];
+    const vensters = [];
     const toonAlles = () => {
-        for (const weergave of weergaven)
-            weergave.toon();
+        for (const venster of vensters)
+            venster.toon();
     };
 
     const tekens = getalTekens(navigator.language);
-    const engine = await startEngine(tekens.decimaal);
-    const titel = engine.vasteTekst('Form1');
+    const engine = await startEngine();
+    const titel = engine.VasteTekst('Form1');
     if (document.title !== titel)
         document.title = titel;
     for (const {attribuut, soort, alsNaam} of tekstMarken) {
@@ -36,14 +36,14 @@ async function start() {
                 element.textContent = tekst;
         }
     }
-    const form1 = Hoofdvenster(engine, toonAlles);
-    const form3 = Verloopvenster(engine, form1.trekGroepen);
-    weergaven.push(form1, form3);
+    const form1 = TForm1(engine, tekens.decimaal, toonAlles);
+    const form3 = TForm3(engine, form1, tekens.groep, toonAlles);
+    vensters.push(form1, form3);
     verloopOpdrachten(form3.VerloopTonenClick);
-    const form4 = Klasvenster(engine, tekens.decimaal, tekens.groep);
+    const form4 = TForm4(engine, tekens.decimaal, tekens.groep, form1.zeg);
     klasOpdrachten(form4.KlasresultaatClick);
-    Contextmenu(form3.VerloopTonenClick, form4.KlasresultaatClick);
-    form1.FormCreate();
+    ContextMenu(form3.VerloopTonenClick, form4.KlasresultaatClick);
+    form1.FormShow();
     document.getElementById('scherm').classList.add('klaar');
     performance.mark('verjaardagsprobleem-klaar');
 }

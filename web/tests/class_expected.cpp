@@ -11,10 +11,15 @@
 //   web_class_expected class SEPARATOR TEXT
 //       the codes found in TEXT, each checked by replaying it. Prints {klasTabel, totaalTabel,
 //       samenvatting, trechter: {n: sentence}}.
+//   web_class_expected notices NAME COUNT
+//       what the class window tells about the kept list, with NAME where a list was set aside
+//       and COUNT codes added elsewhere: {opzijGezet, hersteld (one line skipped), geweigerd,
+//       vol, nietBeschikbaar (a save each), weerBewaard, elders}.
 #include "deelcode.h"
 #include "experiment.h"
 #include "json_writer.h"
 #include "klasresultaat.h"
+#include "klasteksten.h"
 #include "naspeling.h"
 
 #include <cstdint>
@@ -72,12 +77,30 @@ int Class(char** argv)
     klas.Nareken(std::numeric_limits<std::int64_t>::max());
     json::Object trechter;
     for (const Klasresultaat::Totaal& totaal : klas.Totalen())
-        trechter.add(std::to_string(totaal.aantal), json::text(TrechterTekst(klas, totaal.aantal, separator)));
+        trechter.add(std::to_string(totaal.aantal),
+                     json::text(TrechterTekst(klas, totaal.aantal, separator)));
     std::cout << json::Object()
                      .add("klasTabel", json::table(KlasTabel(klas, separator)))
                      .add("totaalTabel", json::table(TotaalTabel(klas, separator)))
                      .add("samenvatting", json::text(ToevoegSamenvatting(klas, nieuw)))
                      .add("trechter", trechter.str())
+                     .str()
+              << '\n';
+    return 0;
+}
+
+int Notices(char** argv)
+{
+    using namespace klasteksten;
+    const std::string_view naam = argv[2];
+    std::cout << json::Object()
+                     .add("opzijGezet", json::text(OpzijGezet(naam)))
+                     .add("hersteld", json::text(Hersteld(1, naam)))
+                     .add("geweigerd", json::text(kOpslagGeweigerd))
+                     .add("vol", json::text(BewaarFout(Opslagfout::Vol, {})))
+                     .add("nietBeschikbaar", json::text(BewaarFout(Opslagfout::Geweigerd, {})))
+                     .add("weerBewaard", json::text(kWeerBewaard))
+                     .add("elders", json::text(Elders(std::strtoul(argv[3], nullptr, 10))))
                      .str()
               << '\n';
     return 0;
@@ -96,9 +119,12 @@ int main(int argc, char** argv)
         return Replayed(argv);
     if (mode == "class" && argc == 4)
         return Class(argv);
+    if (mode == "notices" && argc == 4)
+        return Notices(argv);
     std::cerr << "usage: web_class_expected runs SEED N GROUPS [N GROUPS...]\n"
                  "       web_class_expected code N GROUPS FAVOURABLE STATE\n"
                  "       web_class_expected replayed N GROUPS STATE OFFSET\n"
-                 "       web_class_expected class SEPARATOR TEXT\n";
+                 "       web_class_expected class SEPARATOR TEXT\n"
+                 "       web_class_expected notices NAME COUNT\n";
     return 2;
 }

@@ -7,12 +7,12 @@
 // prints one JSON object: the fixed texts, the explanation, the probability table, the display
 // state, group table, draw button's description and course description (with and without the
 // run's share code) after the size is set and after each draw (with its announcement) and a
-// reset, and the message for each TEXT given as a size.
-#include "deelcode.h"
+// reset (with its announcement); and for each TEXT put into the size field of a freshly started
+// main window at once (a paste), the message its controller gives and what the field then shows.
 #include "experiment.h"
 #include "json_writer.h"
 #include "teksten.h"
-#include "verloop.h"
+#include "vensters/hoofdvenster.h"
 #include "voorlezen.h"
 
 #include <cstdint>
@@ -71,28 +71,29 @@ int main(int argc, char** argv)
     json::List trekkingen;
     for (int draw = 0; draw < draws; ++draw) {
         const bool gunstig = experiment.TrekGroep();
-        trekkingen.add(json::Object()
-                           .add("gunstigeGroep", json::boolean(gunstig))
-                           .add("aankondiging", json::text(TrekkingAankondiging(experiment, gunstig)))
-                           .add("toestand", State(experiment))
-                           .str());
+        trekkingen.add(
+            json::Object()
+                .add("gunstigeGroep", json::boolean(gunstig))
+                .add("aankondiging", json::text(TrekkingAankondiging(experiment, gunstig)))
+                .add("toestand", State(experiment))
+                .str());
     }
     out.add("trekkingen", trekkingen.str());
     experiment.NieuwAantal();
-    out.add("nieuw", State(experiment));
+    out.add("nieuw", State(experiment))
+        .add("nieuwAankondiging", json::text(NieuwAantalAankondiging(experiment)));
 
     json::Object meldingen;
+    json::Object velden;
     for (int i = 5; i < argc; ++i) {
-        std::string message;
-        try {
-            experiment.ZetAantal(argv[i]);
-        } catch (const AantalFout& fout) {
-            message = fout.what();
-            message += '.';
-        }
-        meldingen.add(argv[i], json::text(message));
+        Hoofdvenster hoofd(argv[2], [seed] { return seed; });
+        hoofd.FormCreate();
+        hoofd.UpDown1Getoond();
+        const Reactie reactie = hoofd.EdAantalChange(argv[i]);
+        meldingen.add(argv[i], json::text(reactie.melding));
+        velden.add(argv[i], json::text(reactie.veld.value_or(argv[i])));
     }
-    out.add("meldingen", meldingen.str());
+    out.add("meldingen", meldingen.str()).add("velden", velden.str());
     std::cout << out.str() << '\n';
     return 0;
 }

@@ -68,9 +68,10 @@ describe('draws against the engine', () => {
                 assert.equal(await page.getByRole('status').textContent(), aankondiging);
             }
 
-            // Reset keeps the size and the person numbers, clears the rest.
+            // Reset keeps the size and the person numbers, clears the rest, and says so.
             await page.locator('#NieuweGroep1').click();
             assert.deepEqual(await readState(page), shown(engine.nieuw));
+            assert.equal(await page.getByRole('status').textContent(), engine.nieuwAankondiging);
             assert.equal(await page.locator('#EdAantal').isEnabled(), true);
             assert.equal(await page.locator('#UpDown1Op').isEnabled(), true);
             assert.deepEqual(page.errors, []);
@@ -107,8 +108,10 @@ describe('group size', () => {
         {name: 'typed 5 stays 5', steps: [['type', '5']], persons: 5},
         // As on the desktop: a step from a number outside 11 to 60 lands on the nearer end.
         {name: 'typed 5 then up gives 11', steps: [['type', '5'], ['key', 'ArrowUp']], persons: 11},
-        {name: 'typed 70 then the down button gives 60', steps: [['fill', '70'], ['click', '#FoutOK'], ['click', '#UpDown1Neer']],
-         persons: 60},
+        // A number the grid has no room for gives way to the size in use, and the step goes on
+        // from that.
+        {name: 'typed 70 gives way to 25, then the down button gives 24',
+         steps: [['fill', '70'], ['click', '#FoutOK'], ['click', '#UpDown1Neer']], persons: 24},
         {name: 'typed 0', steps: [['type', '0']], persons: 0},
         {name: 'emptied keeps the size', steps: [['type', '31'], ['key', 'Backspace'], ['key', 'Backspace']],
          persons: 3},
@@ -155,7 +158,9 @@ describe('group size', () => {
 });
 
 describe('refusal of a size text', () => {
-    // The last is a paste far longer than the engine's stack: it must travel through the heap.
+    // The last is a paste far longer than the engine's stack. A text that is no number stays to be
+    // corrected; a number the grid has no room for gives way to the size in use, selected, so
+    // that the next key replaces it.
     const texts = ['abc', '61', '-1', '12a', '<b>9</b>', '99999999999', '7'.repeat(100000)];
     const engine = expected(',', '25', 0, ...texts);
     for (const text of texts) {
@@ -171,19 +176,40 @@ describe('refusal of a size text', () => {
             // Shown as typed: a text with markup stays text.
             assert.equal(await page.locator('#FoutTekst').textContent(), engine.meldingen[text]);
             assert.equal(await page.locator('#FoutTekst *').count(), 0);
-            assert.equal(await page.locator('#EdAantal').inputValue(), text);
+            const field = engine.velden[text];
+            assert.equal(await page.locator('#EdAantal').inputValue(), field);
             assert.deepEqual(await readGrid(page, 'Gr'), before);
 
             await page.getByRole('button', {name: 'OK'}).click();
             assert.equal(await dialog.isVisible(), false);
             assert.equal(await focused(page), 'EdAantal');
-            assert.equal(await page.locator('#EdAantal').inputValue(), text);
+            assert.equal(await page.locator('#EdAantal').inputValue(), field);
+            if (field !== text) {
+                assert.deepEqual(await page.locator('#EdAantal').evaluate((e) => [e.selectionStart, e.selectionEnd]),
+                                 [0, field.length]);
+            }
             // The window works on: a size typed next is taken.
             await typeSize(page, '12');
             assert.deepEqual(await personNumbers(page), range(1, 12));
             await page.context().close();
         });
     }
+
+    test('61 typed over 25 takes 6 at its first key, then gives way to it, selected for the next key', async () => {
+        const engine = expected(',', '25', 0, '61');
+        const page = await open();
+        await typeSize(page, '61');
+        await page.getByRole('alertdialog').waitFor();
+        assert.equal(await page.locator('#FoutTekst').textContent(), engine.meldingen['61']);
+        await page.getByRole('button', {name: 'OK'}).click();
+        assert.equal(await focused(page), 'EdAantal');
+        assert.equal(await page.locator('#EdAantal').inputValue(), '6');
+        assert.deepEqual(await personNumbers(page), range(1, 6));
+        await page.keyboard.type('4');
+        assert.equal(await page.locator('#EdAantal').inputValue(), '4');
+        assert.deepEqual(await personNumbers(page), range(1, 4));
+        await page.context().close();
+    });
 
     test('Escape closes the message as OK does', async () => {
         const page = await open();

@@ -8,7 +8,7 @@ import {execFileSync} from 'node:child_process';
 import {after, before, describe, test} from 'node:test';
 
 import {fixedSeed} from './browser.mjs';
-import {axeViolations, colourAt, focused, readPlot, shiftF10, suiteBrowser} from './support.mjs';
+import {axeViolations, colourAt, focused, pageUrl, readPlot, shiftF10, suiteBrowser} from './support.mjs';
 
 const suite = suiteBrowser();
 
@@ -53,10 +53,17 @@ async function paste(page, text) {
     await checked(page);
 }
 
+// The window's tables are busy while codes are being replayed.
 async function checked(page) {
-    await page.waitForFunction(() =>
-        !document.getElementById('Klastabel').textContent.includes('wordt nagerekend'));
+    await page.waitForFunction(() => !document.querySelector('#Form4 [aria-busy="true"]'));
 }
+
+const key = 'verjaardagsprobleem.klascodes';
+// The key a list is set aside under, at the tests' fixed time.
+const asideKey = `${key}.onleesbaar-20260314T123456`;
+const keptAside = (page) => page.evaluate((prefix) => Object.keys(localStorage)
+    .filter((k) => k.startsWith(prefix)).map((k) => [k, localStorage.getItem(k)]), `${key}.onleesbaar-`);
+const kept = (page) => page.evaluate((k) => localStorage.getItem(k), key);
 
 describe('the course panel\'s share code', () => {
     test('empty before the first group, the native engine\'s code after draws, in the plot\'s description', async () => {
@@ -148,20 +155,25 @@ describe('codes across the editions', () => {
 });
 
 describe('statuses', () => {
-    test('geteld, dubbel, onleesbaar, klopt niet and te groot, as the engine gives them', async () => {
+    test('geteld, vervangen, dubbel, onleesbaar, klopt niet and te groot, as the engine gives them', async () => {
+        const twice = native('replayed', '23', '100', '777', '0');
         const good = native('replayed', '23', '1000', '123456', '0');
         const wrongCount = native('replayed', '23', '1000', '654321', '1');
         const tooLong = native('code', '23', '20000000', '10000000', '123456');
+        // The same run shared again after more groups: the longer share counts.
+        const longer = native('replayed', '23', '1500', '123456', '0');
         // One character changed: the check refuses it.
         const misread = good.slice(0, -1) + (good.endsWith('A') ? 'B' : 'A');
-        const text = [good, good, misread, wrongCount, tooLong].join('\n');
+        const text = [good, good, misread, wrongCount, tooLong, longer, twice, twice].join('\n');
         const desktop = native('class', ',', text);
 
         const page = await open();
         await paste(page, text);
         const statuses = (await readTable(page, 'Klastabel')).slice(1).map((row) => row[5]);
         assert.deepEqual(statuses, desktop.klasTabel.slice(1).map((row) => row[5]));
-        assert.deepEqual(statuses, ['geteld', 'dubbel', 'onleesbaar', 'klopt niet', 'te groot']);
+        assert.deepEqual(statuses, ['vervangen', 'vervangen', 'onleesbaar', 'klopt niet', 'te groot', 'geteld',
+                                    'geteld', 'dubbel']);
+        assert.deepEqual(await readTable(page, 'Totaaltabel'), desktop.totaalTabel);
         assert.equal(await page.locator('#Samenvatting').textContent(), desktop.samenvatting);
         await page.context().close();
     });
@@ -190,6 +202,38 @@ describe('statuses', () => {
                   'the page did not get a turn while the run was replayed');
         // Said again once all of it is checked.
         assert.equal(await page.locator('#Samenvatting').textContent(), '1 code geteld');
+        assert.equal(await page.locator('#KlasAankondiging').textContent(), '1 code geteld');
+        await page.context().close();
+    });
+
+    test('while many codes are replayed, the tables are shown anew only a few times a second', async () => {
+        // 200 runs of 20,000 groups, checked in some hundred slices of the page's time.
+        const codes = native('runs', '7', ...Array.from({length: 200}, () => ['23', '20000']).flat());
+        const page = await open();
+        await page.keyboard.press('Control+k');
+        await page.locator('#Codes').fill(codes.join('\n'));
+        await page.evaluate(() => {
+            window.replay = {turns: 0, shown: 0};
+            const busy = () => document.querySelector('#Form4 [aria-busy="true"]');
+            const tick = () => {
+                if (busy())
+                    window.replay.turns += 1;
+                setTimeout(tick, 0);
+            };
+            tick();
+            new MutationObserver(() => {
+                if (busy())
+                    window.replay.shown += 1;
+            }).observe(document.querySelector('#Klastabel tbody'), {childList: true, subtree: true,
+                                                                    characterData: true});
+        });
+        await page.keyboard.press('Control+Enter');
+        await checked(page);
+        const {turns, shown} = await page.evaluate(() => window.replay);
+        assert.ok(turns >= 10, `only ${turns} slices`);
+        assert.ok(shown >= 1 && shown * 2 <= turns, `shown ${shown} times in ${turns} slices`);
+        assert.deepEqual((await readTable(page, 'Klastabel')).slice(1).map((row) => row[5]),
+                         Array(200).fill('geteld'));
         await page.context().close();
     });
 });
@@ -264,33 +308,132 @@ describe('the kept list', () => {
         await page.context().close();
     });
 
-    test('a damaged list is set aside, the teacher is told once, and the list starts empty', async () => {
+    // A kept text the page cannot read: no list of this program at all is moved aside whole and
+    // the list starts empty; a damaged list is read as far as it goes and its original copied
+    // aside. Either way the teacher is told once, in the engine's words, and new codes are kept.
+    const damages = [
+        {name: 'a text that is no list is moved aside, and the list starts empty',
+         text: '\u0089PNG\r\n\u001a\n\u0000\u0000', notice: 'opzijGezet', moved: true, rows: 0},
+        {name: 'a damaged list is read as far as it goes, its original copied aside',
+         text: `Verjaardagsprobleem klascodes 1\n${native('runs', '3', '23', '10')[0]}\n23-1000-5`,
+         notice: 'hersteld', moved: false, rows: 1},
+    ];
+    for (const {name, text, notice, moved, rows} of damages) {
+        test(name, async () => {
+            const told = native('notices', asideKey, '0');
+            const page = await open();
+            await page.evaluate(([k, t]) => localStorage.setItem(k, t), [key, text]);
+            await page.reload();
+            await page.locator('#scherm.klaar').waitFor();
+            await page.keyboard.press('Control+k');
+            const message = page.getByRole('alertdialog');
+            await message.waitFor();
+            assert.equal(await page.locator('#KlasMeldingTekst').textContent(), told[notice]);
+            assert.equal(await page.locator('#KlasMeldingJa').textContent(), 'OK');
+            assert.deepEqual(await keptAside(page), [[asideKey, text]]);
+            // Moved, the list is gone; copied, it is written anew in its repaired form once
+            // its codes are replayed.
+            if (moved)
+                assert.equal(await kept(page), null);
+            await page.keyboard.press('Enter');
+            await focusReturnsTo(page, 'Codes');
+            await checked(page);
+            assert.equal(await page.locator('#Klastabel tbody tr').count(), rows);
+
+            // Closed and opened again: nothing more to tell.
+            await page.keyboard.press('Escape');
+            await page.keyboard.press('Control+k');
+            assert.equal(await message.count(), 0);
+            // New codes are kept again, the list in its current form.
+            await paste(page, native('runs', '1', '23', '10')[0]);
+            assert.match(await kept(page), /^Verjaardagsprobleem klascodes 2\n/);
+            assert.equal((await kept(page)).split('\n').filter((line) => /^23-10-/.test(line)).length,
+                         rows + 1);
+            assert.equal(await page.locator('#Opslagmelding').textContent(), '');
+            await page.context().close();
+        });
+    }
+
+    test('a full storage is said once and shown until a save works again', async () => {
+        const told = native('notices', asideKey, '0');
+        const [first, second, third] = native('runs', '4', '23', '10', '23', '20', '23', '30');
         const page = await open();
-        const damaged = 'Verjaardagsprobleem klascodes 1\n23-1000-5';
-        await page.evaluate((text) => localStorage.setItem('verjaardagsprobleem.klascodes', text),
-                            damaged);
-        await page.reload();
-        await page.locator('#scherm.klaar').waitFor();
+        await paste(page, first);
+        // The storage filled to its last few bytes, as a browser's quota leaves it.
+        await page.evaluate(() => {
+            let filler = 0;
+            for (let size = 1 << 22; size >= 1; size >>= 1) {
+                for (;;) {
+                    try {
+                        localStorage.setItem(`vulsel-${filler}`, 'x'.repeat(size));
+                        filler += 1;
+                    } catch (e) {
+                        break;
+                    }
+                }
+            }
+        });
+        await paste(page, second);
+        assert.equal(await page.locator('#Opslagmelding').textContent(), told.vol);
+        assert.equal(await page.locator('#KlasAankondiging').textContent(), `1 code geteld. ${told.vol}`);
+        assert.equal(await page.locator('#Samenvatting').textContent(), '1 code geteld');
+        assert.doesNotMatch(await kept(page), new RegExp(second));
+        // Room again: the next change is kept, with what could not be kept before.
+        await page.evaluate(() => {
+            for (const k of Object.keys(localStorage).filter((k) => k.startsWith('vulsel-')))
+                localStorage.removeItem(k);
+        });
+        await paste(page, third);
+        assert.equal(await page.locator('#Opslagmelding').textContent(), '');
+        assert.equal(await page.locator('#KlasAankondiging').textContent(), `1 code geteld. ${told.weerBewaard}`);
+        for (const code of [first, second, third])
+            assert.match(await kept(page), new RegExp(code));
+        assert.deepEqual(page.errors, []);
+        await page.context().close();
+    });
+
+    test('a storage the browser refuses is said when the window opens, and at every save', async () => {
+        const told = native('notices', asideKey, '0');
+        const page = await open();
+        // As a browser that keeps nothing for pages from disk refuses it.
+        await page.evaluate(() => Object.defineProperty(window, 'localStorage', {
+            configurable: true,
+            get() {
+                throw new DOMException('The operation is insecure.', 'SecurityError');
+            },
+        }));
         await page.keyboard.press('Control+k');
-        const notice = page.getByRole('alertdialog');
-        await notice.waitFor();
-        assert.match(await notice.textContent(), /kon niet worden gelezen/);
-        const aside = await page.evaluate(() => Object.keys(localStorage)
-            .filter((key) => key.startsWith('verjaardagsprobleem.klascodes.onleesbaar-'))
-            .map((key) => localStorage.getItem(key)));
-        assert.deepEqual(aside, [damaged]);
+        await page.getByRole('alertdialog').waitFor();
+        assert.equal(await page.locator('#KlasMeldingTekst').textContent(), told.geweigerd);
         await page.keyboard.press('Enter');
         await focusReturnsTo(page, 'Codes');
-        assert.equal(await page.locator('#Klastabel tbody tr').count(), 0);
+        const codes = native('runs', '5', '23', '10', '24', '10');
+        await paste(page, codes.join(' '));
+        // Counted all the same; every save says it failed.
+        assert.equal(await page.locator('#Klastabel tbody tr').count(), 2);
+        assert.equal(await page.locator('#Opslagmelding').textContent(), told.nietBeschikbaar);
+        await page.locator('#Klastabel tbody tr').nth(0).click();
+        await page.keyboard.press('Delete');
+        assert.equal(await page.locator('#Opslagmelding').textContent(), told.nietBeschikbaar);
+        assert.deepEqual(page.errors, []);
+        await page.context().close();
+    });
 
-        // Closed and opened again: nothing more to tell.
-        await page.keyboard.press('Escape');
-        await page.keyboard.press('Control+k');
-        assert.equal(await notice.count(), 0);
-        // New codes are kept again.
-        await paste(page, native('runs', '1', '23', '10')[0]);
-        assert.match(await page.evaluate(() => localStorage.getItem('verjaardagsprobleem.klascodes')),
-                     /^Verjaardagsprobleem klascodes 1\n23-10-/);
+    test('codes added in another tab come in, and are said', async () => {
+        const codes = native('runs', '6', '23', '10', '24', '10', '25', '10');
+        const told = native('notices', asideKey, '2');
+        const page = await open();
+        const other = await page.context().newPage();
+        await other.goto(pageUrl);
+        await other.locator('#scherm.klaar').waitFor();
+        await paste(page, codes[0]);
+        await paste(other, codes.slice(1).join(' '));
+        // The other tab read the first code when its window opened, and wrote all three.
+        assert.equal(await other.locator('#Klastabel tbody tr').count(), 3);
+        await page.waitForFunction(() => document.querySelectorAll('#Klastabel tbody tr').length === 3);
+        assert.deepEqual((await readTable(page, 'Klastabel')).slice(1).map((row) => row[0]), codes);
+        assert.equal(await page.locator('#KlasAankondiging').textContent(), told.elders);
+        assert.deepEqual(page.errors, []);
         await page.context().close();
     });
 });

@@ -3,9 +3,9 @@
 // menu key, at the pointer or, from the keyboard, under the focused control. Its items open the
 // course panel and the teacher's window. The size field and the information window keep the browser's own menu, with
 // copy and paste.
-import {schaalFactor} from './scale.js';
+import {schaalFactor} from '../scale.js';
 
-export function Contextmenu(VerloopTonenClick, KlasresultaatClick) {
+export function ContextMenu(VerloopTonenClick, KlasresultaatClick) {
     const gebied = document.getElementById('Form1');
     const menu = document.getElementById('VerloopMenu');
     const item = document.getElementById('VerloopMenuItem');

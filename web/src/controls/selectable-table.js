@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A table of the teacher's window over one of the engine's text tables (header row first). Rows
-// are kept and only cells whose text changed are rewritten. With kiesbaar, rows can be selected
-// as in a desktop list: click, Ctrl+click, Shift+click, the arrows with or without Shift or Ctrl,
-// Space, Ctrl+A; a screen reader follows the current row. Ctrl+C copies the selected rows, or the
-// whole table when none is selected, with the header row, as tab-separated text.
-import {kopieerTekst} from './clipboard.js';
-
-export function Klastabelweergave(tabel, {kiesbaar = false, bijVerwijderen = null} = {}) {
+// A table over one of the engine's text tables (header row first), as the teacher's window shows
+// the class's codes and totals. Rows are kept and only cells whose text changed are rewritten.
+// With kiesbaar, rows can be selected as in a desktop list: click, Ctrl+click, Shift+click, the
+// arrows with or without Shift or Ctrl, Space, Ctrl+A; a screen reader follows the current row.
+// Ctrl+C and Delete go to the window with the selected rows (numbers from 0, none selected: an
+// empty list): bijKopieren(rijen), bijVerwijderen(rijen).
+export function SelectableTable(tabel, {kiesbaar = false, bijVerwijderen = null, bijKopieren = null} = {}) {
     const kop = tabel.querySelector('thead');
     const romp = tabel.querySelector('tbody');
     let cellen = [[]];
@@ -107,17 +106,13 @@ export function Klastabelweergave(tabel, {kiesbaar = false, bijVerwijderen = nul
         toonKeuze();
     }
 
-    function kopieer() {
-        const rijen = gekozen.size > 0 ? [...gekozen].sort((a, b) => a - b).map((r) => cellen[r + 1])
-                                       : cellen.slice(1);
-        kopieerTekst([cellen[0], ...rijen].map((rij) => rij.join('\t') + '\n').join(''));
-    }
+    const gekozenRijen = () => [...gekozen].sort((a, b) => a - b);
 
     tabel.addEventListener('keydown', (event) => {
         const ctrl = event.ctrlKey || event.metaKey;
         if (ctrl && !event.altKey && (event.key === 'c' || event.key === 'C')) {
             event.preventDefault();
-            kopieer();
+            bijKopieren?.(gekozenRijen());
             return;
         }
         if (!kiesbaar || event.altKey)
@@ -150,7 +145,7 @@ export function Klastabelweergave(tabel, {kiesbaar = false, bijVerwijderen = nul
         } else if (event.key === 'Delete' && bijVerwijderen) {
             event.preventDefault();
             if (gekozen.size > 0)
-                bijVerwijderen([...gekozen].sort((a, b) => a - b));
+                bijVerwijderen(gekozenRijen());
         }
     });
     if (kiesbaar) {
@@ -169,12 +164,13 @@ export function Klastabelweergave(tabel, {kiesbaar = false, bijVerwijderen = nul
 
     return {
         toon,
-        // After a removal: nothing selected, the current row where the first removed one was.
-        naVerwijderen(eerste) {
+        // The row the window's controller makes the current one, as after a removal: it alone
+        // selected.
+        zetHuidigeRij(rij) {
             gekozen.clear();
             anker = -1;
-            if (rijAantal() > 0)
-                kies(Math.min(eerste, rijAantal() - 1));
+            if (rij >= 0 && rij < rijAantal())
+                kies(rij);
             else
                 zetHuidig(-1);
         },

@@ -3,16 +3,16 @@
 // clipboard; the old copy command over a selected field does the same there.
 
 // Puts the text on the clipboard; veld: a text field or area that holds it, for the old way.
-export async function kopieerTekst(tekst, veld = null) {
+export async function copyText(tekst, veld = null) {
     try {
         await navigator.clipboard.writeText(tekst);
         return true;
     } catch (e) {
-        return kopieerOudeWijze(tekst, veld);
+        return copyTheOldWay(tekst, veld);
     }
 }
 
-function kopieerOudeWijze(tekst, veld) {
+function copyTheOldWay(tekst, veld) {
     const terug = document.activeElement;
     let hulp = veld;
     if (!hulp) {
@@ -38,7 +38,7 @@ function kopieerOudeWijze(tekst, veld) {
 }
 
 // Puts the canvas's picture on the clipboard, where the browser allows it.
-export async function kopieerPlaatje(canvas) {
+export async function copyPicture(canvas) {
     try {
         const blob = await new Promise((resolve) => canvas.toBlob(resolve, 'image/png'));
         await navigator.clipboard.write([new ClipboardItem({'image/png': blob})]);

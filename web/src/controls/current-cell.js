@@ -5,7 +5,7 @@
 // (role=grid in the page) whose active descendant is the current cell, so a screen reader follows
 // the cell as it moves and reads it with its column header. A cell gets its id when it first
 // becomes the current one.
-export function HuidigeCel(table, naam) {
+export function CurrentCell(table, naam) {
     const rijen = Array.from(table.querySelectorAll('tbody tr'), (tr) => Array.from(tr.cells));
     let rij = 0;
     let kolom = 0;

@@ -3,8 +3,8 @@
 // that asks for it, as browsers allow sound only after a user's gesture.
 let context = null;
 
-export function piep() {
-    const AudioContext = window.AudioContext || window.webkitAudioContext;
+export function playTone() {
+    const AudioContext = globalThis.AudioContext || globalThis.webkitAudioContext;
     if (!AudioContext)
         return;
     if (!context)

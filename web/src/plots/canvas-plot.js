@@ -1,19 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the course plot and the class's funnel share on their canvases: the plot font and the
 // colours, the canvas at the screen's own pixels, the font's measures the engine lays a plot out
-// with, and the strokes of what both draw (grid, band, axes with their labels).
-import {schaalFactor} from './scale.js';
-import {ingekort} from './text-width.js';
+// with, and the strokes of what both draw (grid, band, axes with their labels). The plot comes
+// laid out from the engine's window controller (web/binding/plot.h): points [x, y], lines
+// [from, to], rectangles [left, top, width, height].
+import {schaalFactor} from '../scale.js';
+import {ingekort} from '../text-width.js';
 
 export const grafiekLetter = 'Arial, "Liberation Sans", Arimo, Helvetica, sans-serif';
 
 // Colours that people with the common colour vision deficiencies tell apart (Okabe and Ito's
-// palette), by what the engine's legend entries stand for.
+// palette), by the role of what the engine's legend entries stand for.
 export const kleuren = {
     curve: 'rgb(0, 114, 178)',
     run: 'rgb(0, 114, 178)',
-    samen: 'rgb(0, 0, 0)',
-    kans: 'rgb(213, 94, 0)',
+    pooled: 'rgb(0, 0, 0)',
+    chance: 'rgb(213, 94, 0)',
     band: 'rgb(248, 221, 200)',
     bandRand: 'rgb(232, 163, 120)',
     rasterlijn: 'rgb(222, 222, 222)',
@@ -39,19 +41,21 @@ export function opSchermPixels(canvas, context) {
     return {breedte, hoogte, dichtheid, k};
 }
 
-// The plot font's sizes, which the engine lays a plot out with.
+// The plot font's sizes, which the engine lays a plot out with, and a text's width in it, which
+// the engine asks for while it lays out.
 export function letterMaten(context, letter, titelLetter) {
     context.font = titelLetter;
     const titel = context.measureText('Hg');
     context.font = letter;
     const maat = context.measureText('Hg');
     return {
-        stijging: maat.fontBoundingBoxAscent,
-        daling: maat.fontBoundingBoxDescent,
-        regel: maat.fontBoundingBoxAscent + maat.fontBoundingBoxDescent,
-        xHoogte: context.measureText('x').actualBoundingBoxAscent,
-        titelStijging: titel.fontBoundingBoxAscent,
-        titelRegel: titel.fontBoundingBoxAscent + titel.fontBoundingBoxDescent,
+        ascent: maat.fontBoundingBoxAscent,
+        descent: maat.fontBoundingBoxDescent,
+        lineSpacing: maat.fontBoundingBoxAscent + maat.fontBoundingBoxDescent,
+        xHeight: context.measureText('x').actualBoundingBoxAscent,
+        titleAscent: titel.fontBoundingBoxAscent,
+        titleLineSpacing: titel.fontBoundingBoxAscent + titel.fontBoundingBoxDescent,
+        width: (tekst) => context.measureText(tekst).width,
     };
 }
 
@@ -81,7 +85,7 @@ export function tekenRaster(context, raster) {
 
 // The band: its outline is its upper edge and its lower edge backwards; the edges drawn at half
 // the width of the plot's lines.
-export function tekenBand(context, {bandBoven, bandOnder, lijn}) {
+export function tekenBand(context, {bandUpper: bandBoven, bandLower: bandOnder, lineWidth: lijn}) {
     if (bandBoven.length === 0)
         return;
     const pad = (punten) => {
@@ -105,33 +109,33 @@ export function tekenBand(context, {bandBoven, bandOnder, lijn}) {
 }
 
 // P(n)'s line.
-export function tekenKanslijn(context, {kanslijn, lijn}) {
+export function tekenKanslijn(context, {chanceLine: kanslijn, lineWidth: lijn}) {
     if (!kanslijn)
         return;
-    context.strokeStyle = kleuren.kans;
+    context.strokeStyle = kleuren.chance;
     context.lineWidth = lijn;
     context.lineCap = 'butt';
     lijnen(context, [kanslijn]);
 }
 
-export function tekst(context, {tekst, op}) {
-    context.fillText(tekst, op[0], op[1]);
+export function tekst(context, {text, at}) {
+    context.fillText(text, at[0], at[1]);
 }
 
 // The axes with their ticks, the ticks' numbers and the title of the x-axis.
 export function tekenAssen(context, grafiek, letter) {
-    const strepen = [...grafiek.yStrepen, ...grafiek.xStrepen];
+    const strepen = [...grafiek.yTicks, ...grafiek.xTicks];
     context.font = letter;
     context.fillStyle = kleuren.inkt;
     context.strokeStyle = kleuren.inkt;
     context.lineWidth = 1;
     context.lineCap = 'butt';
-    lijnen(context, [...grafiek.assen, ...strepen.map(({streep}) => streep)]);
+    lijnen(context, [...grafiek.axes, ...strepen.map(({mark}) => mark)]);
     context.textBaseline = 'alphabetic';
     context.textAlign = 'left';
     for (const {label} of strepen)
         tekst(context, label);
-    tekst(context, grafiek.xTitel);
+    tekst(context, grafiek.xTitle);
 }
 
 // The description in bold above the plot, ending in an ellipsis where it is too long for the
@@ -141,17 +145,17 @@ export function tekenLegende(context, grafiek, beschrijving, letter, titelLetter
     context.font = titelLetter;
     context.fillStyle = kleuren.inkt;
     context.textAlign = 'left';
-    const [x, y] = grafiek.beschrijvingOp;
-    context.fillText(ingekort(context, beschrijving, grafiek.beschrijvingBreedte), x, y);
+    const [x, y] = grafiek.descriptionAt;
+    context.fillText(ingekort(context, beschrijving, grafiek.descriptionWidth), x, y);
     context.font = letter;
-    for (const {rol, vak: [links, boven, breedte, hoogte], label} of grafiek.legende) {
+    for (const {role: rol, swatch: [links, boven, breedte, hoogte], label} of grafiek.legend) {
         if (rol === 'band') {
             context.fillStyle = kleuren.band;
             context.fillRect(links, boven, breedte, hoogte);
             context.strokeStyle = kleuren.bandRand;
             context.lineWidth = 1;
             context.strokeRect(links + 0.5, boven + 0.5, breedte - 1, hoogte - 1);
-        } else if (rol === 'run' || rol === 'samen') {
+        } else if (rol === 'run' || rol === 'pooled') {
             // A point as the plot's marks are: a student's run, or the class's larger one.
             context.fillStyle = kleuren[rol];
             context.beginPath();

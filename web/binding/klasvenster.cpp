@@ -1,0 +1,173 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The class window's controller for the page, with the page's store behind Klasopslag: a JS
+// object with Lees(), Bewaar(tekst), ZetOpzij(verplaatsen) and Plaats(), made by
+// Klasopslag.implement({...}).
+//   Lees() gives {toegestaan, tekst}: tekst a string, or undefined when nothing is kept.
+//   Bewaar(tekst) gives {soort, detail}: soort an Opslagfout (Opslagfout.Geen when kept).
+//   ZetOpzij(verplaatsen) gives the name it was set aside under, or null.
+#include "vensters/klasvenster.h"
+#include "plot.h"
+#include "values.h"
+
+#include <emscripten/bind.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class PaginaOpslag : public emscripten::wrapper<Klasopslag> {
+public:
+    EMSCRIPTEN_WRAPPER(PaginaOpslag);
+
+    Gelezen Lees() override
+    {
+        const emscripten::val gelezen = call<emscripten::val>("Lees");
+        Gelezen uit;
+        uit.toegestaan = gelezen["toegestaan"].as<bool>();
+        if (const emscripten::val tekst = gelezen["tekst"]; tekst.isString())
+            uit.tekst = tekst.as<std::string>();
+        return uit;
+    }
+
+    Fout Bewaar(std::string_view tekst) override
+    {
+        const emscripten::val fout = call<emscripten::val>("Bewaar", std::string(tekst));
+        return {fout["soort"].as<klasteksten::Opslagfout>(), fout["detail"].as<std::string>()};
+    }
+
+    std::optional<std::string> ZetOpzij(bool verplaatsen) override
+    {
+        const emscripten::val naam = call<emscripten::val>("ZetOpzij", verplaatsen);
+        if (!naam.isString())
+            return std::nullopt;
+        return naam.as<std::string>();
+    }
+
+    std::string Plaats() const override { return call<std::string>("Plaats"); }
+};
+
+Reactie toevoegenClick(Klasvenster& klas, const std::string& geplakt)
+{
+    return klas.ToevoegenClick(geplakt);
+}
+
+// rijen: an array of row numbers, from 0.
+Reactie verwijder(Klasvenster& klas, emscripten::val rijen)
+{
+    std::vector<std::size_t> nummers;
+    for (int rij : emscripten::vecFromJSArray<int>(rijen))
+        nummers.push_back(static_cast<std::size_t>(rij));
+    return klas.Verwijder(std::move(nummers));
+}
+
+// {tekst, nee, ja}, or null when there is nothing to ask.
+emscripten::val allesWissenClick(const Klasvenster& klas)
+{
+    const std::optional<Klasvenster::Vraag> vraag = klas.AllesWissenClick();
+    if (!vraag)
+        return emscripten::val::null();
+    emscripten::val waarde = emscripten::val::object();
+    waarde.set("tekst", vraag->tekst);
+    waarde.set("nee", vraag->nee);
+    waarde.set("ja", vraag->ja);
+    return waarde;
+}
+
+// maxPersonen in a double, which holds every count that a page replays in one slice.
+Reactie nareken(Klasvenster& klas, double maxPersonen)
+{
+    return klas.Nareken(static_cast<std::int64_t>(maxPersonen));
+}
+
+double versie(const Klasvenster& klas)
+{
+    return static_cast<double>(klas.Versie());
+}
+
+emscripten::val klasTabel(const Klasvenster& klas)
+{
+    return binding::tableValue(klas.KlasTabel());
+}
+
+emscripten::val totaalTabel(const Klasvenster& klas)
+{
+    return binding::tableValue(klas.TotaalTabel());
+}
+
+Reactie kopieer(const Klasvenster& klas, Klasvenster::Tabel tabel, emscripten::val rijen)
+{
+    return klas.Kopieer(tabel, emscripten::vecFromJSArray<int>(rijen));
+}
+
+emscripten::val trechterAantallen(const Klasvenster& klas)
+{
+    return binding::listValue(klas.TrechterAantallen());
+}
+
+std::string samenvatting(const Klasvenster& klas)
+{
+    return klas.Samenvatting();
+}
+
+std::string opslagmelding(const Klasvenster& klas)
+{
+    return klas.Opslagmelding();
+}
+
+// The funnel laid out as the course plot is (see verloopvenster.cpp), with its marks: runs, every
+// counted run of its size; samen, the pooled result, or null before the first.
+emscripten::val trechter(const Klasvenster& klas, double breedte, double hoogte,
+                         double pixelverhouding, emscripten::val maten,
+                         const std::string& scheiding)
+{
+    const plot::Plot plot =
+        plot::LayOut(klas.TrechterAanvraag(breedte, hoogte, pixelverhouding, scheiding),
+                     binding::fontMeasures(maten));
+    const Trechter gegevens = klas.TrechterGegevens();
+    emscripten::val waarde = binding::plotValue(plot);
+    waarde.set("runs", binding::marksValue(plot::RunMarks(plot, gegevens.runs)));
+    waarde.set("samen", gegevens.samen
+                            ? binding::marksValue(plot::PooledMark(plot, *gegevens.samen))
+                            : emscripten::val::null());
+    return waarde;
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(klasvenster)
+{
+    emscripten::enum_<klasteksten::Opslagfout>("Opslagfout")
+        .value("Geen", klasteksten::Opslagfout::Geen)
+        .value("Vol", klasteksten::Opslagfout::Vol)
+        .value("GeenToegang", klasteksten::Opslagfout::GeenToegang)
+        .value("Geweigerd", klasteksten::Opslagfout::Geweigerd)
+        .value("Beschermd", klasteksten::Opslagfout::Beschermd)
+        .value("Anders", klasteksten::Opslagfout::Anders);
+    emscripten::class_<Klasopslag>("Klasopslag").allow_subclass<PaginaOpslag>("PaginaOpslag");
+
+    emscripten::enum_<Klasvenster::Tabel>("Tabel")
+        .value("Klastabel", Klasvenster::Tabel::Klastabel)
+        .value("Totaaltabel", Klasvenster::Tabel::Totaaltabel);
+    emscripten::class_<Klasvenster>("Klasvenster")
+        .constructor<Klasopslag&, std::string>()
+        .function("Geopend", &Klasvenster::Geopend)
+        .function("ToevoegenClick", &toevoegenClick)
+        .function("Verwijder", &verwijder)
+        .function("AllesWissenClick", &allesWissenClick)
+        .function("AllesWissen", &Klasvenster::AllesWissen)
+        .function("TrechterAantalChange", &Klasvenster::TrechterAantalChange)
+        .function("OpslagGewijzigd", &Klasvenster::OpslagGewijzigd)
+        .function("Nareken", &nareken)
+        .function("AllesNagerekend", &Klasvenster::AllesNagerekend)
+        .function("Versie", &versie)
+        .function("KlasTabel", &klasTabel)
+        .function("TotaalTabel", &totaalTabel)
+        .function("Kopieer", &kopieer)
+        .function("TrechterAantallen", &trechterAantallen)
+        .function("TrechterAantal", &Klasvenster::TrechterAantal)
+        .function("TrechterBeschrijving", &Klasvenster::TrechterBeschrijving)
+        .function("Samenvatting", &samenvatting)
+        .function("Opslagmelding", &opslagmelding)
+        .function("Trechter", &trechter);
+}

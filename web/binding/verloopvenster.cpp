@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The course window's controller for the page: the batches, the share code and its copy button,
+// and the plot of the run's course laid out for the page's canvas.
+#include "vensters/verloopvenster.h"
+#include "plot.h"
+
+#include <emscripten/bind.h>
+
+#include <string>
+
+namespace {
+
+// The batches, by the name of their button: [{naam, groepen}].
+emscripten::val trekken()
+{
+    emscripten::val lijst = emscripten::val::array();
+    for (const Verloopvenster::Trek& trek : Verloopvenster::kTrekken) {
+        emscripten::val item = emscripten::val::object();
+        item.set("naam", trek.naam);
+        item.set("groepen", trek.groepen);
+        lijst.call<void>("push", item);
+    }
+    return lijst;
+}
+
+// The plot for a canvas of breedte x hoogte CSS pixels at pixelverhouding screen pixels each,
+// measured in the page's plot font (binding::fontMeasures), with its curve.
+emscripten::val grafiek(const Verloopvenster& verloop, double breedte, double hoogte,
+                        double pixelverhouding, emscripten::val maten, const std::string& scheiding)
+{
+    const plot::Plot plot =
+        plot::LayOut(verloop.GrafiekAanvraag(breedte, hoogte, pixelverhouding, scheiding),
+                     binding::fontMeasures(maten));
+    emscripten::val waarde = binding::plotValue(plot);
+    waarde.set("curve", binding::curveValue(verloop.Curve(plot)));
+    return waarde;
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(verloopvenster)
+{
+    emscripten::class_<Verloopvenster>("Verloopvenster")
+        .constructor<Hoofdvenster&>()
+        .class_function("Trekken", &trekken)
+        .function("TrekClick", &Verloopvenster::TrekClick)
+        .function("KopieerCodeClick", &Verloopvenster::KopieerCodeClick)
+        .function("Deelcode", &Verloopvenster::Deelcode)
+        .function("DeelcodeGespeld", &Verloopvenster::DeelcodeGespeld)
+        .function("GrafiekTitel", &Verloopvenster::GrafiekTitel)
+        .function("GrafiekBeschrijving", &Verloopvenster::GrafiekBeschrijving)
+        .function("Grafiek", &grafiek);
+}

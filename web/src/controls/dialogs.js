@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's modal boxes: a message a user closes with OK, and a question with two answers; and
+// the Escape of a window that is not modal.
+
+// A message in a modal box (an alertdialog with its text element); shown as given, never read as
+// markup. A second message while it is open takes the first one's place. onClose: after OK or
+// Escape.
+export function MessageBox(dialog, text, onClose) {
+    dialog.addEventListener('close', onClose);
+    return {
+        show(message) {
+            text.textContent = message;
+            if (!dialog.open)
+                dialog.showModal();
+        },
+        isOpen: () => dialog.open,
+    };
+}
+
+// A non-modal dialog has no Escape of its own: the window's own way of closing takes it, so the
+// focus goes back where it belongs.
+export function closeOnEscape(dialog, close) {
+    dialog.addEventListener('keydown', (event) => {
+        if (event.key === 'Escape') {
+            event.preventDefault();
+            close();
+        }
+    });
+}
+
+// A modal question or notice over a window, answered with its buttons (yes and no, each a form
+// button with the value 'ja' or 'nee') or Escape. The focus goes back where it was when closed.
+export function QuestionBox(dialog, text, yes, no) {
+    function show(message, yesText, noText) {
+        text.textContent = message;
+        yes.textContent = yesText;
+        no.textContent = noText ?? '';
+        no.hidden = noText === undefined;
+        dialog.returnValue = '';
+        const back = document.activeElement;
+        dialog.showModal();
+        // The safe answer first: Enter on a question keeps what it asks about.
+        (noText === undefined ? yes : no).focus();
+        return new Promise((resolve) => {
+            dialog.addEventListener('close', () => {
+                if (back && back.isConnected)
+                    back.focus();
+                resolve(dialog.returnValue);
+            }, {once: true});
+        });
+    }
+    return {
+        // Resolves with 'ja', 'nee', or '' for Escape.
+        ask: (message, yesText, noText) => show(message, yesText, noText),
+        tell: (message, okText) => show(message, okText),
+    };
+}

@@ -1,0 +1,212 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The teacher's window, TForm4 "Klasresultaat": paste the share codes that came in, have each
+// checked by replaying its run, and see the class's result per group size against P(n) with a
+// funnel of every student's run. It only adapts: its handlers go to its controller (Klasvenster),
+// which keeps the list in the page's store (klasresultaat-store.js) and replays the runs in time
+// slices that this window gives it, between which the page keeps responding.
+import {copyText} from '../controls/clipboard.js';
+import {QuestionBox} from '../controls/dialogs.js';
+import {say} from '../controls/live-region.js';
+import {SelectableTable} from '../controls/selectable-table.js';
+import {voerUit} from '../reactie.js';
+import {KlasresultaatStore, sleutel} from './klasresultaat-store.js';
+import {TrechterPlot} from './trechter-plot.js';
+
+// Replay for about this long at a time, then let the page handle its events and paint.
+const plakMilliseconden = 30;
+// Birthdays per call into the controller between two looks at the clock.
+const personenPerStap = 200_000;
+// While replaying, the tables and the funnel are shown anew at most this often.
+const toonMilliseconden = 250;
+
+// zegElders(zin): the main window's live region, for what this window says while it is closed.
+export function TForm4(engine, decimaalteken, scheidingsteken, zegElders,
+                       opslag = KlasresultaatStore(engine)) {
+    const element = (id) => document.getElementById(id);
+    const venster = element('Form4');
+    const vlak = venster.querySelector('.klasvlak');
+    const codes = element('Codes');
+    const samenvatting = element('Samenvatting');
+    const opslagmelding = element('Opslagmelding');
+    const aankondiging = element('KlasAankondiging');
+    const keuze = element('TrechterAantal');
+    const klas = new engine.Klasvenster(opslag, decimaalteken);
+    const klastabel = SelectableTable(element('Klastabel'), {
+        kiesbaar: true,
+        bijVerwijderen: (rijen) => {
+            const reactie = klas.Verwijder(rijen);
+            toon();
+            voer(reactie);
+        },
+        bijKopieren: (rijen) => voer(klas.Kopieer(engine.Tabel.Klastabel, rijen)),
+    });
+    const totaaltabel = SelectableTable(element('Totaaltabel'), {
+        bijKopieren: (rijen) => voer(klas.Kopieer(engine.Tabel.Totaaltabel, rijen)),
+    });
+    const trechter = TrechterPlot(engine, klas, element('Trechter'), element('TrechterBeschrijving'),
+                                  scheidingsteken);
+    const vraag = QuestionBox(element('KlasMelding'), element('KlasMeldingTekst'),
+                              element('KlasMeldingJa'), element('KlasMeldingNee'));
+
+    let terugNaar = null;
+    let getoondeVersie = -1;
+    let getoondOm = 0;
+    let bezig = false;
+
+    function voer(reactie) {
+        voerUit(reactie, {
+            zeg: (zin) => (venster.open ? say(aankondiging, zin) : zegElders(zin)),
+            meld: (tekst) => vraag.tell(tekst, engine.VasteTekst('OK')),
+            kopieer: (tekst) => copyText(tekst),
+            zetRij: (rij) => klastabel.zetHuidigeRij(rij),
+        });
+    }
+
+    function toon() {
+        if (!venster.open || klas.Versie() === getoondeVersie)
+            return;
+        getoondeVersie = klas.Versie();
+        getoondOm = performance.now();
+        klastabel.toon(klas.KlasTabel());
+        totaaltabel.toon(klas.TotaalTabel());
+        toonTrechter();
+        if (samenvatting.textContent !== klas.Samenvatting())
+            samenvatting.textContent = klas.Samenvatting();
+        if (opslagmelding.textContent !== klas.Opslagmelding())
+            opslagmelding.textContent = klas.Opslagmelding();
+    }
+
+    // The funnel and its sizes alone: the teacher's choice of size changes nothing else, and the
+    // tables of a long list take a while to show anew.
+    function toonTrechter() {
+        const aantallen = klas.TrechterAantallen().map(String);
+        const opties = aantallen.join(' ');
+        if (keuze.dataset.opties !== opties) {
+            keuze.dataset.opties = opties;
+            keuze.replaceChildren(...aantallen.map((n) => new Option(n, n)));
+        }
+        const aantal = klas.TrechterAantal();
+        keuze.value = aantal > 0 ? String(aantal) : '';
+        keuze.disabled = aantallen.length === 0;
+        trechter.toon();
+    }
+
+    // Replays in slices of about plakMilliseconden, each a few calls into the controller, until
+    // nothing is left; the tables are busy meanwhile.
+    function narekenen() {
+        if (bezig || klas.AllesNagerekend())
+            return;
+        bezig = true;
+        vlak.setAttribute('aria-busy', 'true');
+        const plak = () => {
+            const tot = performance.now() + plakMilliseconden;
+            do
+                voer(klas.Nareken(personenPerStap));
+            while (!klas.AllesNagerekend() && performance.now() < tot);
+            if (klas.AllesNagerekend()) {
+                bezig = false;
+                vlak.removeAttribute('aria-busy');
+                toon();
+            } else {
+                if (performance.now() - getoondOm >= toonMilliseconden)
+                    toon();
+                setTimeout(plak, 0);
+            }
+        };
+        setTimeout(plak, 0);
+    }
+
+    function ToevoegenClick() {
+        const reactie = klas.ToevoegenClick(codes.value);
+        codes.value = '';
+        toon();
+        voer(reactie);
+        narekenen();
+    }
+
+    async function AllesWissenClick() {
+        const wissen = klas.AllesWissenClick();
+        if (!wissen)
+            return;
+        if (await vraag.ask(wissen.tekst, wissen.ja, wissen.nee) !== 'ja')
+            return;
+        const reactie = klas.AllesWissen();
+        toon();
+        voer(reactie);
+    }
+
+    function sluit() {
+        if (venster.open)
+            venster.close();
+    }
+    venster.addEventListener('close', () => {
+        const doel = terugNaar && terugNaar.isConnected && !terugNaar.disabled &&
+                             terugNaar.checkVisibility()
+                         ? terugNaar
+                         : element('Klasresultaat');
+        doel.focus();
+    });
+
+    element('Form4Sluiten').addEventListener('click', sluit);
+    element('Toevoegen').addEventListener('click', ToevoegenClick);
+    element('AllesWissen').addEventListener('click', AllesWissenClick);
+    codes.addEventListener('keydown', (event) => {
+        if (event.key === 'Enter' && (event.ctrlKey || event.metaKey)) {
+            event.preventDefault();
+            ToevoegenClick();
+        }
+    });
+    keuze.addEventListener('change', () => {
+        const getoond = klas.Versie() === getoondeVersie;
+        klas.TrechterAantalChange(Number(keuze.value));
+        if (!getoond)
+            return toon();
+        toonTrechter();
+        getoondeVersie = klas.Versie();
+    });
+    // Another tab of the page changed the kept list.
+    window.addEventListener('storage', (event) => {
+        if (event.key !== sleutel && event.key !== null)
+            return;
+        const reactie = klas.OpslagGewijzigd();
+        toon();
+        voer(reactie);
+        narekenen();
+    });
+
+    return {
+        // Shows the window, or brings the focus to it when it is shown already; the first time,
+        // the controller reads the kept list. vanaf: where the focus goes back to when the
+        // window closes.
+        KlasresultaatClick(vanaf = document.activeElement) {
+            const nieuw = !venster.open;
+            if (nieuw) {
+                terugNaar = vanaf && vanaf !== document.body ? vanaf : null;
+                venster.showModal();
+            }
+            codes.focus();
+            const reactie = klas.Geopend();
+            if (nieuw) {
+                getoondeVersie = -1;
+                toon();
+            }
+            voer(reactie);
+            narekenen();
+        },
+    };
+}
+
+// The ways to the teacher's window besides the context menu: the bar's item and Ctrl+K. Ctrl+K is
+// the browser's search as well; the page takes it only while it has the focus, and not while a
+// modal message waits for its answer.
+export function klasOpdrachten(KlasresultaatClick) {
+    document.getElementById('Klasresultaat').addEventListener('click', () => KlasresultaatClick());
+    document.addEventListener('keydown', (event) => {
+        if (event.ctrlKey && !event.altKey && !event.shiftKey && !event.metaKey &&
+            (event.key === 'k' || event.key === 'K') &&
+            !document.querySelector('#Foutmelding[open], #KlasMelding[open]')) {
+            event.preventDefault();
+            KlasresultaatClick();
+        }
+    });
+}

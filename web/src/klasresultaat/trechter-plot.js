@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The class's funnel on its canvas: every counted run of one size as a point (groups,
+// percentage), the class's pooled result as a larger mark, P(n) as a line and the 95 % band
+// around it narrowing into a funnel. The class window's controller lays all of it out (plot
+// geometry, as plain numbers) for the size it shows; this view measures the font, picks the
+// colours and strokes what it is given. It paints at the screen's pixels, at most once a frame and
+// only while it is shown.
+import {grafiekLetter, kleuren, letterMaten, opSchermPixels, tekenAssen, tekenBand, tekenKanslijn,
+        tekenLegende, tekenPlanning, tekenRaster} from '../plots/canvas-plot.js';
+import {copyPicture} from '../controls/clipboard.js';
+
+export function TrechterPlot(engine, klas, canvas, beschrijving, scheidingsteken) {
+    let context = null;
+
+    const plan = tekenPlanning(canvas, teken);
+    // Ctrl+C copies the picture, for a slide or a worksheet.
+    canvas.addEventListener('keydown', (event) => {
+        if ((event.ctrlKey || event.metaKey) && !event.altKey && (event.key === 'c' || event.key === 'C')) {
+            event.preventDefault();
+            copyPicture(canvas);
+        }
+    });
+
+    function teken() {
+        if (!context)
+            context = canvas.getContext('2d', {alpha: false});
+        const scherm = opSchermPixels(canvas, context);
+        if (!scherm)
+            return;
+        const {breedte, hoogte, dichtheid} = scherm;
+        const letter = engine.FontPixels(breedte, hoogte) + 'px ' + grafiekLetter;
+        const titelLetter = 'bold ' + letter;
+        const g = klas.Trechter(breedte, hoogte, dichtheid, letterMaten(context, letter, titelLetter),
+                                scheidingsteken);
+
+        context.fillStyle = '#fff';
+        context.fillRect(0, 0, breedte, hoogte);
+        tekenRaster(context, g.grid);
+        tekenBand(context, g);
+        tekenKanslijn(context, g);
+        tekenMarkeringen(g.runs, kleuren.run);
+        if (g.samen)
+            tekenMarkeringen(g.samen, kleuren.pooled);
+        tekenAssen(context, g, letter);
+        tekenLegende(context, g, beschrijving.textContent, letter, titelLetter);
+
+        // Where the plot's area stands, for whoever checks its pixels.
+        const vlakTekst = g.area.join(' ');
+        if (canvas.dataset.vlak !== vlakTekst)
+            canvas.dataset.vlak = vlakTekst;
+        canvas.dataset.over = String(g.xEnd);
+    }
+
+    function tekenMarkeringen({radius, centres}, kleur) {
+        context.fillStyle = kleur;
+        context.beginPath();
+        for (const [x, y] of centres) {
+            context.moveTo(x + radius, y);
+            context.arc(x, y, radius, 0, 2 * Math.PI);
+        }
+        context.fill();
+    }
+
+    return {
+        element: canvas,
+        // Shows the funnel the controller holds, and its description.
+        toon() {
+            const tekst = klas.TrechterBeschrijving();
+            if (beschrijving.textContent !== tekst)
+                beschrijving.textContent = tekst;
+            plan();
+        },
+    };
+}

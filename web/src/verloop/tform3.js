@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The course window, TForm3: the plot of the run's course, the batches of 10, 100 and 1000
+// groups, and the run's share code with its copy button. Not modal; shown, it follows every draw,
+// and hidden it lets them pass by. It only adapts: its handlers go to its controller
+// (Verloopvenster), which draws the batches through the main window's.
+import {copyText} from '../controls/clipboard.js';
+import {closeOnEscape} from '../controls/dialogs.js';
+import {voerUit} from '../reactie.js';
+import {herschaal} from '../scale.js';
+import {VerloopPlot} from './verloop-plot.js';
+
+// form1: the main window (TForm1), whose controller this window's controller works on, whose live
+// region says what this window says, and whose state changes with every batch.
+export function TForm3(engine, form1, scheidingsteken, toonAlles) {
+    const venster = element('Form3');
+    const deelcode = element('Deelcode');
+    const verloop = new engine.Verloopvenster(form1.hoofd);
+    const grafiek = VerloopPlot(engine, verloop, element('Grafiek'), element('GrafiekBeschrijving'),
+                                scheidingsteken);
+
+    const voer = (reactie) => voerUit(reactie, {
+        zeg: form1.zeg,
+        // The old way of copying copies from the field that shows the code.
+        kopieer: (tekst) => copyText(tekst, deelcode.value === tekst ? deelcode : null),
+    });
+
+    // Trek10Click, Trek100Click, Trek1000Click.
+    function TrekClick(groepen) {
+        voer(verloop.TrekClick(groepen));
+        toonAlles();
+    }
+    function KopieerCodeClick() {
+        voer(verloop.KopieerCodeClick());
+    }
+    for (const {naam, groepen} of engine.Verloopvenster.Trekken())
+        element(naam).addEventListener('click', () => TrekClick(groepen));
+    element('KopieerCode').addEventListener('click', KopieerCodeClick);
+
+    let terugNaar = null;
+    function sluit() {
+        if (!venster.open)
+            return;
+        venster.close();
+        herschaal();
+        // Back to where the user was, where that can still take the focus.
+        const doel = terugNaar && terugNaar.isConnected && !terugNaar.disabled &&
+                             terugNaar.checkVisibility()
+                         ? terugNaar
+                         : element('VerloopTonen');
+        doel.focus();
+    }
+    element('Form3Sluiten').addEventListener('click', sluit);
+    closeOnEscape(venster, sluit);
+
+    function toon() {
+        if (!venster.open)
+            return;
+        grafiek.toon();
+        const code = verloop.Deelcode();
+        if (deelcode.value !== code)
+            deelcode.value = code;
+    }
+
+    return {
+        toon,
+        // Shows the window, or brings the focus to it when it is shown already. vanaf: where the
+        // focus goes back to when the window closes.
+        VerloopTonenClick(vanaf = document.activeElement) {
+            if (!venster.open) {
+                terugNaar = vanaf && vanaf !== document.body ? vanaf : null;
+                venster.show();
+                herschaal();
+                toon();
+            }
+            grafiek.element.focus();
+        },
+    };
+}
+
+// The ways to the course window besides the context menu: the bar's item and Ctrl+G. Ctrl+G is
+// the browser's "find next" as well; the page takes it only while it has the focus, and not while
+// a modal message or window is open.
+export function verloopOpdrachten(VerloopTonenClick) {
+    element('VerloopTonen').addEventListener('click', () => VerloopTonenClick());
+    document.addEventListener('keydown', (event) => {
+        if (event.ctrlKey && !event.altKey && !event.shiftKey && !event.metaKey &&
+            (event.key === 'g' || event.key === 'G') && !document.querySelector('dialog:modal')) {
+            event.preventDefault();
+            VerloopTonenClick();
+        }
+    });
+}
+
+function element(id) {
+    return document.getElementById(id);
+}

@@ -1,0 +1,219 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The shared scripts (tests/parity/scripts.txt) played on the page, step by step as a user plays
+// them, against what the engine's window controllers alone show after each step (parity_expected,
+// which also writes each step out with its share codes): the size field and whether it takes
+// input, the draw button, the results, the group grid, the open message or question, the sentences
+// that reached the live regions during the step, the tones started, and, once their windows are
+// open, the share code and the clipboard, the class window's summary, its notice of a failed save,
+// both tables and the funnel's sizes and description. The desktop program plays the same scripts
+// (tests/windows/parity_test.cpp).
+import assert from 'node:assert/strict';
+import {execFileSync} from 'node:child_process';
+import {describe, test} from 'node:test';
+
+import {browserName} from './browser.mjs';
+import {painted, suiteBrowser} from './support.mjs';
+
+function required(name) {
+    const value = process.env[name];
+    if (!value)
+        throw new Error(`${name} is not set; run the tests through ctest`);
+    return value;
+}
+
+const {scripts} = JSON.parse(execFileSync(required('VP_PARITY_EXPECTED'), [required('VP_PARITY_SCRIPTS')],
+                                          {encoding: 'utf8', maxBuffer: 64 << 20}));
+
+const suite = suiteBrowser();
+
+// A step as parity_expected writes it: what, the control, and the rest (a text in the scripts'
+// notation, \n a line feed and \\ a backslash).
+function parse(step) {
+    const [, what, control, rest] = /^(\S+) ?(\S*) ?(.*)$/s.exec(step);
+    return {what, control, rest, text: rest.replace(/\\(.)/g, (_, c) => (c === 'n' ? '\n' : c))};
+}
+
+const keys = {Up: 'ArrowUp', Down: 'ArrowDown', Delete: 'Delete'};
+
+// From now on the page keeps, in window.parity, the sentences its live regions take (a
+// MutationObserver on every role=status, role=alert and aria-live element; a sentence said again
+// carries a no-break space at its end so that it is a change, which is left out here) and the
+// tones it starts; and its clipboard is empty.
+function watch(page) {
+    return page.evaluate(async () => {
+        window.parity = {said: [], tones: 0};
+        const regions = document.querySelectorAll('[role=status], [role=alert], [aria-live]:not([aria-live=off])');
+        const observer = new MutationObserver((records) => {
+            const changed = new Set();
+            for (const record of records) {
+                for (const region of regions) {
+                    if (region.contains(record.target))
+                        changed.add(region);
+                }
+            }
+            for (const region of changed) {
+                const sentence = region.textContent.replace(/\u00a0$/, '');
+                if (sentence !== '')
+                    window.parity.said.push(sentence);
+            }
+        });
+        for (const region of regions)
+            observer.observe(region, {childList: true, characterData: true, subtree: true});
+        const start = OscillatorNode.prototype.start;
+        OscillatorNode.prototype.start = function (...args) {
+            window.parity.tones += 1;
+            return start.apply(this, args);
+        };
+        await navigator.clipboard.writeText('');
+    });
+}
+
+// Types one character into the size field as a key. While the message about the text so far is
+// open, the field behind it takes no keys from the keyboard (a modal dialog makes the rest of the
+// page inert): the character goes into the field as the desktop's test types it there, with the
+// field's own input event. Counted, for the test's report.
+let typedBehindMessage = 0;
+async function typeCharacter(page, id, character) {
+    const free = await page.evaluate((field) => !document.querySelector('dialog:modal') &&
+                                                document.activeElement?.id === field, id);
+    if (free) {
+        await page.keyboard.type(character);
+        return;
+    }
+    typedBehindMessage += 1;
+    await page.evaluate(([field, typed]) => {
+        const input = document.getElementById(field);
+        input.setRangeText(typed, input.selectionStart, input.selectionEnd, 'end');
+        input.dispatchEvent(new InputEvent('input', {bubbles: true, inputType: 'insertText', data: typed}));
+    }, [id, character]);
+}
+
+async function play(page, step) {
+    const {what, control, rest, text} = parse(step);
+    const at = page.locator(`#${control}`);
+    switch (what) {
+    case 'type':
+        await at.selectText();
+        for (const character of text)
+            await typeCharacter(page, control, character);
+        return;
+    case 'paste':
+        await at.fill(text);
+        return;
+    case 'key':
+        await at.press(keys[rest]);
+        return;
+    case 'click':
+        await at.click();
+        return;
+    case 'open':
+        await page.keyboard.press({Form3: 'Control+g', Form4: 'Control+k'}[control]);
+        return;
+    case 'answer':
+        await page.locator('#KlasMelding').getByRole('button', {name: `${control} ${rest}`.trim(), exact: true})
+            .click();
+        return;
+    case 'dismiss':
+        await page.locator(await page.evaluate(() => (document.getElementById('Foutmelding').open ? '#FoutOK'
+                                                                                                 : '#KlasMeldingJa')))
+            .click();
+        return;
+    case 'select': {
+        const rows = rest.split(',').map(Number);
+        for (const [i, row] of rows.entries())
+            await page.locator(`#${control} tbody tr`).nth(row).click({modifiers: i > 0 ? ['Control'] : []});
+        return;
+    }
+    case 'choose':
+        await at.selectOption(rest);
+        return;
+    default:
+        throw new Error(`a step the page cannot play: ${step}`);
+    }
+}
+
+// The step has had its effect: the class window's replays are done (its tables are busy until
+// then), a question's answer has been carried out, and the page has painted.
+async function settled(page) {
+    await page.waitForFunction(() => !document.querySelector('[aria-busy="true"]'));
+    await painted(page);
+}
+
+// What every control shows, by the names parity_expected gives them.
+function read(page) {
+    return page.evaluate(() => {
+        const element = (id) => document.getElementById(id);
+        const text = (id) => element(id).textContent;
+        const table = (id) => Array.from(element(id).rows, (row) => Array.from(row.cells, (cell) => {
+            const copy = cell.cloneNode(true);
+            for (const hidden of copy.querySelectorAll('.alleen-voorlezen'))
+                hidden.remove();
+            return copy.textContent;
+        }));
+        const question = element('KlasMelding');
+        const asks = question.open && !element('KlasMeldingNee').hidden;
+        const field = element('EdAantal');
+        const funnel = element('TrechterAantal');
+        return {
+            EdAantal: field.value,
+            EdAantalAan: !field.disabled,
+            BuAantGr: text('BuAantGr'),
+            Labgun: text('Labgun'),
+            Labproc: text('Labproc'),
+            Labkans: text('Labkans'),
+            Gr: table('GrTabel'),
+            melding: element('Foutmelding').open ? text('FoutTekst')
+                     : question.open && !asks ? text('KlasMeldingTekst') : '',
+            vraag: asks ? text('KlasMeldingTekst') : '',
+            piepen: window.parity.tones,
+            aankondigingen: window.parity.said,
+            Deelcode: element('Deelcode').value,
+            Samenvatting: text('Samenvatting'),
+            Opslagmelding: text('Opslagmelding'),
+            Klastabel: table('Klastabel'),
+            Totaaltabel: table('Totaaltabel'),
+            TrechterAantallen: Array.from(funnel.options, (option) => option.text),
+            TrechterAantal: funnel.value,
+            TrechterBeschrijving: text('TrechterBeschrijving'),
+        };
+    });
+}
+
+// The clipboard's text once it holds the expected one (the page writes it asynchronously), or,
+// where it does not come, what it holds.
+async function clipboard(page, expected) {
+    try {
+        await page.waitForFunction((text) => navigator.clipboard.readText().then((t) => t === text), expected);
+    } catch {
+        // read below, for the assertion's message
+    }
+    return page.evaluate(() => navigator.clipboard.readText());
+}
+
+describe(`the shared scripts in ${browserName}`, () => {
+    for (const {name, steps} of scripts) {
+        test(name, async (t) => {
+            typedBehindMessage = 0;
+            const page = await suite.open();
+            await page.context().grantPermissions(['clipboard-read', 'clipboard-write']);
+            await watch(page);
+            for (const {step, expect} of steps) {
+                await page.evaluate(() => {
+                    window.parity.said = [];
+                    window.parity.tones = 0;
+                });
+                await play(page, step);
+                await settled(page);
+                const all = await read(page);
+                if ('klembord' in expect)
+                    all.klembord = await clipboard(page, expect.klembord);
+                const shown = Object.fromEntries(Object.keys(expect).map((key) => [key, all[key]]));
+                assert.deepEqual(shown, expect, step);
+            }
+            assert.deepEqual(page.errors, []);
+            await page.context().close();
+            if (typedBehindMessage > 0)
+                t.diagnostic(`${typedBehindMessage} characters went into the size field behind an open message`);
+        });
+    }
+});
