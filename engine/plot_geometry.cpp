@@ -4,28 +4,37 @@
 #include "verloop.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace plot {
 
-Scale::Scale(double first, double last, double origin, double length, bool reversed)
+Scale::Scale(double first, double last, double origin, double length, bool reversed,
+             bool logarithmic)
     : first_(first)
     , last_(last)
     , origin_(origin)
     , length_(length)
     , reversed_(reversed)
+    , logarithmic_(logarithmic)
 {
 }
 
 double Scale::position(double value) const
 {
-    const double along = (value - first_) / (last_ - first_) * length_;
+    const double share =
+        logarithmic_ ? (std::log10(std::max(value, first_)) - std::log10(first_)) /
+                           (std::log10(last_) - std::log10(first_))
+                     : (value - first_) / (last_ - first_);
+    const double along = share * length_;
     return reversed_ ? origin_ - along : origin_ + along;
 }
 
 double Scale::value(double position) const
 {
-    const double along = reversed_ ? origin_ - position : position - origin_;
-    return first_ + along / length_ * (last_ - first_);
+    const double share = (reversed_ ? origin_ - position : position - origin_) / length_;
+    if (logarithmic_)
+        return first_ * std::pow(last_ / first_, share);
+    return first_ + share * (last_ - first_);
 }
 
 int FontPixels(double width, double height)
@@ -65,6 +74,56 @@ std::string PercentText(int percent)
     return std::to_string(percent) + " %";
 }
 
+// The text in lines of at most that width, broken between words; at most maxLines of them, the
+// last cut with an ellipsis where the text runs on.
+std::vector<std::string> Lines(std::string_view text, double width, std::size_t maxLines,
+                               const std::function<double(std::string_view)>& measure)
+{
+    std::vector<std::string> words;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find(' ', at), text.size());
+        if (end > at)
+            words.emplace_back(text.substr(at, end - at));
+        at = end + 1;
+    }
+    std::vector<std::string> lines;
+    std::size_t next = 0;
+    while (next < words.size() && lines.size() < maxLines) {
+        std::string line = words[next++];
+        while (next < words.size() && measure(line + ' ' + words[next]) <= width)
+            line += ' ' + words[next++];
+        lines.push_back(std::move(line));
+    }
+    if (next < words.size() || (!lines.empty() && measure(lines.back()) > width)) {
+        // The rest does not fit: the last line ends in an ellipsis within the width.
+        std::string& last = lines.back();
+        if (next < words.size())
+            last += ' ' + words[next];
+        constexpr std::string_view kEllipsis = "\u2026";
+        while (!last.empty() && measure(last + std::string(kEllipsis)) > width) {
+            last.pop_back();
+            // Never half a character of UTF-8.
+            while (!last.empty() && (static_cast<unsigned char>(last.back()) & 0xC0) == 0x80)
+                last.pop_back();
+            if (!last.empty() && static_cast<unsigned char>(last.back()) >= 0xC0)
+                last.pop_back();
+        }
+        while (!last.empty() && last.back() == ' ')
+            last.pop_back();
+        last += kEllipsis;
+    }
+    return lines;
+}
+
+// The powers of ten from 1 to the first at or above the groups, 10 at least.
+std::int64_t PowerAtOrAbove(std::int64_t groups)
+{
+    std::int64_t power = 10;
+    while (power < groups)
+        power *= 10;
+    return power;
+}
+
 } // namespace
 
 Plot LayOut(const PlotRequest& request, const FontMeasures& measures)
@@ -81,9 +140,20 @@ Plot LayOut(const PlotRequest& request, const FontMeasures& measures)
     const double tick = plot.tickLength;
 
     double top = pad;
-    plot.descriptionAt = {pad, top + measures.titleAscent};
-    plot.descriptionWidth = w - 2 * pad;
-    top += measures.titleLineSpacing + pad * 0.4;
+    const auto titleWidth = measures.titleWidth
+                                ? measures.titleWidth
+                                : std::function<double(std::string_view)>(
+                                      [&measures](std::string_view text) {
+                                          return measures.width(text) * 1.1;
+                                      });
+    std::vector<std::string> lines = Lines(request.description, w - 2 * pad, 2, titleWidth);
+    if (lines.empty())
+        lines.emplace_back();
+    for (std::string& line : lines) {
+        plot.description.push_back({std::move(line), {pad, top + measures.titleAscent}});
+        top += measures.titleLineSpacing;
+    }
+    top += pad * 0.4;
 
     // The legend runs on to a new line where the plot is too narrow for it.
     const double swatchWidth = pixels * 1.8;
@@ -107,7 +177,8 @@ Plot LayOut(const PlotRequest& request, const FontMeasures& measures)
     }
     top += measures.lineSpacing + pad;
 
-    plot.xEnd = AsEinde(request.groups);
+    plot.logarithmic = request.logarithmic;
+    plot.xEnd = request.logarithmic ? PowerAtOrAbove(request.groups) : AsEinde(request.groups);
     const std::string endText = GroupedNumber(plot.xEnd, request.groupSeparator);
     const double groupLabelWidth = measures.width(endText);
     const double left = pad + measures.width(PercentText(100)) + tick + pad * 0.5;
@@ -117,12 +188,24 @@ Plot LayOut(const PlotRequest& request, const FontMeasures& measures)
     const double areaBottom = std::max(top + 1, bottom);
     plot.area = {left, top, areaRight - left, areaBottom - top};
     const Rect& area = plot.area;
-    plot.x = Scale(0, static_cast<double>(plot.xEnd), area.left, area.width);
+    plot.x = Scale(request.logarithmic ? 1 : 0, static_cast<double>(plot.xEnd), area.left,
+                   area.width, false, request.logarithmic);
     plot.y = Scale(0, 100, area.bottom(), area.height, true);
 
-    // Numbers at round steps, with at least two font sizes of room between them.
+    // Numbers at round steps (on a logarithmic axis every power of ten, or every second or third
+    // where they would crowd), with at least two font sizes of room between them.
     const int fitting = std::max(1, static_cast<int>(area.width / (groupLabelWidth + 2 * pixels)));
-    plot.xStep = GroupStep(plot.xEnd, static_cast<double>(plot.xEnd) / fitting);
+    if (request.logarithmic) {
+        const int powers = static_cast<int>(std::lround(std::log10(plot.xEnd)));
+        int every = 1;
+        while (powers / every > fitting && every < powers)
+            ++every;
+        plot.xStep = 1;
+        for (int i = 0; i < every; ++i)
+            plot.xStep *= 10;
+    } else {
+        plot.xStep = GroupStep(plot.xEnd, static_cast<double>(plot.xEnd) / fitting);
+    }
     const double rowsNeeded = measures.lineSpacing * 1.3;
     plot.yStep = area.height / 10 >= rowsNeeded ? 10 : area.height / 5 >= rowsNeeded ? 20 : 50;
 
@@ -138,7 +221,9 @@ Plot LayOut(const PlotRequest& request, const FontMeasures& measures)
         plot.grid.push_back({{area.left, y}, {area.right(), y}});
     }
     const double numbersBaseline = area.bottom() + tick * 1.5 + measures.ascent;
-    for (std::int64_t groups = 0; groups <= plot.xEnd; groups += plot.xStep) {
+    const std::int64_t firstGroups = request.logarithmic ? 1 : 0;
+    for (std::int64_t groups = firstGroups; groups <= plot.xEnd;
+         groups = request.logarithmic ? groups * plot.xStep : groups + plot.xStep) {
         const double x = plot.x.position(static_cast<double>(groups));
         std::string text = GroupedNumber(groups, request.groupSeparator);
         const Point at{x - measures.width(text) / 2, numbersBaseline};
@@ -146,7 +231,7 @@ Plot LayOut(const PlotRequest& request, const FontMeasures& measures)
                                x,
                                {{x, area.bottom()}, {x, area.bottom() + tick}},
                                {std::move(text), at}});
-        if (groups > 0)
+        if (groups > firstGroups)
             plot.grid.push_back({{x, area.top}, {x, area.bottom()}});
     }
     plot.axes = {{{area.left, area.bottom()}, {area.left, area.top}},
@@ -159,9 +244,8 @@ Plot LayOut(const PlotRequest& request, const FontMeasures& measures)
         const double chance = *request.chance;
         // The band is a smooth function of the groups, sampled every few units from group 1 on.
         const double step = std::max(1, pixels / 5);
-        const double groupsPerUnit = static_cast<double>(plot.xEnd) / area.width;
         for (double bx = plot.x.position(1);; bx = std::min(area.right(), bx + step)) {
-            const Band band = Band95(chance, std::max(1.0, (bx - area.left) * groupsPerUnit));
+            const Band band = Band95(chance, std::max(1.0, plot.x.value(bx)));
             plot.bandUpper.push_back({bx, plot.y.position(band.boven)});
             plot.bandLower.push_back({bx, plot.y.position(band.onder)});
             if (bx >= area.right())

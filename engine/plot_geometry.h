@@ -51,8 +51,11 @@ class Scale {
 public:
     Scale() = default;
     // first and last: the values at the axis's ends; origin: the position of first; length: the
-    // axis's length, counted towards last, downwards or leftwards where reversed.
-    Scale(double first, double last, double origin, double length, bool reversed = false);
+    // axis's length, counted towards last, downwards or leftwards where reversed. A logarithmic
+    // scale (first above 0) gives every power of ten the same length; a value below first stands
+    // at first.
+    Scale(double first, double last, double origin, double length, bool reversed = false,
+          bool logarithmic = false);
 
     double position(double value) const;
     double value(double position) const;
@@ -65,6 +68,7 @@ private:
     double origin_ = 0;
     double length_ = 1;
     bool reversed_ = false;
+    bool logarithmic_ = false;
 };
 
 // One number on an axis: its value, its position along the axis, its tick mark and its label.
@@ -98,8 +102,10 @@ struct FontMeasures {
     double xHeight = 0;
     double titleAscent = 0;
     double titleLineSpacing = 0;
-    // The advance width of a text in the plot font.
+    // The advance width of a text in the plot font, and in the bold title font (where a view
+    // gives none, a tenth wider).
     std::function<double(std::string_view)> width;
+    std::function<double(std::string_view)> titleWidth;
 };
 
 // What to lay out.
@@ -111,9 +117,15 @@ struct PlotRequest {
     std::int64_t groups = 0;
     // P(n) from 0 to 1, for its line and the band; none draws neither.
     std::optional<double> chance;
+    // What the plot shows, in a sentence above the legend: on at most two lines, cut with an
+    // ellipsis where even those are too narrow.
+    std::string description;
     // The legend, in order, and the horizontal axis's title.
     std::vector<std::pair<Role, std::string>> legend;
     std::string xTitle;
+    // The groups on a logarithmic axis from 1, numbered at the powers of ten: where runs of very
+    // different lengths stand together, as in a class's funnel.
+    bool logarithmic = false;
     // Between the thousands of the groups' numbers: "." for 1.000, "," for 1,000.
     std::string groupSeparator = ".";
 };
@@ -136,9 +148,8 @@ struct Plot {
     double tickLength = 4;
     double pixelRatio = 1;
 
-    // The one-line description above the legend; the view fits its text to the width.
-    Point descriptionAt;
-    double descriptionWidth = 0;
+    // The description above the legend, line by line, in the bold title font.
+    std::vector<Label> description;
     std::vector<LegendEntry> legend;
 
     // The area within the axes, and how values map into it: groups across, percent upwards.
@@ -146,7 +157,9 @@ struct Plot {
     Scale x;
     Scale y;
     std::int64_t xEnd = 10;
+    // Between two numbers of the groups' axis: groups added, or on a logarithmic axis the factor.
     std::int64_t xStep = 1;
+    bool logarithmic = false;
     int yStep = 10;
 
     std::vector<Tick> xTicks;

@@ -46,6 +46,9 @@ plot::PlotRequest TrechterAanvraag(const Trechter& trechter, double breedte, dou
           std::pair{plot::Role::Chance, "LegendeKans"}, std::pair{plot::Role::Band, "LegendeBand"}})
         aanvraag.legend.emplace_back(rol, std::string(teksten::Van(naam)));
     aanvraag.xTitle = teksten::Van("AsGroepen");
+    // Runs of ten groups and the class's thousands stand apart on a logarithmic axis, rather than
+    // every student's run pressed against the pooled result's far left.
+    aanvraag.logarithmic = true;
     aanvraag.groupSeparator = std::move(groepscheiding);
     return aanvraag;
 }

@@ -24,7 +24,7 @@ Trechter TrechterVan(const Klasresultaat& klas, std::int32_t aantal);
 // The sizes of which the class has counted runs, smallest first: the funnels there are to show.
 std::vector<std::int32_t> TrechterAantallen(const Klasresultaat& klas);
 
-// What to lay out for the funnel in a plot of that size: the groups' axis reaches the pooled
-// result; legend and axis title from the program's texts.
+// What to lay out for the funnel in a plot of that size: the groups on a logarithmic axis that
+// reaches the pooled result; legend and axis title from the program's texts.
 plot::PlotRequest TrechterAanvraag(const Trechter& trechter, double breedte, double hoogte,
                                    double pixelverhouding, std::string groepscheiding);

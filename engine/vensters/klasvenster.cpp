@@ -327,6 +327,8 @@ plot::PlotRequest Klasvenster::TrechterAanvraag(double breedte, double hoogte,
                                                 double pixelverhouding,
                                                 std::string groepscheiding) const
 {
-    return ::TrechterAanvraag(TrechterGegevens(), breedte, hoogte, pixelverhouding,
-                              std::move(groepscheiding));
+    plot::PlotRequest aanvraag = ::TrechterAanvraag(TrechterGegevens(), breedte, hoogte,
+                                                    pixelverhouding, std::move(groepscheiding));
+    aanvraag.description = TrechterBeschrijving();
+    return aanvraag;
 }

@@ -55,6 +55,7 @@ plot::PlotRequest Verloopvenster::GrafiekAanvraag(double breedte, double hoogte,
     aanvraag.pixelRatio = pixelverhouding;
     aanvraag.groups = experiment.Verloop().AantGroepen();
     aanvraag.chance = BerekenKans(experiment.Aantal());
+    aanvraag.description = GrafiekTitel();
     aanvraag.legend = {{plot::Role::Curve, std::string(teksten::Van("LegendeGunstig"))},
                        {plot::Role::Chance, std::string(teksten::Van("LegendeKans"))},
                        {plot::Role::Band, std::string(teksten::Van("LegendeBand"))}};

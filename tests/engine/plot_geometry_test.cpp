@@ -29,6 +29,10 @@ plot::FontMeasures Measures(double pixels)
             [pixels](std::string_view text) {
                 return 0.55 * pixels * static_cast<double>(text.size());
             },
+        .titleWidth =
+            [pixels](std::string_view text) {
+                return 0.6 * pixels * static_cast<double>(text.size());
+            },
     };
 }
 
@@ -169,6 +173,42 @@ TEST(PlotGeometry, EveryNumberStandsAtItsTick)
             EXPECT_NEAR(middle, tick.position, 1e-9) << tick.label.text;
         }
     }
+}
+
+TEST(PlotGeometry, ADescriptionTooLongForOneLineTakesTwoAndEndsInAnEllipsis)
+{
+    const auto lay = [](std::string description, double width) {
+        plot::PlotRequest request;
+        request.width = width;
+        request.height = 400;
+        request.groups = 100;
+        request.description = std::move(description);
+        request.legend = {{plot::Role::Curve, "percentage gunstig"}};
+        return plot::LayOut(request, Measures(plot::FontPixels(width, 400)));
+    };
+    const std::string kort = "Na 10 groepen: 50,0 % gunstig";
+    const std::string lang = "n = 23: 30 reeksen, samen 1512 van 3000 groepen gunstig, 50,4 %; "
+                             "P(23) = 50,7 %; binnen de band; 2 reeksen buiten de trechter";
+    const plot::Plot een = lay(kort, 760);
+    ASSERT_EQ(een.description.size(), 1u);
+    EXPECT_EQ(een.description[0].text, kort);
+
+    const plot::Plot twee = lay(lang, 760);
+    ASSERT_EQ(twee.description.size(), 2u);
+    EXPECT_EQ(twee.description[0].text + " " + twee.description[1].text, lang);
+    EXPECT_GT(twee.description[1].at.y, twee.description[0].at.y);
+    // The legend and the area move down to make room.
+    EXPECT_GT(twee.legend[0].label.at.y, een.legend[0].label.at.y);
+    const plot::FontMeasures maten = Measures(twee.fontPixels);
+    for (const plot::Label& regel : twee.description)
+        EXPECT_LE(maten.titleWidth(regel.text), 760 - 2 * twee.fontPixels * 0.6) << regel.text;
+
+    // Too long even for two lines: the second ends in an ellipsis, within the width.
+    const plot::Plot smal = lay(lang, 330);
+    ASSERT_EQ(smal.description.size(), 2u);
+    EXPECT_TRUE(smal.description[1].text.ends_with("\u2026"));
+    EXPECT_LE(Measures(smal.fontPixels).titleWidth(smal.description[1].text),
+              330 - 2 * smal.fontPixels * 0.6);
 }
 
 TEST(PlotGeometry, StepBetweenNumbersDividesTheEnd)

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -47,9 +48,18 @@ TEST(Trechter, HoldsTheCountedRunsOfOneSizeAndTheirPooledResult)
     EXPECT_EQ(TrechterAantallen(klas), (std::vector<std::int32_t>{23, 30}));
     EXPECT_FALSE(TrechterVan(klas, 40).samen);
 
-    // The groups' axis reaches the pooled result, which stands inside the plot's area.
+    // The groups' axis is logarithmic, from 1 to the power of ten that reaches the pooled result,
+    // numbered at each power; every power of ten takes the same length.
     const plot::Plot plot = plot::LayOut(TrechterAanvraag(trechter, 600, 400, 1, "."), Maten());
-    EXPECT_EQ(plot.xEnd, 400);
+    EXPECT_TRUE(plot.logarithmic);
+    EXPECT_EQ(plot.xEnd, 1000);
+    std::vector<std::string> getallen;
+    for (const plot::Tick& tick : plot.xTicks)
+        getallen.push_back(tick.label.text);
+    EXPECT_EQ(getallen, (std::vector<std::string>{"1", "10", "100", "1.000"}));
+    const double macht = plot.area.width / 3;
+    EXPECT_NEAR(plot.at(100, 50).x, plot.area.left + 2 * macht, 1e-9);
+    EXPECT_NEAR(plot.at(300, 50).x - plot.at(30, 50).x, macht, 1e-9);
     ASSERT_EQ(plot.legend.size(), 4u);
     EXPECT_EQ(plot.legend[0].role, plot::Role::Run);
     // Each legend entry names what its swatch stands for.
@@ -63,7 +73,8 @@ TEST(Trechter, HoldsTheCountedRunsOfOneSizeAndTheirPooledResult)
                            {plot::Role::Band, "95 %-band"}}));
     EXPECT_EQ(plot.legend[1].role, plot::Role::Pooled);
     const plot::Marks samen = plot::PooledMark(plot, *trechter.samen);
-    EXPECT_DOUBLE_EQ(samen.centres[0].x, plot.area.right());
+    EXPECT_NEAR(samen.centres[0].x, plot.area.left + std::log10(400) * macht, 1e-9);
+    EXPECT_LT(samen.centres[0].x, plot.area.right());
     EXPECT_GT(samen.radius, plot::RunMarks(plot, trechter.runs).radius);
 }
 

@@ -64,6 +64,7 @@ void PlotPainterTest::strokesWhatItIsGiven()
     given.axes = {{{60, 340}, {60, 40}}, {{60, 340}, {560, 340}}};
     given.yTicks = {{50, 300, {{52, 300}, {60, 300}}, {"50 %", {10, 305}}}};
     given.xTitle = {"aantal groepen", {250, 380}};
+    given.description = {{"beschrijving", {10, 20}}};
 
     plot::Curve steps;
     steps.shape = plot::Curve::Shape::Steps;
@@ -82,7 +83,7 @@ void PlotPainterTest::strokesWhatItIsGiven()
         stroker.paintBackground(painter, QRectF(0, 0, 600, 400), given, colours);
         stroker.paintCurve(painter, steps, colours.curve);
         stroker.paintCurve(painter, line, colours.curve);
-        stroker.paintForeground(painter, given, QStringLiteral("beschrijving"), colours);
+        stroker.paintForeground(painter, given, colours);
     }
     const auto at = [&](qreal x, qreal y) {
         return image.pixelColor(QPointF(x * ratio, y * ratio).toPoint());

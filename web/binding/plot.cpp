@@ -65,6 +65,10 @@ plot::FontMeasures fontMeasures(emscripten::val measures)
             [measures](std::string_view text) {
                 return measures.call<double>("width", std::string(text));
             },
+        .titleWidth =
+            [measures](std::string_view text) {
+                return measures.call<double>("titleWidth", std::string(text));
+            },
     };
 }
 
@@ -73,11 +77,11 @@ emscripten::val plotValue(const plot::Plot& plot)
     emscripten::val value = emscripten::val::object();
     value.set("fontPixels", plot.fontPixels);
     value.set("lineWidth", plot.lineWidth);
-    value.set("descriptionAt", plot.descriptionAt);
-    value.set("descriptionWidth", plot.descriptionWidth);
+    value.set("description", listValue(plot.description));
     value.set("legend", legendValue(plot.legend));
     value.set("area", plot.area);
     value.set("xEnd", static_cast<double>(plot.xEnd));
+    value.set("logarithmic", plot.logarithmic);
     value.set("xTicks", listValue(plot.xTicks));
     value.set("yTicks", listValue(plot.yTicks));
     value.set("grid", listValue(plot.grid));

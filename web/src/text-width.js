@@ -32,19 +32,3 @@ export function tekstBreedte(context, tekst) {
         breedte += letterBreedte(context, maten, letter);
     return breedte;
 }
-
-// tekst as it fits in breedte: whole, or as much of its start as fits with an ellipsis after it.
-export function ingekort(context, tekst, breedte) {
-    if (tekstBreedte(context, tekst) <= breedte)
-        return tekst;
-    const maten = letterMaten(context);
-    let over = breedte - letterBreedte(context, maten, '…');
-    let lengte = 0;
-    for (const letter of tekst) {
-        over -= letterBreedte(context, maten, letter);
-        if (over < 0)
-            break;
-        lengte += letter.length;
-    }
-    return tekst.slice(0, lengte) + '…';
-}

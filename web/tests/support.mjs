@@ -129,6 +129,7 @@ export async function readPlot(page, id) {
         return {
             area: {left, top, width, height},
             across: Number(canvas.dataset.over),
+            logarithmic: canvas.dataset.log === '1',
             scale: canvas.width / canvas.clientWidth,
             pixels: btoa(bytes),
             columns: canvas.width,
@@ -140,9 +141,11 @@ export async function readPlot(page, id) {
 // The canvas pixel at which the plot puts the point of that many groups and that percentage;
 // round: from the plot's fractional position to a pixel.
 export function plotPixel(plot, groups, percent, round) {
-    const {area, across, scale} = plot;
+    const {area, across, scale, logarithmic} = plot;
+    // On a logarithmic axis from 1 every power of ten takes the same length.
+    const share = logarithmic ? Math.log10(Math.max(groups, 1)) / Math.log10(across) : groups / across;
     return {
-        x: round((area.left + (groups / across) * area.width) * scale),
+        x: round((area.left + share * area.width) * scale),
         y: round((area.top + area.height - (percent / 100) * area.height) * scale),
     };
 }

@@ -38,5 +38,5 @@ void TrechterPlot::paint(QPainter& painter) const
     stroker.paintMarks(painter, plot::RunMarks(geometry, trechter.runs), colours().run);
     if (trechter.samen)
         stroker.paintMarks(painter, plot::PooledMark(geometry, *trechter.samen), colours().pooled);
-    stroker.paintForeground(painter, geometry, accessibleDescription(), colours());
+    stroker.paintForeground(painter, geometry, colours());
 }

@@ -64,6 +64,11 @@ plot::FontMeasures PlotPainter::measures() const
                 return metrics.horizontalAdvance(
                     QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
             },
+        .titleWidth =
+            [titleMetrics](std::string_view text) {
+                return titleMetrics.horizontalAdvance(
+                    QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+            },
     };
 }
 
@@ -156,7 +161,7 @@ void PlotPainter::paintMarks(QPainter& painter, const plot::Marks& marks,
 }
 
 void PlotPainter::paintForeground(QPainter& painter, const plot::Plot& plot,
-                                  const QString& description, const PlotColours& colours) const
+                                  const PlotColours& colours) const
 {
     painter.save();
     painter.setFont(font_);
@@ -172,9 +177,8 @@ void PlotPainter::paintForeground(QPainter& painter, const plot::Plot& plot,
     drawLabel(painter, plot.xTitle);
 
     painter.setFont(titleFont_);
-    painter.drawText(
-        toQt(plot.descriptionAt),
-        QFontMetricsF(titleFont_).elidedText(description, Qt::ElideRight, plot.descriptionWidth));
+    for (const plot::Label& line : plot.description)
+        drawLabel(painter, line);
 
     painter.setFont(font_);
     for (const plot::LegendEntry& entry : plot.legend) {

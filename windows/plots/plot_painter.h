@@ -26,9 +26,9 @@ public:
                          const PlotColours& colours) const;
     void paintCurve(QPainter& painter, const plot::Curve& curve, const QColor& colour) const;
     void paintMarks(QPainter& painter, const plot::Marks& marks, const QColor& colour) const;
-    // What lies over them: the axes with their numbers and title, the description (cut to its
-    // width) and the legend.
-    void paintForeground(QPainter& painter, const plot::Plot& plot, const QString& description,
+    // What lies over them: the axes with their numbers and title, the description and the
+    // legend.
+    void paintForeground(QPainter& painter, const plot::Plot& plot,
                          const PlotColours& colours) const;
 
 private:

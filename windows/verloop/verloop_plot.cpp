@@ -39,6 +39,5 @@ void VerloopPlot::paint(QPainter& painter) const
     const PlotPainter stroker(geometry.fontPixels);
     stroker.paintBackground(painter, rect(), geometry, colours());
     stroker.paintCurve(painter, curve(geometry), colours().curve);
-    stroker.paintForeground(painter, geometry, texts::fromEngine(verloop_.GrafiekTitel()),
-                            colours());
+    stroker.paintForeground(painter, geometry, colours());
 }

@@ -42,13 +42,14 @@ export function TrechterPlot(engine, klas, canvas, beschrijving, scheidingsteken
         if (g.samen)
             tekenMarkeringen(g.samen, kleuren.pooled);
         tekenAssen(context, g, letter);
-        tekenLegende(context, g, beschrijving.textContent, letter, titelLetter);
+        tekenLegende(context, g, letter, titelLetter);
 
         // Where the plot's area stands, for whoever checks its pixels.
         const vlakTekst = g.area.join(' ');
         if (canvas.dataset.vlak !== vlakTekst)
             canvas.dataset.vlak = vlakTekst;
         canvas.dataset.over = String(g.xEnd);
+        canvas.dataset.log = g.logarithmic ? '1' : '0';
     }
 
     function tekenMarkeringen({radius, centres}, kleur) {

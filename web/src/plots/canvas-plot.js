@@ -5,7 +5,7 @@
 // laid out from the engine's window controller (web/binding/plot.h): points [x, y], lines
 // [from, to], rectangles [left, top, width, height].
 import {schaalFactor} from '../scale.js';
-import {ingekort} from '../text-width.js';
+import {tekstBreedte} from '../text-width.js';
 
 export const grafiekLetter = 'Arial, "Liberation Sans", Arimo, Helvetica, sans-serif';
 
@@ -55,7 +55,15 @@ export function letterMaten(context, letter, titelLetter) {
         xHeight: context.measureText('x').actualBoundingBoxAscent,
         titleAscent: titel.fontBoundingBoxAscent,
         titleLineSpacing: titel.fontBoundingBoxAscent + titel.fontBoundingBoxDescent,
-        width: (tekst) => context.measureText(tekst).width,
+        // Character by character, each measured once: the engine asks for many texts.
+        width: (tekst) => tekstBreedte(context, tekst),
+        titleWidth: (tekst) => {
+            const gewoon = context.font;
+            context.font = titelLetter;
+            const breedte = tekstBreedte(context, tekst);
+            context.font = gewoon;
+            return breedte;
+        },
     };
 }
 
@@ -138,15 +146,14 @@ export function tekenAssen(context, grafiek, letter) {
     tekst(context, grafiek.xTitle);
 }
 
-// The description in bold above the plot, ending in an ellipsis where it is too long for the
-// plot's width (the accessible description keeps all of it), and the legend: a sample of each
-// role with its text.
-export function tekenLegende(context, grafiek, beschrijving, letter, titelLetter) {
+// The description in bold above the plot, on the lines the engine broke it into (the accessible
+// description keeps all of it), and the legend: a sample of each role with its text.
+export function tekenLegende(context, grafiek, letter, titelLetter) {
     context.font = titelLetter;
     context.fillStyle = kleuren.inkt;
     context.textAlign = 'left';
-    const [x, y] = grafiek.descriptionAt;
-    context.fillText(ingekort(context, beschrijving, grafiek.descriptionWidth), x, y);
+    for (const regel of grafiek.description)
+        tekst(context, regel);
     context.font = letter;
     for (const {role: rol, swatch: [links, boven, breedte, hoogte], label} of grafiek.legend) {
         if (rol === 'band') {

@@ -31,7 +31,7 @@ export function VerloopPlot(engine, verloop, canvas, beschrijving, scheidingstek
         tekenKanslijn(context, grafiek);
         tekenCurve(grafiek.curve, k);
         tekenAssen(context, grafiek, letter);
-        tekenLegende(context, grafiek, verloop.GrafiekTitel(), letter, titelLetter);
+        tekenLegende(context, grafiek, letter, titelLetter);
 
         // The mapping from groups and percentages to the canvas, for whoever checks its pixels.
         const vlakTekst = grafiek.area.join(' ');

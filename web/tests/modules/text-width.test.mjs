@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Text widths from each character's width, without a browser: a measuring context whose letters
-// are all 2 pixels wide, the ellipsis 3, and that counts what it is asked to measure.
+// are all 2 pixels wide, and that counts what it is asked to measure.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
-import {ingekort, tekstBreedte} from '../../src/text-width.js';
+import {tekstBreedte} from '../../src/text-width.js';
 
 function meetlat(font) {
     const gemeten = [];
@@ -24,16 +24,4 @@ test('a long run measures each character once, never a whole new text', () => {
         assert.equal(tekstBreedte(context, `Na ${groepen} groepen`), 2 * `Na ${groepen} groepen`.length);
     assert.ok(context.gemeten.every((tekst) => [...tekst].length === 1), context.gemeten.join('|'));
     assert.equal(new Set(context.gemeten).size, context.gemeten.length);
-});
-
-test('a description is cut where the rest with an ellipsis fits', () => {
-    const cases = [
-        {name: 'fits whole', tekst: 'abcde', breedte: 10, kort: 'abcde'},
-        {name: 'one pixel short', tekst: 'abcde', breedte: 9, kort: 'abc…'},
-        {name: 'room for the ellipsis only', tekst: 'abcde', breedte: 3, kort: '…'},
-        {name: 'no room at all', tekst: 'abcde', breedte: 0, kort: '…'},
-        {name: 'a letter outside the basic plane stays whole', tekst: 'a😀bc', breedte: 7, kort: 'a😀…'},
-    ];
-    for (const {name, tekst, breedte, kort} of cases)
-        assert.equal(ingekort(meetlat(`12px ${name}`), tekst, breedte), kort, name);
 });
