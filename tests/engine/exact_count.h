@@ -189,3 +189,45 @@ inline std::vector<BigUnsigned> WaysWithoutK(const std::vector<std::uint32_t>& w
     }
     return ways;
 }
+
+// The years the exact tests take, as the engine's Jaar and as the small integer weights the exact
+// count works with (every day 1 where days are equally likely).
+#include "onderzoek/jaar.h"
+
+inline std::vector<std::uint32_t> IntegerWeights(const Jaar& jaar)
+{
+    if (jaar.GelijkeKansen())
+        return std::vector<std::uint32_t>(static_cast<std::size_t>(jaar.AantalDagen()), 1u);
+    std::vector<std::uint32_t> weights;
+    for (const double weight : jaar.Gewichten())
+        weights.push_back(static_cast<std::uint32_t>(weight));
+    return weights;
+}
+
+inline BigUnsigned Total(const std::vector<std::uint32_t>& weights)
+{
+    BigUnsigned total(0);
+    for (const std::uint32_t weight : weights)
+        total += BigUnsigned(weight);
+    return total;
+}
+
+// Births per day in a made-up year: uneven, a few days with none, 29 February rare.
+inline std::vector<double> MadeUpBirths(int days)
+{
+    std::vector<double> births;
+    for (int day = 1; day <= days; ++day)
+        births.push_back(day % 50 == 0 ? 0.0 : 400.0 + (day * 37) % 101);
+    if (days == 366)
+        births[59] = 100.0;
+    return births;
+}
+
+// Five days of weights 1 to 5 (the others 0): a small year whose days are not equally likely.
+inline std::vector<double> FiveUnequalDays()
+{
+    std::vector<double> weights(365, 0.0);
+    for (int day = 0; day < 5; ++day)
+        weights[static_cast<std::size_t>(day * 70)] = day + 1.0;
+    return weights;
+}

@@ -15,42 +15,6 @@
 
 namespace {
 
-std::vector<std::uint32_t> IntegerWeights(const Jaar& jaar)
-{
-    if (jaar.GelijkeKansen())
-        return std::vector<std::uint32_t>(static_cast<std::size_t>(jaar.AantalDagen()), 1u);
-    std::vector<std::uint32_t> weights;
-    for (const double weight : jaar.Gewichten())
-        weights.push_back(static_cast<std::uint32_t>(weight));
-    return weights;
-}
-
-BigUnsigned Total(const std::vector<std::uint32_t>& weights)
-{
-    BigUnsigned total(0);
-    for (const std::uint32_t weight : weights)
-        total += BigUnsigned(weight);
-    return total;
-}
-
-std::vector<double> MadeUpBirths(int days)
-{
-    std::vector<double> births;
-    for (int day = 1; day <= days; ++day)
-        births.push_back(day % 50 == 0 ? 0.0 : 400.0 + (day * 37) % 101);
-    if (days == 366)
-        births[59] = 100.0;
-    return births;
-}
-
-std::vector<double> FiveUnequalDays()
-{
-    std::vector<double> weights(365, 0.0);
-    for (int day = 0; day < 5; ++day)
-        weights[static_cast<std::size_t>(day * 70)] = day + 1.0;
-    return weights;
-}
-
 // ---- From which group size k share a day with at least 50 % ----
 
 struct HalfCase {
