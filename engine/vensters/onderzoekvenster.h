@@ -65,6 +65,8 @@ public:
     static constexpr std::array<const char*, 5> kUitslagen{"Groepen", "Gunstig", "Procent",
                                                            "Theorie", "Helft"};
 
+    // The longest text that Verdeling and Verjaardagen can read; a field need hold no more.
+    static constexpr std::size_t kMaxGeplakt = invoer::kMaxTekst;
     static constexpr std::int32_t kMinPersonen = 1;
     static constexpr std::int32_t kStartPersonen = 23;
     static constexpr std::int32_t kStartDagen = 150;
