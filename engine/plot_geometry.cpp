@@ -124,21 +124,13 @@ std::int64_t PowerAtOrAbove(std::int64_t groups)
     return power;
 }
 
-} // namespace
-
-Plot LayOut(const PlotRequest& request, const FontMeasures& measures)
+// The description on up to two lines and the legend, which runs on to a new line where the plot
+// is too narrow for it; where the area below them starts.
+double LayOutTop(Plot& plot, std::string_view description,
+                 const std::vector<std::pair<Role, std::string>>& legend, double w, int pixels,
+                 const FontMeasures& measures)
 {
-    Plot plot;
-    const double w = request.width;
-    const double h = request.height;
-    const int pixels = FontPixels(w, h);
-    plot.fontPixels = pixels;
-    plot.pixelRatio = request.pixelRatio;
     const double pad = pixels * 0.6;
-    plot.lineWidth = std::max(2.0, pixels / 7.0);
-    plot.tickLength = pixels * 0.4;
-    const double tick = plot.tickLength;
-
     double top = pad;
     const auto titleWidth = measures.titleWidth
                                 ? measures.titleWidth
@@ -146,7 +138,7 @@ Plot LayOut(const PlotRequest& request, const FontMeasures& measures)
                                       [&measures](std::string_view text) {
                                           return measures.width(text) * 1.1;
                                       });
-    std::vector<std::string> lines = Lines(request.description, w - 2 * pad, 2, titleWidth);
+    std::vector<std::string> lines = Lines(description, w - 2 * pad, 2, titleWidth);
     if (lines.empty())
         lines.emplace_back();
     for (std::string& line : lines) {
@@ -155,10 +147,9 @@ Plot LayOut(const PlotRequest& request, const FontMeasures& measures)
     }
     top += pad * 0.4;
 
-    // The legend runs on to a new line where the plot is too narrow for it.
     const double swatchWidth = pixels * 1.8;
     double x = pad;
-    for (const auto& [role, text] : request.legend) {
+    for (const auto& [role, text] : legend) {
         const double itemWidth = swatchWidth + pixels * 0.4 + measures.width(text);
         if (x > pad && x + itemWidth > w - pad) {
             x = pad;
@@ -175,7 +166,25 @@ Plot LayOut(const PlotRequest& request, const FontMeasures& measures)
              {text, {x + swatchWidth + pixels * 0.4, top + measures.ascent}}});
         x += itemWidth + pixels * 1.2;
     }
-    top += measures.lineSpacing + pad;
+    return top + measures.lineSpacing + pad;
+}
+
+} // namespace
+
+Plot LayOut(const PlotRequest& request, const FontMeasures& measures)
+{
+    Plot plot;
+    const double w = request.width;
+    const double h = request.height;
+    const int pixels = FontPixels(w, h);
+    plot.fontPixels = pixels;
+    plot.pixelRatio = request.pixelRatio;
+    const double pad = pixels * 0.6;
+    plot.lineWidth = std::max(2.0, pixels / 7.0);
+    plot.tickLength = pixels * 0.4;
+    const double tick = plot.tickLength;
+
+    double top = LayOutTop(plot, request.description, request.legend, w, pixels, measures);
 
     plot.logarithmic = request.logarithmic;
     plot.xEnd = request.logarithmic ? PowerAtOrAbove(request.groups) : AsEinde(request.groups);
@@ -255,6 +264,170 @@ Plot LayOut(const PlotRequest& request, const FontMeasures& measures)
         plot.chanceLine = Line{{area.left, y}, {area.right(), y}};
     }
     return plot;
+}
+
+namespace {
+
+// The smallest round step (1, 2 or 5 times a power of ten) of at least minimum that is a multiple
+// of unit.
+std::int64_t RoundStep(double minimum, std::int64_t unit)
+{
+    for (std::int64_t scale = 1;; scale *= 10) {
+        for (std::int64_t step : {1, 2, 5}) {
+            const std::int64_t candidate = step * scale;
+            if (static_cast<double>(candidate) >= minimum && candidate % unit == 0)
+                return candidate;
+        }
+    }
+}
+
+// The whole multiple of step at or below value, also for negative values.
+std::int64_t Down(std::int64_t value, std::int64_t step)
+{
+    const std::int64_t quotient = value / step;
+    return (value % step != 0 && value < 0 ? quotient - 1 : quotient) * step;
+}
+
+} // namespace
+
+Histogram LayOutHistogram(const HistogramRequest& request, const FontMeasures& measures)
+{
+    Histogram histogram;
+    Plot& plot = histogram.plot;
+    const double w = request.width;
+    const double h = request.height;
+    const int pixels = FontPixels(w, h);
+    plot.fontPixels = pixels;
+    plot.pixelRatio = request.pixelRatio;
+    const double pad = pixels * 0.6;
+    plot.lineWidth = std::max(2.0, pixels / 7.0);
+    plot.tickLength = pixels * 0.4;
+    const double tick = plot.tickLength;
+    double top = LayOutTop(plot, request.description, request.legend, w, pixels, measures);
+
+    // The numbers shown: every one that came out, and the exact distribution but for its tails.
+    std::int64_t total = 0;
+    std::int64_t lowest = -1;
+    std::int64_t highest = -1;
+    const auto take = [&lowest, &highest](std::int64_t t) {
+        lowest = lowest < 0 ? t : std::min(lowest, t);
+        highest = std::max(highest, t);
+    };
+    for (std::size_t t = 0; t < request.counts.size(); ++t) {
+        if (request.counts[t] > 0) {
+            total += request.counts[t];
+            take(static_cast<std::int64_t>(t));
+        }
+    }
+    double below = 0;
+    for (std::size_t t = 0; t < request.exact.size(); ++t) {
+        const double before = below;
+        below += request.exact[t];
+        if (below > kHistogramTail && before < 1 - kHistogramTail)
+            take(static_cast<std::int64_t>(t));
+    }
+    if (lowest < 0) {
+        lowest = 0;
+        highest = 10;
+    }
+    histogram.binWidth =
+        RoundStep(static_cast<double>(highest - lowest + 1) / kMaxBins, std::int64_t{1});
+    const std::int64_t width = histogram.binWidth;
+    histogram.first = Down(lowest, width);
+    histogram.bins = (highest - histogram.first) / width + 1;
+    const std::int64_t end = histogram.first + histogram.bins * width;
+
+    // Each bin's share of the runs, counted and exact, in percent.
+    std::vector<double> counted(static_cast<std::size_t>(histogram.bins), 0.0);
+    std::vector<double> exact(static_cast<std::size_t>(histogram.bins), 0.0);
+    const auto binOf = [&histogram](std::size_t t) {
+        return static_cast<std::size_t>((static_cast<std::int64_t>(t) - histogram.first) /
+                                        histogram.binWidth);
+    };
+    for (std::size_t t = 0; t < request.counts.size(); ++t)
+        if (request.counts[t] > 0)
+            counted[binOf(t)] +=
+                100.0 * static_cast<double>(request.counts[t]) / static_cast<double>(total);
+    for (std::size_t t = static_cast<std::size_t>(histogram.first);
+         t < request.exact.size() && static_cast<std::int64_t>(t) < end; ++t)
+        exact[binOf(t)] += 100.0 * request.exact[t];
+    double tallest = 0;
+    for (std::size_t bin = 0; bin < counted.size(); ++bin)
+        tallest = std::max({tallest, counted[bin], exact[bin]});
+
+    // The shares upwards to a round top with room above the tallest bar, the numbers across.
+    const double rowsNeeded = measures.lineSpacing * 1.3;
+    const double left = pad + measures.width(PercentText(100)) + tick + pad * 0.5;
+    const std::string endText = GroupedNumber(end, request.groupSeparator);
+    const double numberWidth = measures.width(endText);
+    const double right = w - std::max(pad, numberWidth / 2 + pad * 0.5);
+    const double bottom = h - (pad + 2 * measures.lineSpacing + pad * 0.3 + tick);
+    plot.area = {left, top, std::max(left + 1, right) - left, std::max(top + 1, bottom) - top};
+    const Rect& area = plot.area;
+    const double topShare = std::clamp(tallest * 1.1, 1.0, 100.0);
+    const int rowsFitting = std::max(1, static_cast<int>(area.height / rowsNeeded));
+    plot.yStep = 100;
+    for (int step : {1, 2, 5, 10, 20, 25, 50}) {
+        if (std::ceil(topShare / step) <= rowsFitting) {
+            plot.yStep = step;
+            break;
+        }
+    }
+    const int yTop = std::min(100, static_cast<int>(std::ceil(topShare / plot.yStep)) * plot.yStep);
+    plot.x = Scale(static_cast<double>(histogram.first) - 0.5, static_cast<double>(end) - 0.5,
+                   area.left, area.width);
+    plot.y = Scale(0, yTop, area.bottom(), area.height, true);
+    plot.xEnd = end;
+    const int fitting = std::max(1, static_cast<int>(area.width / (numberWidth + 2 * pixels)));
+    plot.xStep = RoundStep(static_cast<double>(end - histogram.first) / fitting, width);
+
+    for (int percent = 0; percent <= yTop; percent += plot.yStep) {
+        const double y = plot.y.position(percent);
+        std::string text = PercentText(percent);
+        const Point at{area.left - tick * 2 - measures.width(text),
+                       y + (measures.ascent - measures.descent) / 2};
+        plot.yTicks.push_back({static_cast<double>(percent),
+                               y,
+                               {{area.left - tick, y}, {area.left, y}},
+                               {std::move(text), at}});
+        plot.grid.push_back({{area.left, y}, {area.right(), y}});
+    }
+    const double numbersBaseline = area.bottom() + tick * 1.5 + measures.ascent;
+    for (std::int64_t value = Down(histogram.first, plot.xStep); value < end; value += plot.xStep) {
+        if (value < histogram.first)
+            continue;
+        const double x = plot.x.position(static_cast<double>(value));
+        std::string text = GroupedNumber(value, request.groupSeparator);
+        const Point at{x - measures.width(text) / 2, numbersBaseline};
+        plot.xTicks.push_back({static_cast<double>(value),
+                               x,
+                               {{x, area.bottom()}, {x, area.bottom() + tick}},
+                               {std::move(text), at}});
+    }
+    plot.axes = {{{area.left, area.bottom()}, {area.left, area.top}},
+                 {{area.left, area.bottom()}, {area.right(), area.bottom()}}};
+    plot.xTitle = {request.xTitle,
+                   {area.left + area.width / 2 - measures.width(request.xTitle) / 2,
+                    numbersBaseline + measures.lineSpacing}};
+
+    // Bars a pixel apart where they are wide enough to show it.
+    const double binPixels = area.width / static_cast<double>(histogram.bins);
+    const double gap = binPixels >= 6 ? 1.0 : 0.0;
+    for (std::size_t bin = 0; bin < counted.size(); ++bin) {
+        const auto from = static_cast<double>(histogram.first) +
+                          static_cast<double>(bin) * static_cast<double>(width) - 0.5;
+        const double barLeft = plot.x.position(from) + gap / 2;
+        const double barRight = plot.x.position(from + static_cast<double>(width)) - gap / 2;
+        if (counted[bin] > 0) {
+            const double barTop = plot.y.position(counted[bin]);
+            histogram.bars.push_back({barLeft, barTop, barRight - barLeft, area.bottom() - barTop});
+        }
+        if (!request.exact.empty())
+            histogram.exact.push_back({plot.x.position(from + static_cast<double>(width) / 2),
+                                       plot.y.position(exact[bin])});
+    }
+    histogram.markRadius = plot.lineWidth * 1.5;
+    return histogram;
 }
 
 } // namespace plot

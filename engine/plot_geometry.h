@@ -185,4 +185,46 @@ struct Plot {
 
 Plot LayOut(const PlotRequest& request, const FontMeasures& measures);
 
+// A histogram of whole numbers (such as how many persons came in before the first shared
+// birthday) against their exact distribution, in the frame of the plots above: the numbers
+// across, the share of the runs in percent upwards. Where the numbers spread wide, neighbours are
+// taken together into bins of a round width, so that there are at most kMaxBins bars.
+inline constexpr int kMaxBins = 50;
+// The exact distribution is shown where it holds all but this much at either end.
+inline constexpr double kHistogramTail = 0.0005;
+
+struct HistogramRequest {
+    double width = 0;
+    double height = 0;
+    double pixelRatio = 1;
+    // Said in a sentence above the plot, as for the course.
+    std::string description;
+    // counts[t]: how often the number t came out.
+    std::vector<std::int64_t> counts;
+    // exact[t]: the exact chance of t; empty for none.
+    std::vector<double> exact;
+    std::vector<std::pair<Role, std::string>> legend;
+    std::string xTitle;
+    std::string groupSeparator = ".";
+};
+
+struct Histogram {
+    // The frame: axes, ticks, grid, legend and the description; no band and no line.
+    // x maps the numbers, so that bar t stands from t - 0.5 to t + binWidth - 0.5; y the share in
+    // percent, from 0 to a round top.
+    Plot plot;
+    // The first number of the first bin, and the numbers each bin takes together.
+    std::int64_t first = 0;
+    std::int64_t binWidth = 1;
+    std::int64_t bins = 0;
+    // One bar per bin with counts, from the axis up to its share of all runs, left to right.
+    std::vector<Rect> bars;
+    // The exact chance of every bin, at the middle of its bar, left to right; and the radius of
+    // the mark drawn at each.
+    std::vector<Point> exact;
+    double markRadius = 0;
+};
+
+Histogram LayOutHistogram(const HistogramRequest& request, const FontMeasures& measures);
+
 } // namespace plot

@@ -80,6 +80,41 @@ inline constexpr std::array kVasteTeksten{
     VasteTekst{"Trechter",       "Trechter van de reeksen van de klas"},
     VasteTekst{"LegendeRun",     "reeks van een leerling"},
     VasteTekst{"LegendeSamen",   "klas samen"},
+    // The window for the questions after the lesson, and the command that opens it.
+    VasteTekst{"Form5",             "Verder onderzoeken"},
+    VasteTekst{"VerderOnderzoeken", "Verder onderzoeken"},
+    VasteTekst{"VraagLabel",        "Vraag:"},
+    VasteTekst{"VraagZelfde",       "Zelfde verjaardag in de groep"},
+    VasteTekst{"VraagMijn",         "Iemand op mijn verjaardag"},
+    VasteTekst{"VraagEerste",       "Eerste gedeelde verjaardag"},
+    VasteTekst{"VraagKlas",         "Onze klas"},
+    VasteTekst{"JaarLabel",         "Jaar:"},
+    VasteTekst{"Jaar365",           "365 dagen"},
+    VasteTekst{"Jaar366",           "366 dagen"},
+    VasteTekst{"JaarSchrikkel",     "365¼ dagen (29 februari eens in de vier jaar)"},
+    VasteTekst{"JaarMaanden",       "12 maanden"},
+    VasteTekst{"JaarWeekdagen",     "7 dagen van de week"},
+    VasteTekst{"JaarZelf",          "Zelf kiezen"},
+    VasteTekst{"JaarVerdeling",     "Eigen verdeling"},
+    VasteTekst{"DagenLabel",        "Aantal dagen (2 tot 10.000):"},
+    VasteTekst{"VerdelingLabel",    "Geboorten per dag (plak 365 of 366 aantallen):"},
+    VasteTekst{"VerdelingLezen",    "Verdeling lezen"},
+    VasteTekst{"PersonenLabel",     "Aantal personen (1 tot 1000):"},
+    VasteTekst{"ZelfdeLabel",       "Op dezelfde dag, minstens:"},
+    VasteTekst{"Zelfde2",           "twee"},
+    VasteTekst{"Zelfde3",           "drie"},
+    VasteTekst{"Zelfde4",           "vier"},
+    VasteTekst{"Zelfde5",           "vijf"},
+    VasteTekst{"Trek1",             "1 groep"},
+    VasteTekst{"Trek10000",         "10.000 groepen"},
+    VasteTekst{"Opnieuw",           "Opnieuw"},
+    VasteTekst{"VerjaardagenLabel", "Verjaardagen van de klas (één per regel, of met komma's):"},
+    VasteTekst{"VerjaardagenLezen", "Verjaardagen lezen"},
+    VasteTekst{"Onderzoeksgrafiek", "Grafiek van het onderzoek"},
+    VasteTekst{"LegendeGemeten",    "gemeten"},
+    VasteTekst{"LegendeExact",      "exacte kans"},
+    VasteTekst{"LegendeVerdeling",  "exacte verdeling"},
+    VasteTekst{"AsPersonen",        "aantal personen tot de eerste gedeelde verjaardag"},
 };
 // clang-format on
 
@@ -128,6 +163,18 @@ inline constexpr std::array kVoorlezen{
     Voorlezen{"Klastabel",  "Codes van de klas",
                             "Pijltjes kiezen een code, Shift of Ctrl met pijltjes of spatie kiest er "
                             "meer, Delete verwijdert de gekozen codes, Ctrl+C kopieert ze."},
+    // The window for the questions after the lesson.
+    Voorlezen{"Vraag",      "Vraag", {}},
+    Voorlezen{"Jaar",       "Jaar", {}},
+    Voorlezen{"Dagen",      "Aantal dagen in het jaar", "Van 2 tot 10.000"},
+    Voorlezen{"Verdeling",  "Geboorten per dag",
+                            "365 of 366 aantallen, één per dag vanaf 1 januari"},
+    Voorlezen{"Personen",   "Aantal personen", "Van 1 tot 1000"},
+    Voorlezen{"Zelfde",     "Minstens zoveel personen op dezelfde dag", {}},
+    Voorlezen{"Verjaardagen", "Verjaardagen van de klas",
+                            "Eén per regel of met komma's ertussen, bijvoorbeeld 5 juni, 5 jun, "
+                            "05-06 of 5/6"},
+    Voorlezen{"Klasgroep",  "Klas: personen, verjaardagen en gelijke verjaardagen", {}},
 };
 // clang-format on
 

@@ -148,23 +148,56 @@ EersteGedeeldeTrekking TrekTotZelfdeDag(const Jaar& jaar, Toevalsbron& bron, std
     }
 }
 
-std::int64_t TelGunstigeGroepen(const Jaar& jaar, Toevalsbron& bron, std::int32_t n, std::int32_t k,
-                                std::int64_t groepen)
+namespace {
+
+// Draws that many groups of n, each until it holds k on one day or ends, and tells na whether
+// each was favourable. The rest of a favourable group changes nothing but the source.
+template <typename Na>
+void TrekGroepen(const Jaar& jaar, Toevalsbron& bron, std::int32_t n, std::int32_t k,
+                 std::int64_t groepen, Na&& na)
 {
     ControleerK(k);
     Dagtelling telling(jaar.AantalDagen());
-    std::int64_t gunstig = 0;
     for (std::int64_t g = 0; g < groepen; ++g) {
         telling.NieuweGroep();
+        bool gunstig = false;
         for (std::int32_t p = 0; p < n; ++p) {
             if (telling.Voeg(jaar.TrekDag(bron)) == k) {
-                ++gunstig;
-                // The rest of the group changes nothing but the source.
+                gunstig = true;
                 bron.Overslaan(static_cast<std::uint64_t>(n - 1 - p));
                 break;
             }
         }
+        na(gunstig);
     }
+}
+
+// The same for my birthday and n others.
+template <typename Na>
+void TrekMijnVerjaardagen(const Jaar& jaar, Toevalsbron& bron, std::int32_t n, std::int64_t groepen,
+                          Na&& na)
+{
+    for (std::int64_t g = 0; g < groepen; ++g) {
+        const std::int32_t mijnDag = jaar.TrekDag(bron);
+        bool gunstig = false;
+        for (std::int32_t p = 0; p < n; ++p) {
+            if (jaar.TrekDag(bron) == mijnDag) {
+                gunstig = true;
+                bron.Overslaan(static_cast<std::uint64_t>(n - 1 - p));
+                break;
+            }
+        }
+        na(gunstig);
+    }
+}
+
+} // namespace
+
+std::int64_t TelGunstigeGroepen(const Jaar& jaar, Toevalsbron& bron, std::int32_t n, std::int32_t k,
+                                std::int64_t groepen)
+{
+    std::int64_t gunstig = 0;
+    TrekGroepen(jaar, bron, n, k, groepen, [&gunstig](bool ja) { gunstig += ja ? 1 : 0; });
     return gunstig;
 }
 
@@ -172,17 +205,27 @@ std::int64_t TelMijnVerjaardag(const Jaar& jaar, Toevalsbron& bron, std::int32_t
                                std::int64_t groepen)
 {
     std::int64_t gunstig = 0;
-    for (std::int64_t g = 0; g < groepen; ++g) {
-        const std::int32_t mijnDag = jaar.TrekDag(bron);
-        for (std::int32_t p = 0; p < n; ++p) {
-            if (jaar.TrekDag(bron) == mijnDag) {
-                ++gunstig;
-                bron.Overslaan(static_cast<std::uint64_t>(n - 1 - p));
-                break;
-            }
-        }
-    }
+    TrekMijnVerjaardagen(jaar, bron, n, groepen, [&gunstig](bool ja) { gunstig += ja ? 1 : 0; });
     return gunstig;
+}
+
+std::vector<bool> GunstigPerGroep(const Jaar& jaar, Toevalsbron& bron, std::int32_t n,
+                                  std::int32_t k, std::int64_t groepen)
+{
+    std::vector<bool> uitkomsten;
+    uitkomsten.reserve(static_cast<std::size_t>(std::max<std::int64_t>(groepen, 0)));
+    TrekGroepen(jaar, bron, n, k, groepen, [&uitkomsten](bool ja) { uitkomsten.push_back(ja); });
+    return uitkomsten;
+}
+
+std::vector<bool> MijnVerjaardagPerGroep(const Jaar& jaar, Toevalsbron& bron, std::int32_t n,
+                                         std::int64_t groepen)
+{
+    std::vector<bool> uitkomsten;
+    uitkomsten.reserve(static_cast<std::size_t>(std::max<std::int64_t>(groepen, 0)));
+    TrekMijnVerjaardagen(jaar, bron, n, groepen,
+                         [&uitkomsten](bool ja) { uitkomsten.push_back(ja); });
+    return uitkomsten;
 }
 
 std::vector<std::int64_t> TelEersteGedeelde(const Jaar& jaar, Toevalsbron& bron, std::int32_t k,
@@ -201,4 +244,31 @@ std::vector<std::int64_t> TelEersteGedeelde(const Jaar& jaar, Toevalsbron& bron,
         ++hoeVaak[aantal];
     }
     return hoeVaak;
+}
+
+std::vector<std::int32_t> PaarNummers(const std::vector<std::int32_t>& dagen)
+{
+    // Each person linked to the next one on the same day visits the pairs in the order of the
+    // smaller person and then the larger one, and only the real pairs.
+    const std::size_t aantal = dagen.size();
+    constexpr std::size_t kGeen = static_cast<std::size_t>(-1);
+    std::vector<std::size_t> volgende(aantal, kGeen);
+    std::vector<std::size_t> volgorde(aantal);
+    std::iota(volgorde.begin(), volgorde.end(), std::size_t{0});
+    std::stable_sort(volgorde.begin(), volgorde.end(),
+                     [&dagen](std::size_t a, std::size_t b) { return dagen[a] < dagen[b]; });
+    for (std::size_t i = 0; i + 1 < volgorde.size(); ++i)
+        if (dagen[volgorde[i]] == dagen[volgorde[i + 1]])
+            volgende[volgorde[i]] = volgorde[i + 1];
+
+    std::vector<std::int32_t> nummers(aantal, 0);
+    std::int32_t paar = 0;
+    for (std::size_t i = 0; i < aantal; ++i) {
+        for (std::size_t j = volgende[i]; j != kGeen; j = volgende[j]) {
+            ++paar;
+            nummers[i] = paar;
+            nummers[j] = paar;
+        }
+    }
+    return nummers;
 }

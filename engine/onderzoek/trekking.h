@@ -87,3 +87,15 @@ std::int64_t TelMijnVerjaardag(const Jaar& jaar, Toevalsbron& bron, std::int32_t
 // largest T seen, plus one.
 std::vector<std::int64_t> TelEersteGedeelde(const Jaar& jaar, Toevalsbron& bron, std::int32_t k,
                                             std::int64_t keren);
+// The same batches with the outcome of each group in order (true: favourable), for the course of
+// a run; the source is left where TelGunstigeGroepen and TelMijnVerjaardag leave it.
+std::vector<bool> GunstigPerGroep(const Jaar& jaar, Toevalsbron& bron, std::int32_t n,
+                                  std::int32_t k, std::int64_t groepen);
+std::vector<bool> MijnVerjaardagPerGroep(const Jaar& jaar, Toevalsbron& bron, std::int32_t n,
+                                         std::int64_t groepen);
+
+// The markers of the main window's grid for any number of persons, index person - 1: every pair
+// of persons on the same day numbered in the order of the smaller person and then the larger
+// one, and each person given the number of the last pair it is in (three on one day show 2, 3,
+// 3); 0 for a person who shares no day.
+std::vector<std::int32_t> PaarNummers(const std::vector<std::int32_t>& dagen);

@@ -277,6 +277,100 @@ TEST(PlotGeometry, LegendRunsOnToANewLineWhereTooNarrow)
     EXPECT_EQ(narrow.legend[0].swatch.height, narrow.lineWidth);
 }
 
+plot::Histogram HistogramOf(std::vector<std::int64_t> counts, std::vector<double> exact,
+                            double width = 720, double height = 440)
+{
+    plot::HistogramRequest request;
+    request.width = width;
+    request.height = height;
+    request.counts = std::move(counts);
+    request.exact = std::move(exact);
+    request.legend = {{plot::Role::Curve, "gemeten"}, {plot::Role::Chance, "exacte verdeling"}};
+    request.xTitle = "aantal personen";
+    return plot::LayOutHistogram(request, Measures(plot::FontPixels(width, height)));
+}
+
+// A bar's height in percent of the runs, read back through the plot's scale.
+double Share(const plot::Histogram& histogram, const plot::Rect& bar)
+{
+    return histogram.plot.y.value(bar.top);
+}
+
+TEST(PlotGeometry, AHistogramOfFewNumbersHasABarForEachOneCentredOnIt)
+{
+    // Seven days of the week, pairs: 2 to 8 persons.
+    const std::vector<std::int64_t> counts{0, 0, 10, 20, 30, 25, 10, 4, 1};
+    const std::vector<double> exact{0, 0, 1 / 7.0, 0.2449, 0.2624, 0.2, 0.1, 0.0367, 0.0131};
+    const plot::Histogram histogram = HistogramOf(counts, exact);
+    EXPECT_EQ(histogram.binWidth, 1);
+    EXPECT_EQ(histogram.first, 2);
+    EXPECT_EQ(histogram.bins, 7);
+    ASSERT_EQ(histogram.bars.size(), 7u);
+    ASSERT_EQ(histogram.exact.size(), 7u);
+    for (std::size_t bar = 0; bar < 7; ++bar) {
+        const double t = static_cast<double>(bar + 2);
+        const plot::Rect& rect = histogram.bars[bar];
+        EXPECT_NEAR(rect.left + rect.width / 2, histogram.plot.x.position(t), 1e-9);
+        EXPECT_NEAR(Share(histogram, rect), counts[bar + 2], 1e-9); // 100 runs: a run is 1 %
+        EXPECT_NEAR(rect.bottom(), histogram.plot.area.bottom(), 1e-9);
+        EXPECT_NEAR(histogram.exact[bar].x, histogram.plot.x.position(t), 1e-9);
+        EXPECT_NEAR(histogram.plot.y.value(histogram.exact[bar].y), 100 * exact[bar + 2], 1e-9);
+    }
+    // Room above the tallest bar, at a round top, and every number of persons on the axis.
+    EXPECT_GE(histogram.plot.y.last(), 33.0);
+    EXPECT_EQ(static_cast<int>(histogram.plot.y.last()) % histogram.plot.yStep, 0);
+    EXPECT_EQ(LabelTexts(histogram.plot.xTicks),
+              (std::vector<std::string>{"2", "3", "4", "5", "6", "7", "8"}));
+    EXPECT_GT(histogram.bars[1].left, histogram.bars[0].right());
+}
+
+TEST(PlotGeometry, AWideHistogramTakesNeighboursTogetherInRoundBins)
+{
+    // Counts from 1000 to 4000, as many persons as five on one day of 10,000 need.
+    std::vector<std::int64_t> counts(4001, 0);
+    for (std::size_t t = 1000; t <= 4000; t += 7)
+        counts[t] = 3;
+    counts[4000] = 5;
+    const plot::Histogram histogram = HistogramOf(counts, {});
+    EXPECT_LE(histogram.bins, plot::kMaxBins);
+    EXPECT_EQ(histogram.binWidth, 100);
+    EXPECT_EQ(histogram.first, 1000);
+    EXPECT_TRUE(histogram.exact.empty());
+    double total = 0;
+    for (const plot::Rect& bar : histogram.bars) {
+        total += Share(histogram, bar);
+        EXPECT_NEAR(bar.width, histogram.plot.area.width / static_cast<double>(histogram.bins) - 1,
+                    1e-9);
+    }
+    EXPECT_NEAR(total, 100, 1e-9);
+    // The last bin holds 4000: its bar ends at the axis's end.
+    EXPECT_NEAR(histogram.bars.back().right() + 0.5, histogram.plot.area.right(), 1e-9);
+    for (const plot::Tick& tick : histogram.plot.xTicks)
+        EXPECT_EQ(static_cast<std::int64_t>(tick.value) % histogram.binWidth, 0);
+}
+
+TEST(PlotGeometry, AHistogramShowsTheExactDistributionButItsFarTails)
+{
+    // A geometric tail far beyond what shows: from 2 on, halving.
+    std::vector<double> exact(200, 0.0);
+    double chance = 0.5;
+    for (std::size_t t = 2; t < exact.size(); ++t, chance /= 2)
+        exact[t] = chance;
+    const plot::Histogram before = HistogramOf({}, exact);
+    EXPECT_TRUE(before.bars.empty());
+    EXPECT_EQ(before.first, 2);
+    // 2^-12 is below the tail's share: the axis ends where the rest is negligible.
+    EXPECT_LE(before.first + before.bins * before.binWidth, 14);
+    // A count far out widens the axis to show it.
+    std::vector<std::int64_t> counts(41, 0);
+    counts[2] = 9;
+    counts[40] = 1;
+    const plot::Histogram after = HistogramOf(counts, exact);
+    EXPECT_GE(after.first + after.bins * after.binWidth, 41);
+    EXPECT_EQ(after.bars.size(), 2u);
+    EXPECT_NEAR(Share(after, after.bars.back()), 10, 1e-9);
+}
+
 // Points 1 to 12 (groups 1 to 12, stride 1) at 0.4 pixels per group: column c holds the groups
 // left of its right edge at 2.5 (c + 1) groups.
 TEST(PlotSeries, ColumnsHoldTheirLowestHighestAndLastPoint)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "onderzoek/trekking.h"
 
+#include "experiment.h"
 #include "onderzoek/exacte_kans.h"
 
 #include "param_name.h"
@@ -110,17 +111,28 @@ TEST_P(GroupBatches, CountWhatTheSingleDrawsFind)
 
     Toevalsbron single = Seeded(424242);
     Toevalsbron batch = Seeded(424242);
+    Toevalsbron perGroup = Seeded(424242);
     std::int64_t favourable = 0;
-    for (int g = 0; g < kGroups; ++g)
-        favourable += TrekGroep(jaar, single, n, k).Gunstig() ? 1 : 0;
+    std::vector<bool> outcomes;
+    for (int g = 0; g < kGroups; ++g) {
+        outcomes.push_back(TrekGroep(jaar, single, n, k).Gunstig());
+        favourable += outcomes.back() ? 1 : 0;
+    }
     EXPECT_EQ(TelGunstigeGroepen(jaar, batch, n, k, kGroups), favourable);
     EXPECT_EQ(batch.Zaad(), single.Zaad());
+    EXPECT_EQ(GunstigPerGroep(jaar, perGroup, n, k, kGroups), outcomes);
+    EXPECT_EQ(perGroup.Zaad(), single.Zaad());
 
     std::int64_t mine = 0;
-    for (int g = 0; g < kGroups; ++g)
-        mine += TrekMijnVerjaardag(jaar, single, n).Gunstig() ? 1 : 0;
+    outcomes.clear();
+    for (int g = 0; g < kGroups; ++g) {
+        outcomes.push_back(TrekMijnVerjaardag(jaar, single, n).Gunstig());
+        mine += outcomes.back() ? 1 : 0;
+    }
     EXPECT_EQ(TelMijnVerjaardag(jaar, batch, n, kGroups), mine);
     EXPECT_EQ(batch.Zaad(), single.Zaad());
+    EXPECT_EQ(MijnVerjaardagPerGroep(jaar, perGroup, n, kGroups), outcomes);
+    EXPECT_EQ(perGroup.Zaad(), single.Zaad());
 
     std::vector<std::int64_t> counts;
     for (int g = 0; g < kGroups; ++g) {
@@ -147,6 +159,31 @@ INSTANTIATE_TEST_SUITE_P(
         BatchCase{"one_person", [] { return Jaar(); }, 1, 2},
         BatchCase{"nobody", [] { return Jaar(); }, 0, 2}),
     ParamName());
+
+TEST(Trekking, PairNumbersAreTheMarkersOfTheMainWindowsGrid)
+{
+    // Pairs (1, 3), (1, 6), (2, 5) and (3, 6): each person keeps its last pair's number.
+    EXPECT_EQ(PaarNummers({5, 17, 5, 3, 17, 5}), (std::vector<std::int32_t>{2, 3, 4, 0, 3, 4}));
+    EXPECT_TRUE(PaarNummers({}).empty());
+    // The experiment's own groups of 60, many with triples, marked as its grid marks them.
+    Experiment experiment(",", [] { return 8675309u; });
+    experiment.Initialiseer();
+    experiment.ZetAantal("60");
+    for (int group = 0; group < 200; ++group) {
+        experiment.TrekGroep();
+        std::vector<std::int32_t> dagen;
+        for (std::int32_t p = 1; p <= 60; ++p)
+            dagen.push_back(experiment.Datum(p));
+        const std::vector<std::int32_t> nummers = PaarNummers(dagen);
+        for (std::int32_t p = 1; p <= 60; ++p) {
+            const std::int32_t nummer = nummers[static_cast<std::size_t>(p - 1)];
+            ASSERT_EQ(
+                experiment.GroepTabel().cell(Experiment::MarkeringKolom(p), Experiment::Rij(p)),
+                nummer == 0 ? std::string() : std::to_string(nummer) + "***")
+                << "group " << group << ", person " << p;
+        }
+    }
+}
 
 TEST(Trekking, MyBirthdayComesFirstAndItsHitsAreTheOthersOnIt)
 {

@@ -166,7 +166,7 @@ void KlasresultaatWindowTest::ctrlKAndContextMenuShowARealWindow()
     QStringList items;
     for (QAction* action : menu->actions())
         items << action->text();
-    QCOMPARE(items, QStringList({"Verloop tonen", "Klasresultaat"}));
+    QCOMPARE(items, QStringList({"Verloop tonen", "Klasresultaat", "Verder onderzoeken"}));
     menu->actions().at(1)->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(klas));
     // The menu bar keeps its two commands.

@@ -211,8 +211,8 @@ void VerloopWindowTest::contextMenuShowsTheWindow()
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QVERIFY(menu);
     QCOMPARE(menu->objectName(), QStringLiteral("VerloopMenu"));
-    // "Verloop tonen", and beside it "Klasresultaat".
-    QCOMPARE(menu->actions().size(), 2);
+    // "Verloop tonen", and beside it "Klasresultaat" and "Verder onderzoeken".
+    QCOMPARE(menu->actions().size(), 3);
     QAction* command = menu->actions().constFirst();
     QCOMPARE(command->text(), QStringLiteral("Verloop tonen"));
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(command).center());

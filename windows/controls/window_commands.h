@@ -26,6 +26,7 @@ struct CompanionCommand {
 inline constexpr std::array kCompanionCommands{
     CompanionCommand{"VerloopTonen", "Form3", QKeyCombination(Qt::CTRL, Qt::Key_G)},
     CompanionCommand{"Klasresultaat", "Form4", QKeyCombination(Qt::CTRL, Qt::Key_K)},
+    CompanionCommand{"VerderOnderzoeken", "Form5", QKeyCombination(Qt::CTRL, Qt::Key_E)},
 };
 
 // The companion commands in a window, each asking for its window through request; the commands,

@@ -6,10 +6,12 @@
 #include "klasresultaat/klasresultaat_store.h"
 #include "klasresultaat/klasresultaat_window.h"
 #include "main/main_window.h"
+#include "onderzoek/onderzoek_window.h"
 #include "verloop/verloop_window.h"
 
 Program::Program(Toevalsbron::Klok klok, StoreMaker store)
-    : store_(store ? std::move(store) : [] { return std::make_unique<KlasresultaatStore>(); })
+    : klok_(klok)
+    , store_(store ? std::move(store) : [] { return std::make_unique<KlasresultaatStore>(); })
     , form1_(std::make_unique<TForm1>(std::move(klok)))
     , form2_(std::make_unique<TForm2>())
 {
@@ -20,6 +22,7 @@ Program::Program(Toevalsbron::Klok klok, StoreMaker store)
 // The companions read the main window's experiment, so they go first.
 Program::~Program()
 {
+    form5_.reset();
     form4_.reset();
     form3_.reset();
     form2_.reset();
@@ -46,10 +49,21 @@ TForm4& Program::form4()
     return *form4_;
 }
 
+TForm5& Program::form5()
+{
+    if (!form5_) {
+        // Its draws seeded from the same clock as the main window's.
+        form5_ = std::make_unique<TForm5>(klok_);
+        connectRequests(form5_.get());
+    }
+    return *form5_;
+}
+
 bool Program::made(const QString& name) const
 {
     return name == QLatin1String("Form1") || name == QLatin1String("Form2") ||
-           (name == QLatin1String("Form3") && form3_) || (name == QLatin1String("Form4") && form4_);
+           (name == QLatin1String("Form3") && form3_) ||
+           (name == QLatin1String("Form4") && form4_) || (name == QLatin1String("Form5") && form5_);
 }
 
 QWidget* Program::window(const QString& name)
@@ -62,6 +76,8 @@ QWidget* Program::window(const QString& name)
         return &form3();
     if (name == QLatin1String("Form4"))
         return &form4();
+    if (name == QLatin1String("Form5"))
+        return &form5();
     return nullptr;
 }
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's windows, made and connected in this one place: the main window and the
-// information window at start, the companion windows (the course, the class's result) when they
-// are first asked for, so that starting the program costs only what its first window shows. The
-// entry point, the window tests and the benchmarks all make the program through it.
+// information window at start, the companion windows (the course, the class's result, the
+// questions after the lesson) when they are first asked for, so that starting the program costs
+// only what its first window shows. The entry point, the window tests and the benchmarks all make
+// the program through it.
 #pragma once
 
 #include "birthday.h"
@@ -17,6 +18,7 @@ class TForm1;
 class TForm2;
 class TForm3;
 class TForm4;
+class TForm5;
 class QWidget;
 
 class Program : public QObject {
@@ -26,8 +28,7 @@ public:
 
     // klok seeds the draws (tests hand in a fixed time); store makes the class's store when the
     // class window is first needed (tests hand in a file of their own).
-    explicit Program(Toevalsbron::Klok klok = MillisecondenSindsMiddernacht,
-                     StoreMaker store = {});
+    explicit Program(Toevalsbron::Klok klok = MillisecondenSindsMiddernacht, StoreMaker store = {});
     ~Program() override;
 
     TForm1& form1() { return *form1_; }
@@ -35,6 +36,7 @@ public:
     // The companion windows, made when first asked for.
     TForm3& form3();
     TForm4& form4();
+    TForm5& form5();
     // Whether a companion window was made yet.
     bool made(const QString& name) const;
 
@@ -49,9 +51,11 @@ private:
         connect(window, &Window::windowRequested, this, &Program::show);
     }
 
+    Toevalsbron::Klok klok_;
     StoreMaker store_;
     std::unique_ptr<TForm1> form1_;
     std::unique_ptr<TForm2> form2_;
     std::unique_ptr<TForm3> form3_;
     std::unique_ptr<TForm4> form4_;
+    std::unique_ptr<TForm5> form5_;
 };

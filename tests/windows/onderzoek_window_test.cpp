@@ -1,0 +1,582 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "accessibility/announcer.h"
+#include "onderzoek/exacte_kans.h"
+#include "onderzoek/onderzoek_plot.h"
+#include "onderzoek/onderzoek_window.h"
+#include "onderzoekteksten.h"
+#include "program/application.h"
+#include "style/colours.h"
+#include "window_test_support.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
+
+#include <cmath>
+#include <memory>
+
+class OnderzoekWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void opensFromEveryWindow_data();
+    void opensFromEveryWindow();
+    void everyControlHasAName();
+    void questionsEnableWhatTheyUse_data();
+    void questionsEnableWhatTheyUse();
+    void drawsCountAndTellTheLastGroup_data();
+    void drawsCountAndTellTheLastGroup();
+    void typedSettingsGiveTheirTheory();
+    void badInputGetsItsMessageAndChangesNothing_data();
+    void badInputGetsItsMessageAndChangesNothing();
+    void histogramHasBarsWhereThereAreCountsAndTheExactCurveOverThem();
+    void courseCurveAndExactLineAreDrawn();
+    void ourClassIsMarkedInAGrid();
+    void ctrlCCopiesThePlot();
+    void followsTheThemeAndTheZoom();
+
+private:
+    template <typename T> T* child(const char* name) const
+    {
+        return windowTest::child<T>(form5, name);
+    }
+    OnderzoekPlot* plot() const { return child<OnderzoekPlot>("Onderzoeksgrafiek"); }
+    QString label(const char* name) const { return child<QLabel>(name)->text(); }
+    // Chooses the item with that text, by the keyboard, as a user steps through a closed choice.
+    void choose(const char* name, const QString& item)
+    {
+        auto* choice = child<QComboBox>(name);
+        QVERIFY2(choice->isEnabled(), name);
+        choice->setFocus();
+        const int wanted = choice->findText(item);
+        QVERIFY2(wanted >= 0, qPrintable(item));
+        while (choice->currentIndex() != wanted)
+            QTest::keyClick(choice, choice->currentIndex() < wanted ? Qt::Key_Down : Qt::Key_Up);
+    }
+    // Types over a field's text and presses Return, which takes it.
+    void type(const char* name, const QString& text)
+    {
+        auto* field = child<QLineEdit>(name);
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+    void paste(const char* name, const QString& text, const char* button)
+    {
+        child<QPlainTextEdit>(name)->setPlainText(text);
+        QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton);
+    }
+    void click(const char* name) { QTest::mouseClick(child<QPushButton>(name), Qt::LeftButton); }
+    void showForm5()
+    {
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QTest::keyClick(form, Qt::Key_E, Qt::ControlModifier);
+        QVERIFY(QTest::qWaitForWindowExposed(form5));
+        QApplication::processEvents();
+    }
+    static bool near(QColor a, QColor b)
+    {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                   std::abs(a.blue() - b.blue()) <
+               60;
+    }
+    // Whether the colour shows within a pixel of the point, given in the plot's coordinates.
+    static bool showsAround(const QImage& image, plot::Point point, QColor colour)
+    {
+        const QPoint centre = (QPointF(point.x, point.y) * image.devicePixelRatio()).toPoint();
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (near(image.pixelColor(centre + QPoint(dx, dy)), colour))
+                    return true;
+        return false;
+    }
+
+    std::unique_ptr<windowTest::ProgramWindows> windows;
+    TForm1* form = nullptr;
+    TForm5* form5 = nullptr;
+    QStringList said;
+};
+
+void OnderzoekWindowTest::initTestCase()
+{
+    application::prepare(*qApp);
+    QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
+}
+
+void OnderzoekWindowTest::init()
+{
+    windows = std::make_unique<windowTest::ProgramWindows>(windowTest::kSeed);
+    form = windows->form;
+    form5 = &windows->program.form5();
+    said.clear();
+    connect(child<Announcer>("Aankondiging"), &Announcer::announced, this,
+            [this](const QString& sentence) { said << sentence; });
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+}
+
+void OnderzoekWindowTest::cleanup()
+{
+    windows.reset();
+}
+
+void OnderzoekWindowTest::opensFromEveryWindow_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addRow("Ctrl+E in the main window") << "main";
+    QTest::addRow("Ctrl+E in the course window") << "course";
+    QTest::addRow("the main window's context menu") << "menu";
+}
+
+void OnderzoekWindowTest::opensFromEveryWindow()
+{
+    QFETCH(QString, from);
+    QVERIFY(!form5->isVisible());
+    if (from == QLatin1String("menu")) {
+        auto* menu = windowTest::child<QMenu>(form, "VerloopMenu");
+        QStringList items;
+        for (QAction* action : menu->actions())
+            items << action->text();
+        QCOMPARE(items, QStringList({"Verloop tonen", "Klasresultaat", "Verder onderzoeken"}));
+        menu->actions().at(2)->trigger();
+    } else {
+        QWidget* window = form;
+        if (from == QLatin1String("course")) {
+            window = windows->progress();
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+        }
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, Qt::Key_E, Qt::ControlModifier);
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(form5));
+    QCOMPARE(form5->windowTitle(), QStringLiteral("Verder onderzoeken"));
+    QVERIFY(!form5->testAttribute(Qt::WA_QuitOnClose));
+    QCOMPARE(QAccessible::queryAccessibleInterface(form5)->role(), QAccessible::Dialog);
+    // The menu bar keeps its two commands.
+    QCOMPARE(form->menuBar()->actions().size(), 2);
+    // Escape hides it; it comes back as it was.
+    click("Trek100");
+    QTest::keyClick(form5, Qt::Key_Escape);
+    QVERIFY(!form5->isVisible());
+    showForm5();
+    QCOMPARE(label("Groepen"), QStringLiteral("100"));
+}
+
+void OnderzoekWindowTest::everyControlHasAName()
+{
+    showForm5();
+    // Every control shown for each question, the class's too.
+    choose("Jaar", QStringLiteral("Eigen verdeling"));
+    for (const QString& vraag :
+         {QStringLiteral("Zelfde verjaardag in de groep"), QStringLiteral("Onze klas")}) {
+        choose("Vraag", vraag);
+        for (QWidget* control : form5->findChildren<QWidget*>()) {
+            if (!control->isVisibleTo(form5) || control->focusPolicy() == Qt::NoFocus ||
+                control->objectName().isEmpty() || control->objectName().startsWith(u"qt_"))
+                continue;
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+            QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(),
+                     qPrintable(control->objectName()));
+        }
+    }
+    QCOMPARE(QAccessible::queryAccessibleInterface(child<QLineEdit>("Personen"))
+                 ->text(QAccessible::Name),
+             QStringLiteral("Aantal personen"));
+}
+
+void OnderzoekWindowTest::questionsEnableWhatTheyUse_data()
+{
+    QTest::addColumn<QString>("vraag");
+    QTest::addColumn<QString>("jaar");
+    QTest::addColumn<QStringList>("enabled");
+    QTest::addColumn<QStringList>("shown");
+    const QStringList draws{"Trek1", "Trek100", "Trek10000", "Opnieuw"};
+    QTest::addRow("three on one day")
+        << "Zelfde verjaardag in de groep"
+        << "365 dagen" << (QStringList{"Jaar", "Personen", "Zelfde"} + draws)
+        << QStringList{"Onderzoeksgrafiek"};
+    QTest::addRow("my birthday needs no k")
+        << "Iemand op mijn verjaardag"
+        << "Zelf kiezen" << (QStringList{"Jaar", "Dagen", "Personen"} + draws)
+        << QStringList{"Onderzoeksgrafiek"};
+    QTest::addRow("the first shared birthday needs no n")
+        << "Eerste gedeelde verjaardag"
+        << "12 maanden" << (QStringList{"Jaar", "Zelfde"} + draws)
+        << QStringList{"Onderzoeksgrafiek"};
+    QTest::addRow("an own distribution draws once read")
+        << "Zelfde verjaardag in de groep"
+        << "Eigen verdeling"
+        << QStringList{"Jaar", "Personen", "Zelfde", "Verdeling", "VerdelingLezen"}
+        << QStringList{"VerdelingDeel", "Onderzoeksgrafiek"};
+    QTest::addRow("our class") << "Onze klas"
+                               << "365 dagen" << QStringList{"Verjaardagen", "VerjaardagenLezen"}
+                               << QStringList{"VerjaardagenDeel", "Klasgroep"};
+}
+
+void OnderzoekWindowTest::questionsEnableWhatTheyUse()
+{
+    QFETCH(QString, vraag);
+    QFETCH(QString, jaar);
+    QFETCH(QStringList, enabled);
+    QFETCH(QStringList, shown);
+    showForm5();
+    choose("Jaar", jaar);
+    choose("Vraag", vraag);
+    QStringList on;
+    for (const char* name :
+         {"Jaar", "Dagen", "Personen", "Zelfde", "Verdeling", "VerdelingLezen", "Verjaardagen",
+          "VerjaardagenLezen", "Trek1", "Trek100", "Trek10000", "Opnieuw"})
+        if (child<QWidget>(name)->isEnabled())
+            on << QString::fromLatin1(name);
+    QCOMPARE(on, enabled);
+    QStringList visible;
+    for (const char* name : {"VerdelingDeel", "VerjaardagenDeel", "Onderzoeksgrafiek", "Klasgroep"})
+        if (child<QWidget>(name)->isVisible())
+            visible << QString::fromLatin1(name);
+    QCOMPARE(visible, shown);
+}
+
+void OnderzoekWindowTest::drawsCountAndTellTheLastGroup_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("groups");
+    QTest::addRow("1 groep") << "Trek1" << 1;
+    QTest::addRow("100 groepen") << "Trek100" << 100;
+    QTest::addRow("10.000 groepen") << "Trek10000" << 10000;
+}
+
+void OnderzoekWindowTest::drawsCountAndTellTheLastGroup()
+{
+    QFETCH(QString, button);
+    QFETCH(int, groups);
+    showForm5();
+    QCOMPARE(child<QPushButton>(qPrintable(button))->text(),
+             button == QLatin1String("Trek1")     ? QStringLiteral("1 groep")
+             : button == QLatin1String("Trek100") ? QStringLiteral("100 groepen")
+                                                  : QStringLiteral("10.000 groepen"));
+    click(qPrintable(button));
+    QCOMPARE(label("Groepen"), QString::number(groups));
+    const Onderzoekvenster& onderzoek = form5->controller();
+    QCOMPARE(label("Gunstig"), QString::number(onderzoek.Gunstig()));
+    QCOMPARE(label("Procent"),
+             QString::fromStdString(onderzoek.UitslagTekst(Onderzoekvenster::Uitslag::Procent)));
+    QVERIFY(label("Procent").endsWith(QStringLiteral(" %")));
+    QVERIFY(label("Procent").contains(u','));
+    QVERIFY2(label("LaatsteGroep").startsWith(QStringLiteral("Groep %1: ").arg(groups)),
+             qPrintable(label("LaatsteGroep")));
+    QCOMPARE(label("Theorie"), QStringLiteral("50,73 %"));
+    QCOMPARE(child<QLabel>("Theorie")->accessibleName(), QStringLiteral("Exacte kans: 50,73 %"));
+    // A screen reader hears one sentence: the group, or where the batch left the run.
+    QCOMPARE(said.size(), 1);
+    if (groups == 1)
+        QVERIFY(said.front().startsWith(label("LaatsteGroep") + QStringLiteral(". ")));
+    else
+        QCOMPARE(said.front(), plot()->accessibleDescription());
+    QVERIFY2(plot()->accessibleDescription().startsWith(QStringLiteral("Na %1 groep").arg(groups)),
+             qPrintable(plot()->accessibleDescription()));
+
+    click("Opnieuw");
+    QCOMPARE(label("Groepen"), QStringLiteral("0"));
+    QCOMPARE(label("LaatsteGroep"), QString());
+}
+
+void OnderzoekWindowTest::typedSettingsGiveTheirTheory()
+{
+    showForm5();
+    click("Trek1");
+    choose("Zelfde", QStringLiteral("drie"));
+    type("Personen", QStringLiteral("88"));
+    // Return took the number, and pressed no button.
+    QCOMPARE(label("Groepen"), QStringLiteral("0"));
+    QCOMPARE(label("Helft"), QStringLiteral("50 % vanaf 88 personen"));
+    QCOMPARE(label("Theorie"),
+             QString::fromStdString(KansTekst(KansZelfdeDag(Jaar(), 88, 3), ",")));
+    QCOMPARE(said.last(), QStringLiteral("Exacte kans: ") + label("Theorie") +
+                              QStringLiteral(". 50 % vanaf 88 personen"));
+
+    choose("Jaar", QStringLiteral("Zelf kiezen"));
+    QCOMPARE(child<QLineEdit>("Dagen")->text(), QStringLiteral("150"));
+    type("Dagen", QStringLiteral("10.000"));
+    QCOMPARE(child<QLineEdit>("Dagen")->text(), QStringLiteral("10000"));
+    QCOMPARE(label("Theorie"), QString::fromStdString(KansTekst(
+                                   KansZelfdeDag(Jaar::ZelfGekozen(10'000), 88, 3), ",")));
+
+    choose("Vraag", QStringLiteral("Iemand op mijn verjaardag"));
+    choose("Jaar", QStringLiteral("365 dagen"));
+    type("Personen", QStringLiteral("253"));
+    QCOMPARE(label("Helft"), QStringLiteral("50 % vanaf 253 anderen"));
+    QCOMPARE(label("Theorie"), QStringLiteral("50,05 %"));
+    choose("Vraag", QStringLiteral("Eerste gedeelde verjaardag"));
+    choose("Zelfde", QStringLiteral("twee"));
+    QCOMPARE(label("TheorieLabel"), QStringLiteral("Verwacht aantal personen:"));
+    QCOMPARE(label("Theorie"), QStringLiteral("24,6"));
+    QCOMPARE(label("Helft"), QStringLiteral("50 % na hoogstens 23 personen"));
+}
+
+void OnderzoekWindowTest::badInputGetsItsMessageAndChangesNothing_data()
+{
+    QTest::addColumn<QString>("vraag");
+    QTest::addColumn<QString>("jaar");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QString days364;
+    for (int day = 0; day < 364; ++day)
+        days364 += QStringLiteral("410\n");
+    QTest::addRow("a thousand and one persons")
+        << "Zelfde verjaardag in de groep"
+        << "365 dagen"
+        << "Personen"
+        << "1001"
+        << "'1001' is geen geldig aantal personen: kies 1 tot en met 1000; het blijft 23";
+    QTest::addRow("a negative number of days")
+        << "Zelfde verjaardag in de groep"
+        << "Zelf kiezen"
+        << "Dagen"
+        << "-3"
+        << "'-3' is geen geldig aantal dagen: kies 2 tot en met 10.000; het blijft 150";
+    QTest::addRow("a distribution of 364 days")
+        << "Eerste gedeelde verjaardag"
+        << "Eigen verdeling"
+        << "Verdeling" << days364
+        << "364 getallen gevonden; nodig zijn er 365 of 366, één per dag; er is nog geen "
+           "verdeling gelezen";
+    QTest::addRow("a paste of 10 MB") << "Zelfde verjaardag in de groep"
+                                      << "Eigen verdeling"
+                                      << "Verdeling" << QString(10'000'000, u'9')
+                                      << "De tekst is te lang: hoogstens 1 miljoen tekens; er "
+                                         "is nog geen verdeling gelezen";
+    QTest::addRow("31 februari")
+        << "Onze klas"
+        << "365 dagen"
+        << "Verjaardagen"
+        << "5 juni\n1 jan\n31 februari"
+        << "Regel 3: '31 februari' bestaat niet: februari heeft hoogstens 29 dagen; er is "
+           "niets overgenomen";
+}
+
+void OnderzoekWindowTest::badInputGetsItsMessageAndChangesNothing()
+{
+    QFETCH(QString, vraag);
+    QFETCH(QString, jaar);
+    QFETCH(QString, control);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    showForm5();
+    choose("Jaar", jaar);
+    choose("Vraag", vraag);
+    if (child<QPushButton>("Trek100")->isEnabled())
+        click("Trek100");
+    const auto results = [this] {
+        QStringList texts;
+        for (const char* name :
+             {"Groepen", "Gunstig", "Procent", "Theorie", "Helft", "LaatsteGroep", "Samenvatting"})
+            texts << label(name);
+        texts << plot()->accessibleDescription();
+        return texts;
+    };
+    const QStringList before = results();
+    QVERIFY(!child<QLabel>("Melding")->isVisible());
+    said.clear();
+    QElapsedTimer clock;
+    clock.start();
+    if (control == QLatin1String("Verdeling") && text.size() > 1'000'000) {
+        // Pasted as a user pastes: the field never takes a text it could not hold.
+        auto* field = child<QPlainTextEdit>("Verdeling");
+        field->setPlainText(QStringLiteral("400\n"));
+        QGuiApplication::clipboard()->setText(text);
+        field->setFocus();
+        QTest::keySequence(field, QKeySequence::Paste);
+        QCOMPARE(field->toPlainText(), QStringLiteral("400\n"));
+    } else if (control == QLatin1String("Verdeling")) {
+        paste("Verdeling", text, "VerdelingLezen");
+    } else if (control == QLatin1String("Verjaardagen")) {
+        paste("Verjaardagen", text, "VerjaardagenLezen");
+    } else {
+        type(qPrintable(control), text);
+    }
+    qInfo("refused in %lld ms", static_cast<long long>(clock.elapsed()));
+    QCOMPARE(label("Melding"), message);
+    QVERIFY(child<QLabel>("Melding")->isVisible());
+    QCOMPARE(said, QStringList{message});
+    QCOMPARE(results(), before);
+    // The next action takes the message away.
+    choose("Vraag", vraag == QLatin1String("Onze klas")
+                        ? QStringLiteral("Iemand op mijn verjaardag")
+                        : QStringLiteral("Onze klas"));
+    QVERIFY(!child<QLabel>("Melding")->isVisible());
+}
+
+void OnderzoekWindowTest::histogramHasBarsWhereThereAreCountsAndTheExactCurveOverThem()
+{
+    showForm5();
+    choose("Vraag", QStringLiteral("Eerste gedeelde verjaardag"));
+    click("Trek10000");
+    QApplication::processEvents();
+    const Onderzoekvenster& onderzoek = form5->controller();
+    QCOMPARE(onderzoek.Groepen(), 10'000);
+    QVERIFY2(
+        plot()->accessibleDescription().startsWith(QStringLiteral("Na 10000 keer: gemiddeld ")),
+        qPrintable(plot()->accessibleDescription()));
+    QVERIFY(plot()->accessibleDescription().endsWith(QStringLiteral(" personen; verwacht 24,6")));
+
+    const plot::Histogram histogram = plot()->histogram();
+    const QImage image = plot()->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    const QColor bar = plot()->colours().curve;
+    const QColor exact = plot()->colours().chance;
+    // A bar in every bin with counts, each as tall as its share: its middle in the bars'
+    // colour.
+    std::int64_t binsWithCounts = 0;
+    for (std::int64_t bin = 0; bin < histogram.bins; ++bin) {
+        std::int64_t count = 0;
+        for (std::int64_t t = histogram.first + bin * histogram.binWidth;
+             t < histogram.first + (bin + 1) * histogram.binWidth &&
+             t < static_cast<std::int64_t>(onderzoek.Aantallen().size());
+             ++t)
+            count += onderzoek.Aantallen()[static_cast<std::size_t>(t)];
+        binsWithCounts += count > 0 ? 1 : 0;
+    }
+    QCOMPARE(static_cast<std::int64_t>(histogram.bars.size()), binsWithCounts);
+    int checked = 0;
+    for (const plot::Rect& rect : histogram.bars) {
+        if (rect.height < 16)
+            continue;
+        const QPointF middle(rect.left + rect.width / 2, rect.top + rect.height / 2);
+        QVERIFY(near(image.pixelColor((middle * ratio).toPoint()), bar));
+        // Above the bar, clear of the exact curve, the paper shows.
+        const QPointF above(rect.left + rect.width / 2, rect.top - 12);
+        if (above.y() > histogram.plot.area.top)
+            QVERIFY(!near(image.pixelColor((above * ratio).toPoint()), bar));
+        ++checked;
+    }
+    QVERIFY(checked > 10);
+    // The exact distribution's colour at its points.
+    QCOMPARE(static_cast<std::int64_t>(histogram.exact.size()), histogram.bins);
+    for (const plot::Point& point : histogram.exact)
+        QVERIFY(showsAround(image, point, exact));
+    // Its bars reach no higher than the round top.
+    for (const plot::Rect& rect : histogram.bars)
+        QVERIFY(rect.top >= histogram.plot.area.top);
+}
+
+void OnderzoekWindowTest::courseCurveAndExactLineAreDrawn()
+{
+    showForm5();
+    choose("Vraag", QStringLiteral("Iemand op mijn verjaardag"));
+    type("Personen", QStringLiteral("253"));
+    click("Trek100");
+    QCOMPARE(label("Groepen"), QStringLiteral("100"));
+    QApplication::processEvents();
+    const plot::Plot geometry = plot()->geometry();
+    const QImage image = plot()->grab().toImage();
+    // The exact chance's line across, the course ending at the percentage counted.
+    QVERIFY(showsAround(image, geometry.at(50, 100 * KansOpMijnVerjaardag(Jaar(), 253)),
+                        plot()->colours().chance));
+    const plot::Curve curve = plot()->curve(geometry);
+    QCOMPARE(curve.points.size(), std::size_t{100});
+    QVERIFY(showsAround(image, curve.points.back(), plot()->colours().curve));
+}
+
+void OnderzoekWindowTest::ourClassIsMarkedInAGrid()
+{
+    showForm5();
+    choose("Vraag", QStringLiteral("Onze klas"));
+    QVERIFY(!plot()->isVisible());
+    child<QPlainTextEdit>("Verjaardagen")->setFocus();
+    QTest::keyClicks(child<QPlainTextEdit>("Verjaardagen"), QStringLiteral("5 juni, 1/1"));
+    QTest::keyClick(child<QPlainTextEdit>("Verjaardagen"), Qt::Key_Return);
+    QTest::keyClicks(child<QPlainTextEdit>("Verjaardagen"), QStringLiteral("05-06"));
+    // Ctrl+Enter reads the field, as the button does.
+    QTest::keyClick(child<QPlainTextEdit>("Verjaardagen"), Qt::Key_Return, Qt::ControlModifier);
+    const QAbstractItemModel* grid = child<QTableView>("Klasgroep")->model();
+    QCOMPARE(grid->rowCount(), 3);
+    QCOMPARE(grid->headerData(1, Qt::Horizontal).toString(), QStringLiteral("datum"));
+    QStringList rows;
+    for (int row = 0; row < 3; ++row)
+        rows << QStringLiteral("%1 %2 %3")
+                    .arg(grid->index(row, 0).data().toString(),
+                         grid->index(row, 1).data().toString(),
+                         grid->index(row, 2).data().toString());
+    QCOMPARE(rows, QStringList({"1 5 jun 1***", "2 1 jan ", "3 5 jun 1***"}));
+    // A screen reader hears the marker as words.
+    QCOMPARE(grid->index(0, 2).data(Qt::AccessibleTextRole).toString(),
+             QStringLiteral("gelijke verjaardag 1"));
+    QCOMPARE(label("LaatsteGroep"), QStringLiteral("Klas van 3: personen 1 en 3 op 5 jun"));
+    QCOMPARE(child<QLineEdit>("Personen")->text(), QStringLiteral("3"));
+    QCOMPARE(child<QComboBox>("Jaar")->currentText(),
+             QStringLiteral("365¼ dagen (29 februari eens in de vier jaar)"));
+    QCOMPARE(label("Theorie"), QString::fromStdString(KansTekst(
+                                   KansZelfdeDag(Jaar(Jaar::Soort::Schrikkel), 3, 2), ",")));
+}
+
+void OnderzoekWindowTest::ctrlCCopiesThePlot()
+{
+    showForm5();
+    click("Trek100");
+    plot()->setFocus();
+    QGuiApplication::clipboard()->setText(QStringLiteral("eerder gekopieerd"));
+    QTest::keySequence(plot(), QKeySequence::Copy);
+    const QImage copied = QGuiApplication::clipboard()->image();
+    QCOMPARE(copied.size(), plot()->size() * plot()->devicePixelRatio());
+    QCOMPARE(copied.convertToFormat(QImage::Format_RGB32),
+             plot()->picture().convertToFormat(QImage::Format_RGB32));
+    // In a field, Ctrl+C copies the field's text.
+    auto* personen = child<QLineEdit>("Personen");
+    personen->setFocus();
+    personen->selectAll();
+    QTest::keySequence(personen, QKeySequence::Copy);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("23"));
+}
+
+void OnderzoekWindowTest::followsTheThemeAndTheZoom()
+{
+    showForm5();
+    QPalette dark = form5->palette();
+    dark.setColor(QPalette::Window, QColor(30, 30, 30));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Base, QColor(20, 20, 20));
+    dark.setColor(QPalette::Text, Qt::white);
+    form5->setPalette(dark);
+    QApplication::processEvents();
+    QCOMPARE(plot()->colours().background, colours::plot(plot()->palette()).background);
+    QVERIFY(plot()->colours().background.lightness() < 100);
+
+    const QFont designed = form5->font();
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    QTest::keyClick(form, Qt::Key_Plus, Qt::ControlModifier);
+    QVERIFY(form5->zoom() > 1.05);
+    QVERIFY(child<QLabel>("Theorie")->font().bold());
+    QVERIFY(child<QLabel>("Theorie")->font().pixelSize() > designed.pixelSize() ||
+            child<QLabel>("Theorie")->font().pointSizeF() > designed.pointSizeF());
+    QTest::keyClick(form, Qt::Key_0, Qt::ControlModifier);
+}
+
+// A screen that holds the window at its designed size, and larger.
+int main(int argc, char** argv)
+{
+    return windowTest::runOnScreens<OnderzoekWindowTest>(
+        R"({"screens": [{"name": "large", "x": 0, "y": 0, "width": 2400, "height": 1600}]})", argc,
+        argv);
+}
+#include "onderzoek_window_test.moc"

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window for the questions after the lesson ("Verder onderzoeken"): three on one day, other
+// years, someone on my birthday, the first shared birthday, and the class's own birthdays, each
+// with the exact theory beside the experiment. Each handler forwards to the window's controller
+// (Onderzoekvenster), carries out what it answers and shows its state. Made when first asked
+// for, hidden and shown again.
+#pragma once
+
+#include "scale/companion_window.h"
+#include "vensters/onderzoekvenster.h"
+
+#include <array>
+#include <span>
+
+class Announcer;
+class OnderzoekPlot;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+class BoundedTextArea;
+class TextTableModel;
+
+class TForm5 : public CompanionWindow {
+    Q_OBJECT
+public:
+    // klok seeds the draws (tests hand in a fixed time).
+    explicit TForm5(Toevalsbron::Klok klok = MillisecondenSindsMiddernacht,
+                    QWidget* parent = nullptr);
+
+    const Onderzoekvenster& controller() const { return onderzoek_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void zoomChanged() override;
+
+private slots:
+    void VraagChange(int index);
+    void JaarChange(int index);
+    void ZelfdeChange(int index);
+    void DagenChange();
+    void PersonenChange();
+    void OpnieuwClick();
+
+private:
+    static constexpr QSize kDesignedSize{1120, 740};
+
+    void buildControls();
+    QComboBox* addChoice(const char* name, std::span<const char* const> items);
+    QLineEdit* addField(const char* name);
+    // A field for a pasted text, read by the button (or Ctrl+Enter in it) with reader; a paste
+    // longer than can be read is read at once, and so refused, without entering the field.
+    BoundedTextArea* addTextArea(const char* name, QPushButton* button,
+                                 Reactie (Onderzoekvenster::*reader)(std::string_view));
+    QPushButton* addButton(const char* name);
+    void carryOut(const Reactie& reactie);
+    // Shows the controller's state in every control.
+    void showState();
+
+    Onderzoekvenster onderzoek_;
+
+    QComboBox* vraag_ = nullptr;
+    QComboBox* jaar_ = nullptr;
+    QComboBox* zelfde_ = nullptr;
+    QLineEdit* dagen_ = nullptr;
+    QLineEdit* personen_ = nullptr;
+    QWidget* verdelingDeel_ = nullptr;
+    BoundedTextArea* verdeling_ = nullptr;
+    QPushButton* verdelingLezen_ = nullptr;
+    QLabel* samenvatting_ = nullptr;
+    QWidget* verjaardagenDeel_ = nullptr;
+    BoundedTextArea* verjaardagen_ = nullptr;
+    QPushButton* verjaardagenLezen_ = nullptr;
+    QLabel* melding_ = nullptr;
+    std::array<QPushButton*, Onderzoekvenster::kTrekken.size()> trekken_{};
+    QPushButton* opnieuw_ = nullptr;
+    std::array<QLabel*, Onderzoekvenster::kUitslagen.size()> bijschriften_{};
+    std::array<QLabel*, Onderzoekvenster::kUitslagen.size()> uitslagen_{};
+    QLabel* laatsteGroep_ = nullptr;
+    OnderzoekPlot* grafiek_ = nullptr;
+    TextTableModel* klasModel_ = nullptr;
+    QTableView* klasgroep_ = nullptr;
+    Announcer* announcer_ = nullptr;
+};
