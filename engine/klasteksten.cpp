@@ -3,6 +3,7 @@
 
 #include "deelcodes_lezen.h"
 #include "probability.h"
+#include "vensters/verloopvenster.h"
 #include "verloop.h"
 
 #include <algorithm>
@@ -20,6 +21,12 @@ double Procent(std::int64_t gunstig, std::int64_t groepen)
 std::string Aantal(std::int64_t aantal, std::string_view enkelvoud, std::string_view meervoud)
 {
     return std::to_string(aantal).append(" ").append(aantal == 1 ? enkelvoud : meervoud);
+}
+
+// A count in a table's cell with what it counts: "1 code", "3 codes".
+std::string Geteld(std::string_view cel, std::string_view enkelvoud, std::string_view meervoud)
+{
+    return std::string(cel).append(" ").append(cel == "1" ? enkelvoud : meervoud);
 }
 
 } // namespace
@@ -117,6 +124,47 @@ TextTable TotaalTabel(const Klasresultaat& klas, std::string_view decimaalteken)
                       totaal.binnenBand ? "binnen de band" : "buiten de band"});
     }
     return tabel;
+}
+
+std::string KlasTabelVoorleesTekst(int kolom, std::string_view cel)
+{
+    if (cel.empty())
+        return {};
+    switch (kolom) {
+    case 0:
+        return GespeldeCode(cel);
+    case 1:
+        return "groepsgrootte " + std::string(cel);
+    case 2:
+        return Geteld(cel, "groep", "groepen");
+    case 3:
+    case 4:
+        return std::string(cel) + " gunstig";
+    default:
+        return std::string(cel);
+    }
+}
+
+std::string TotaalTabelVoorleesTekst(int kolom, std::string_view cel)
+{
+    if (cel.empty())
+        return {};
+    switch (kolom) {
+    case 0:
+        return "groepsgrootte " + std::string(cel);
+    case 1:
+        return Geteld(cel, "code", "codes");
+    case 2:
+        return Geteld(cel, "groep", "groepen");
+    case 3:
+        return std::string(cel) + " gunstig";
+    case 4:
+        return "klas samen " + std::string(cel) + " gunstig";
+    case 5:
+        return "theoretische kans " + std::string(cel);
+    default:
+        return std::string(cel);
+    }
 }
 
 std::string TrechterTekst(const Klasresultaat& klas, std::int32_t aantal,

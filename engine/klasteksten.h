@@ -24,6 +24,14 @@ std::string ToevoegSamenvatting(const Klasresultaat& klas, const Klasresultaat::
 TextTable KlasTabel(const Klasresultaat& klas, std::string_view decimaalteken);
 TextTable TotaalTabel(const Klasresultaat& klas, std::string_view decimaalteken);
 
+// How a screen reader reads a cell of those tables, by its column, so that each number says what
+// it counts: a row of Totaaltabel reads "groepsgrootte 23, 3 codes, 1950 groepen, 989 gunstig,
+// klas samen 50,7 % gunstig, theoretische kans 50,7 %, binnen de band". A code is spelled, so
+// that its letter blocks are not read as words; a status, a band and an empty cell read as they
+// stand.
+std::string KlasTabelVoorleesTekst(int kolom, std::string_view cel);
+std::string TotaalTabelVoorleesTekst(int kolom, std::string_view cel);
+
 // The funnel of one size in a sentence: "n = 23: 30 reeksen, samen 1512 van 3000 groepen
 // gunstig, 50,4 %; P(23) = 50,7 %; binnen de band; 2 reeksen buiten de trechter".
 std::string TrechterTekst(const Klasresultaat& klas, std::int32_t aantal,

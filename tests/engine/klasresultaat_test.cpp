@@ -5,6 +5,7 @@
 #include "narekenrij.h"
 #include "naspeling.h"
 #include "probability.h"
+#include "vensters/verloopvenster.h"
 #include "verloop.h"
 
 #include "param_name.h"
@@ -283,6 +284,79 @@ TEST(Klasresultaat, PoolsTheCountedCodesPerSize)
     EXPECT_EQ(TrechterTekst(klas, 30, ".").substr(0, 19), "n = 30: 1 reeks, sa");
     EXPECT_EQ(TrechterTekst(klas, 40, ","), "n = 40: nog geen reeksen geteld");
 }
+
+// A screen reader reads a table row cell by cell; each cell says what its number counts.
+TEST(Klasteksten, ARowReadAloudSaysWhatEachNumberIs)
+{
+    const Deelcode run{23, 1000, Naspelen(23, 1000, 11u), 11u};
+    const Klasresultaat klas =
+        Nagerekend(DeelcodeTekst(run) + " " + Echt(23, 500, 12u) + " 23-5-9-ABCDE-FGHJK");
+    const auto voorgelezen = [](const TextTable& tabel, int rij, auto voorlees) {
+        std::vector<std::string> cellen;
+        for (int kolom = 0; kolom < tabel.columns(); ++kolom)
+            cellen.push_back(voorlees(kolom, tabel.cell(kolom, rij)));
+        return cellen;
+    };
+
+    const Klasresultaat::Totaal totaal = klas.Totalen().front();
+    const TextTable totalen = TotaalTabel(klas, ",");
+    EXPECT_EQ(voorgelezen(totalen, 1, TotaalTabelVoorleesTekst),
+              (std::vector<std::string>{
+                  "groepsgrootte 23", "2 codes", "1500 groepen",
+                  std::to_string(totaal.gunstig) + " gunstig",
+                  "klas samen " + ProcTekst(totaal.procent, ",") + " gunstig",
+                  "theoretische kans 50,7 %", std::string(totalen.cell(6, 1))}));
+
+    const TextTable regels = KlasTabel(klas, ",");
+    EXPECT_EQ(voorgelezen(regels, 1, KlasTabelVoorleesTekst),
+              (std::vector<std::string>{
+                  GespeldeCode(DeelcodeTekst(run)), "groepsgrootte 23", "1000 groepen",
+                  std::to_string(run.gunstig) + " gunstig",
+                  ProcTekst(static_cast<double>(run.gunstig) / 10.0, ",") + " gunstig",
+                  "geteld"}));
+    // A piece that reads as no code has no numbers to read.
+    EXPECT_EQ(voorgelezen(regels, 3, KlasTabelVoorleesTekst),
+              (std::vector<std::string>{"23 streepje 5 streepje 9 streepje A B C D E streepje "
+                                        "F G H J K",
+                                        "", "", "", "", "onleesbaar"}));
+}
+
+struct Voorlezing {
+    const char* name;
+    bool totaal; // a cell of Totaaltabel, else of Klastabel
+    int kolom;
+    const char* cel;
+    const char* gesproken;
+};
+
+class SpokenCells : public testing::TestWithParam<Voorlezing> {};
+
+TEST_P(SpokenCells, SayWhatTheyCount)
+{
+    const Voorlezing& geval = GetParam();
+    EXPECT_EQ(geval.totaal ? TotaalTabelVoorleesTekst(geval.kolom, geval.cel)
+                           : KlasTabelVoorleesTekst(geval.kolom, geval.cel),
+              geval.gesproken);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Klasteksten, SpokenCells,
+    testing::Values(
+        Voorlezing{"one_code", true, 1, "1", "1 code"},
+        Voorlezing{"ten_codes", true, 1, "10", "10 codes"},
+        Voorlezing{"one_group", true, 2, "1", "1 groep"},
+        Voorlezing{"no_favourable_group", true, 3, "0", "0 gunstig"},
+        Voorlezing{"pooled_percentage", true, 4, "100,0 %", "klas samen 100,0 % gunstig"},
+        Voorlezing{"chance_of_the_size", true, 5, "0,0 %", "theoretische kans 0,0 %"},
+        Voorlezing{"outside_the_band", true, 6, "buiten de band", "buiten de band"},
+        Voorlezing{"empty_total_cell", true, 4, "", ""},
+        Voorlezing{"run_of_one_group", false, 2, "1", "1 groep"},
+        Voorlezing{"run_percentage", false, 4, "49,9 %", "49,9 % gunstig"},
+        Voorlezing{"code_in_lower_case", false, 0, "23-1-1-abcde-fghjk",
+                   "23 streepje 1 streepje 1 streepje a b c d e streepje f g h j k"},
+        Voorlezing{"status_as_it_stands", false, 5, "wordt nagerekend", "wordt nagerekend"},
+        Voorlezing{"empty_code_cell", false, 0, "", ""}),
+    ParamName());
 
 struct Rand {
     const char* name;

@@ -46,6 +46,7 @@ private slots:
     void ctrlCCopiesTheFocusedTableAsTabSeparatedText();
     void longReplayRunsInTheBackground();
     void funnelShowsTheSizeWithMostGroups();
+    void screenReaderHearsTheChoiceTheRowAndWhatEachCellCounts();
     void listSurvivesARestart();
     void damagedStoreIsSetAsideAndToldOnce();
 
@@ -68,7 +69,7 @@ private:
         }
         return texts;
     }
-    QString spoken() const { return klas->findChild<Announcer*>()->accessibleName(); }
+    QString spoken() const { return child<Announcer>(klas, "Aankondiging")->accessibleName(); }
     QString shown() const { return child<QLabel>(klas, "Samenvatting")->text(); }
     void showKlas()
     {
@@ -370,6 +371,61 @@ void KlasresultaatWindowTest::funnelShowsTheSizeWithMostGroups()
     const QColor colour = copied.pixelColor(
         (QPointF(centre.x, centre.y) * copied.devicePixelRatio()).toPoint());
     QCOMPARE(colour.rgb(), funnel->colours().pooled.rgb());
+}
+
+void KlasresultaatWindowTest::screenReaderHearsTheChoiceTheRowAndWhatEachCellCounts()
+{
+    const QString first = drawRun(100);
+    const QString second = drawRun(200);
+    const QString other = QString::fromStdString(DeelcodeTekst({30, 400, Naspelen(30, 400, 5u), 5u}));
+    showKlas();
+    QVERIFY(QTest::qWaitForWindowActive(klas));
+    paste(first + " " + second + " " + other);
+
+    // The funnel's size is the choice's value, and a new size is said as the keys choose it.
+    auto* sizes = child<QComboBox>(klas, "TrechterAantal");
+    QAccessibleInterface* choice = QAccessible::queryAccessibleInterface(sizes);
+    QCOMPARE(choice->role(), QAccessible::ComboBox);
+    QCOMPARE(choice->text(QAccessible::Value), QStringLiteral("30"));
+    QVERIFY(choice->textInterface());
+    QCOMPARE(choice->textInterface()->text(0, -1), QStringLiteral("30"));
+    sizes->setFocus();
+    QTest::keyClick(sizes, Qt::Key_Up);
+    QCOMPARE(choice->text(QAccessible::Value), QStringLiteral("23"));
+    QCOMPARE(child<Announcer>(klas, "WaardeAankondiging")->accessibleName(), QStringLiteral("23"));
+
+    // Each cell says what its number counts.
+    QTableView* totals = table("Totaaltabel");
+    QAccessibleTableInterface* cells = QAccessible::queryAccessibleInterface(totals)->tableInterface();
+    QVERIFY(cells);
+    QCOMPARE(cells->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("groepsgrootte 23"));
+    QCOMPARE(cells->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("2 codes"));
+    QCOMPARE(cells->cellAt(0, 2)->text(QAccessible::Name), QStringLiteral("300 groepen"));
+    QCOMPARE(cells->cellAt(0, 5)->text(QAccessible::Name),
+             QStringLiteral("theoretische kans 50,7 %"));
+
+    // Tabbed into, the table's first row becomes the keyboard's, and Delete removes that row.
+    QTableView* codes = table("Klastabel");
+    QVERIFY(!codes->currentIndex().isValid());
+    codes->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(codes->currentIndex().row(), 0);
+    QVERIFY(codes->selectionModel()->selectedRows().isEmpty());
+    QTest::keyClick(codes, Qt::Key_Delete);
+    QCOMPARE(rows("Klastabel").size(), 2);
+    QVERIFY(rows("Klastabel").at(0).startsWith(second));
+
+
+    // The summary is a status line, read when asked for, not again with every return to the
+    // window; the announcer is heard only once it has something to say.
+    QCOMPARE(QAccessible::queryAccessibleInterface(child<QLabel>(klas, "Samenvatting"))->role(),
+             QAccessible::StatusBar);
+    auto* fresh = new Announcer(klas);
+    QVERIFY(fresh->isHidden());
+    fresh->announce(QStringLiteral("zin"));
+    QVERIFY(!fresh->isHidden());
+    klas->close();
+    QVERIFY(fresh->isHidden());
+    delete fresh;
 }
 
 void KlasresultaatWindowTest::listSurvivesARestart()

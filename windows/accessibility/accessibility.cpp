@@ -7,7 +7,14 @@
 #include "controls/spin_button.h"
 #include "controls/text_grid.h"
 
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QTimer>
+
+#include <algorithm>
 
 #if defined(VP_LINE_EDIT_WORKAROUND)
 #include "accessibility/line_edit_accessible.h"
@@ -18,6 +25,9 @@
 namespace accessibility {
 
 namespace {
+
+// Marks a label read as a status bar.
+constexpr char kStatusProperty[] = "readAsStatus";
 
 // The pair of arrows beside the size field, as a spin box: a value between 11 and 60 that its
 // actions step.
@@ -75,6 +85,151 @@ private:
     SpinButton* spin() const { return static_cast<SpinButton*>(widget()); }
 };
 
+// A choice from a list (a combo box that cannot be typed in), as Qt's own, with its current item
+// as its value and also as its text. Orca reads a combo box's value from its text, or from a
+// selection that Qt 6.4 does not offer for a combo box; without either it says only the label
+// and "keuzevak". The name is the one the program gave it, else the current item, as in Qt.
+class ChoiceAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit ChoiceAccessible(QComboBox* combo)
+        : QAccessibleWidget(combo, QAccessible::ComboBox)
+    {
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    // Its one child is the list that drops down.
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override
+    {
+        return index == 0 ? QAccessible::queryAccessibleInterface(combo()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child && child->object() == combo()->view() ? 0 : -1;
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value ||
+            (kind == QAccessible::Name && combo()->accessibleName().isEmpty()))
+            return combo()->currentText();
+        return QAccessibleWidget::text(kind);
+    }
+
+    // Besides taking the focus, the list drops down.
+    QStringList actionNames() const override
+    {
+        return QAccessibleWidget::actionNames() << showMenuAction() << pressAction();
+    }
+    void doAction(const QString& name) override
+    {
+        if (name == showMenuAction() || name == pressAction()) {
+            if (combo()->view()->isVisible())
+                combo()->hidePopup();
+            else
+                combo()->showPopup();
+            return;
+        }
+        QAccessibleWidget::doAction(name);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+    // The current item, as a text that is read but not edited.
+    QString text(int startOffset, int endOffset) const override
+    {
+        const QString shown = combo()->currentText();
+        if (endOffset < 0 || endOffset > shown.size())
+            endOffset = static_cast<int>(shown.size());
+        startOffset = std::clamp(startOffset, 0, endOffset);
+        return shown.mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(combo()->currentText().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    void selection(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+private:
+    QComboBox* combo() const { return static_cast<QComboBox*>(widget()); }
+};
+
+// A line that says what the latest action did; its name is its text.
+class StatusAccessible : public QAccessibleWidget {
+public:
+    explicit StatusAccessible(QLabel* label)
+        : QAccessibleWidget(label, QAccessible::StatusBar)
+    {
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return static_cast<QLabel*>(widget())->text();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+// The current cell of the view told as focused, after the view itself: Qt tells of the view
+// once the focus has moved in.
+void sayCurrentRow(QAbstractItemView* view)
+{
+    if (!view->hasFocus() || !view->model() || view->model()->rowCount() == 0)
+        return;
+    const QModelIndex current = view->currentIndex();
+    if (!current.isValid()) {
+        // The view tells of its new current cell itself.
+        view->selectionModel()->setCurrentIndex(view->model()->index(0, 0),
+                                                QItemSelectionModel::NoUpdate);
+        return;
+    }
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(view);
+    QAccessibleTableInterface* cells = table ? table->tableInterface() : nullptr;
+    QAccessibleInterface* cell = cells ? cells->cellAt(current.row(), current.column()) : nullptr;
+    if (!cell)
+        return;
+    QAccessibleEvent focused(cell, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focused);
+}
+
+class CurrentRowOnEntry : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // A click makes the cell under it current, which Qt tells.
+        if (event->type() == QEvent::FocusIn &&
+            static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason) {
+            auto* view = static_cast<QAbstractItemView*>(watched);
+            QTimer::singleShot(0, view, [view] { sayCurrentRow(view); });
+        }
+        return false;
+    }
+};
+
 QAccessibleInterface* makeInterface(const QString&, QObject* object)
 {
     if (auto* spin = qobject_cast<SpinButton*>(object))
@@ -85,6 +240,10 @@ QAccessibleInterface* makeInterface(const QString&, QObject* object)
 #endif
     if (auto* grid = qobject_cast<TextGrid*>(object); grid && grid->halfColumns() > 0)
         return new FoldedTableAccessible(grid, grid->halfColumns());
+    if (auto* combo = qobject_cast<QComboBox*>(object); combo && !combo->isEditable())
+        return new ChoiceAccessible(combo);
+    if (auto* label = qobject_cast<QLabel*>(object); label && label->property(kStatusProperty).toBool())
+        return new StatusAccessible(label);
     if (auto* plot = qobject_cast<PlotView*>(object))
         return new QAccessibleWidget(plot, QAccessible::Graphic);
     if (Announcer::kIsNotification) {
@@ -99,6 +258,16 @@ QAccessibleInterface* makeInterface(const QString&, QObject* object)
 void installFactory()
 {
     QAccessible::installFactory(&makeInterface);
+}
+
+void readAsStatus(QLabel* label)
+{
+    label->setProperty(kStatusProperty, true);
+}
+
+void sayCurrentRowOnEntry(QAbstractItemView* view)
+{
+    view->installEventFilter(new CurrentRowOnEntry(view));
 }
 
 } // namespace accessibility

@@ -2,12 +2,24 @@
 #include "accessibility/announcer.h"
 
 #include <QAccessible>
+#include <QEvent>
 
 Announcer::Announcer(QWidget* parent)
     : QLabel(parent)
 {
-    // Visible, so that it counts as showing, but with nothing to see.
+    // Shown, it counts as showing, but with nothing to see; outside any layout, so that showing
+    // it moves nothing.
     setFixedSize(0, 0);
+    hide();
+    if (parent)
+        parent->window()->installEventFilter(this);
+}
+
+bool Announcer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Hide && watched == window())
+        hide();
+    return QLabel::eventFilter(watched, event);
 }
 
 void Announcer::announce(const QString& sentence)
@@ -19,8 +31,13 @@ void Announcer::announce(const QString& sentence)
     QAccessibleAnnouncementEvent announcement(this, sentence);
     QAccessible::updateAccessibility(&announcement);
 #else
-    QAccessibleEvent shown(this, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
+    if (isHidden() && window()->isVisible()) {
+        // Qt tells that it shows.
+        show();
+    } else {
+        QAccessibleEvent shown(this, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+    }
 #endif
     emit announced(sentence);
 }

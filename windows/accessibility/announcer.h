@@ -3,7 +3,9 @@
 // announcement event. Before, it is a label without size whose accessible role is a
 // notification, shown anew for every sentence: Orca speaks such a notification wherever the
 // focus is, which it does for no changed label or button text. The label's name keeps the last
-// sentence, so that a test can read it.
+// sentence, so that a test can read it. It is hidden until its first sentence, and again when
+// its window closes: Orca speaks every notification that shows, so an empty one would be read as
+// "melding" when the window opens, and the last sentence again when it reopens.
 #pragma once
 
 #include <QLabel>
@@ -19,6 +21,9 @@ public:
 
     // A sentence, never empty: a notification without words is read as its role alone.
     void announce(const QString& sentence);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 signals:
     // A sentence went to the screen reader.

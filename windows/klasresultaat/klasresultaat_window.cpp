@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "klasresultaat/klasresultaat_window.h"
 
+#include "accessibility/accessibility.h"
 #include "accessibility/announcer.h"
 #include "controls/text_area.h"
 #include "controls/text_table_model.h"
 #include "klasresultaat/klasresultaat_store.h"
 #include "klasresultaat/naspeling_worker.h"
 #include "klasresultaat/trechter_plot.h"
+#include "klasteksten.h"
 #include "texts/texts.h"
 
 #include <QAction>
@@ -96,6 +98,7 @@ void TForm4::buildControls()
     samenvatting_->setObjectName(QStringLiteral("Samenvatting"));
     samenvatting_->setWordWrap(true);
     samenvatting_->setTextFormat(Qt::PlainText);
+    accessibility::readAsStatus(samenvatting_);
     // A save that failed stays said here until one works.
     opslagmelding_ = new QLabel(this);
     opslagmelding_->setObjectName(QStringLiteral("Opslagmelding"));
@@ -108,9 +111,12 @@ void TForm4::buildControls()
     opslagmelding_->hide();
     announcer_ = new Announcer(this);
     announcer_->setObjectName(QStringLiteral("Aankondiging"));
+    // The funnel's size after the keys change it, kept apart from the controller's sentences.
+    valueAnnouncer_ = new Announcer(this);
+    valueAnnouncer_->setObjectName(QStringLiteral("WaardeAankondiging"));
 
-    klasModel_ = new TextTableModel({{}, true}, this);
-    totaalModel_ = new TextTableModel({{}, true}, this);
+    klasModel_ = new TextTableModel({KlasTabelVoorleesTekst, true}, this);
+    totaalModel_ = new TextTableModel({TotaalTabelVoorleesTekst, true}, this);
     klastabel_ = addTable("Klastabel", klasModel_, Klasvenster::Tabel::Klastabel);
     totaaltabel_ = addTable("Totaaltabel", totaalModel_, Klasvenster::Tabel::Totaaltabel);
     auto* klasLabel = new QLabel(texts::fixedText("KlastabelLabel"), this);
@@ -178,7 +184,6 @@ void TForm4::buildControls()
     page->addLayout(addRow);
     page->addWidget(opslagmelding_);
     page->addLayout(columns, 1);
-    page->addWidget(announcer_);
 }
 
 QTableView* TForm4::addTable(const char* name, TextTableModel* model, Klasvenster::Tabel tabel)
@@ -194,6 +199,7 @@ QTableView* TForm4::addTable(const char* name, TextTableModel* model, Klasvenste
     view->verticalHeader()->hide();
     view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     view->horizontalHeader()->setStretchLastSection(true);
+    accessibility::sayCurrentRowOnEntry(view);
 
     // The selected rows, or the whole table when none is selected, with the column headers: a
     // spreadsheet pastes it as a table.
@@ -343,6 +349,10 @@ void TForm4::removeSelectedCodes()
     std::vector<std::size_t> rows;
     for (const QModelIndex& index : klastabel_->selectionModel()->selectedRows())
         rows.push_back(static_cast<std::size_t>(index.row()));
+    // Tabbed into the table, the keyboard is on a row that a screen reader read but that is not
+    // selected: that is the row meant.
+    if (rows.empty() && klastabel_->currentIndex().isValid())
+        rows.push_back(static_cast<std::size_t>(klastabel_->currentIndex().row()));
     if (!rows.empty())
         carryOut(klas_.Verwijder(rows));
 }
@@ -371,4 +381,7 @@ void TForm4::TrechterAantalChange(int index)
 {
     klas_.TrechterAantalChange(trechterAantal_->itemData(index).toInt());
     showClass();
+    // A screen reader says nothing of a combo box's new item by itself, as it does of a spin
+    // box's new value.
+    valueAnnouncer_->announce(trechterAantal_->itemText(index));
 }

@@ -65,6 +65,7 @@ private:
     QLabel* samenvatting_ = nullptr;
     QLabel* opslagmelding_ = nullptr;
     Announcer* announcer_ = nullptr;
+    Announcer* valueAnnouncer_ = nullptr;
     TextTableModel* klasModel_ = nullptr;
     TextTableModel* totaalModel_ = nullptr;
     QTableView* klastabel_ = nullptr;

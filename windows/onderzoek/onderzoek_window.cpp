@@ -242,7 +242,6 @@ void TForm5::buildControls()
     announcer_->setObjectName(QStringLiteral("Aankondiging"));
     auto* pagina = new QVBoxLayout(this);
     pagina->addLayout(kolommen, 1);
-    pagina->addWidget(announcer_);
 }
 
 void TForm5::zoomChanged()

@@ -62,7 +62,6 @@ TForm3::TForm3(Hoofdvenster& hoofd, QWidget* parent)
     column->addWidget(grafiek_, 1);
     column->addLayout(code);
     column->addLayout(buttons);
-    column->addWidget(announcer_);
 
     auto* copy = new QAction(this);
     copy->setObjectName(QStringLiteral("GrafiekKopieren"));
