@@ -53,7 +53,7 @@ trap 'kill "$program_pid" "$orca_pid" "$wm_pid" 2>/dev/null || true' EXIT
 
 # Orca has found the program once it has spoken of its main window.
 for _ in $(seq 1 300); do
-    grep -q "SPEECH OUTPUT: '.*Verjaardagsprobleem" "$log" 2>/dev/null && break
+    grep -q "SPEECH OUTPUT: '.*Verjaardagsprlobleem" "$log" 2>/dev/null && break
     sleep 0.1
 done
 
