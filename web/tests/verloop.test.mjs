@@ -119,7 +119,7 @@ describe('batches', () => {
     });
 });
 
-const colours = {curve: [0, 114, 178], chance: [213, 94, 0]};
+const colours = {curve: [0, 114, 178], chance: [213, 94, 0], band: [248, 221, 200]};
 
 // Whether a pixel of that colour lies within one pixel of the point of groups and percent.
 function shows(plot, colour, groups, percent) {
@@ -133,6 +133,60 @@ function shows(plot, colour, groups, percent) {
         }
     }
     return false;
+}
+
+// The dark pixels below the plot's area: the ticks' columns (just under the axis) and the middle
+// of every number under them (the first band of dark rows below the ticks), in canvas pixels.
+function axisInk(plot) {
+    const {area, scale, pixels, columns} = plot;
+    const dark = (x, y) => {
+        const at = (y * columns + x) * 4;
+        return pixels[at] < 140 && pixels[at + 1] < 140 && pixels[at + 2] < 140;
+    };
+    const left = Math.floor((area.left - 8) * scale);
+    const right = Math.min(columns - 1, Math.ceil((area.left + area.width + 30) * scale));
+    const bottom = Math.ceil((area.top + area.height) * scale);
+    const darkRow = (y) => {
+        for (let x = left; x <= right; ++x)
+            if (dark(x, y))
+                return true;
+        return false;
+    };
+    // Runs of columns with ink in rows from..to, as their middles; gaps of a few pixels part them.
+    const middles = (from, to, gap) => {
+        const found = [];
+        let start = -1;
+        let last = -1;
+        for (let x = left; x <= right; ++x) {
+            let ink = false;
+            for (let y = from; y <= to && !ink; ++y)
+                ink = dark(x, y);
+            if (!ink)
+                continue;
+            if (start >= 0 && x - last > gap) {
+                found.push((start + last) / 2);
+                start = -1;
+            }
+            if (start < 0)
+                start = x;
+            last = x;
+        }
+        if (start >= 0)
+            found.push((start + last) / 2);
+        return found;
+    };
+    const tickRow = bottom + Math.round(2 * scale);
+    // Left of the axis, the lowest percentage's number reaches down beside the ticks.
+    const ticks = middles(tickRow, tickRow, 1).filter((x) => x >= (area.left - 1) * scale);
+    let y = tickRow;
+    while (darkRow(y))
+        ++y;
+    while (!darkRow(y))
+        ++y;
+    const top = y;
+    while (darkRow(y))
+        ++y;
+    return {ticks, labels: middles(top, y - 1, Math.round(4 * scale))};
 }
 
 const percentOf = (text) => Number(text.replace(',', '.').replace(' %', ''));
@@ -172,6 +226,52 @@ describe('the plot\'s pixels', () => {
             await page.context().close();
         });
     }
+
+    test('the band filled between its edges and not beyond, every number at its tick, the canvas at the screen\'s pixels', async () => {
+        const engine = expected(',', '23', 100);
+        const chance = percentOf(engine.trekkingen[0].toestand.kans);
+        const percents = engine.trekkingen.map((t) => percentOf(t.toestand.procent));
+        const drawn = async (pixelRatio) => {
+            const page = await open({device: {deviceScaleFactor: pixelRatio}});
+            await page.locator('#EdAantal').fill('23');
+            await page.keyboard.press('Control+g');
+            await page.locator('#Trek100').click();
+            const plot = await readPlot(page, 'Grafiek');
+            await page.context().close();
+            return plot;
+        };
+        const sharp = await drawn(2);
+        // On a screen with two pixels to the CSS pixel the canvas has twice the pixels.
+        const plain = await drawn(1);
+        assert.ok(Math.abs(sharp.scale - 2 * plain.scale) < 0.02,
+                  `canvas at ${sharp.scale} pixels per CSS pixel on a 2x screen, ${plain.scale} on a 1x one`);
+
+        // Half-way between P(n) and an edge lies inside the band, half as far again beyond the
+        // edge lies outside; where the curve is not near.
+        const p = chance / 100;
+        let checked = 0;
+        for (const group of [8, 15, 30, 60, 90]) {
+            const margin = 196 * Math.sqrt(p * (1 - p) / group);
+            for (const side of [-1, 1]) {
+                const inside = chance + side * margin / 2;
+                const outside = chance + side * margin * 1.5;
+                if (outside <= 2 || outside >= 98 ||
+                    percents.slice(Math.max(0, group - 4), group + 3).some((q) => Math.abs(q - outside) < 4 || Math.abs(q - inside) < 4))
+                    continue;
+                assert.ok(shows(sharp, colours.band, group, inside), `band inside at group ${group}, ${inside.toFixed(1)} %`);
+                assert.ok(!shows(sharp, colours.band, group, outside), `band outside at group ${group}, ${outside.toFixed(1)} %`);
+                ++checked;
+            }
+        }
+        assert.ok(checked >= 4, `band checked at ${checked} places`);
+
+        // Each number under the groups axis stands centred under its tick, and each tick has one.
+        const {ticks, labels} = axisInk(sharp);
+        assert.ok(ticks.length >= 3, `${ticks.length} ticks`);
+        assert.equal(labels.length, ticks.length, `numbers at ${labels} for ticks at ${ticks}`);
+        labels.forEach((centre, i) => assert.ok(Math.abs(centre - ticks[i]) <= 2 * sharp.scale,
+                                                `number centred at ${centre}, its tick at ${ticks[i]}`));
+    });
 
     test('a reset and a new size start a new curve', async () => {
         const before = expected(',', '25', 10);
