@@ -124,6 +124,17 @@ std::int64_t PowerAtOrAbove(std::int64_t groups)
     return power;
 }
 
+// A plot of that size with its font, line and tick sizes, which follow from the size.
+Plot Frame(double width, double height, double pixelRatio)
+{
+    Plot plot;
+    plot.fontPixels = FontPixels(width, height);
+    plot.pixelRatio = pixelRatio;
+    plot.lineWidth = std::max(2.0, plot.fontPixels / 7.0);
+    plot.tickLength = plot.fontPixels * 0.4;
+    return plot;
+}
+
 // The description on up to two lines and the legend, which runs on to a new line where the plot
 // is too narrow for it; where the area below them starts.
 double LayOutTop(Plot& plot, std::string_view description,
@@ -173,15 +184,11 @@ double LayOutTop(Plot& plot, std::string_view description,
 
 Plot LayOut(const PlotRequest& request, const FontMeasures& measures)
 {
-    Plot plot;
+    Plot plot = Frame(request.width, request.height, request.pixelRatio);
     const double w = request.width;
     const double h = request.height;
-    const int pixels = FontPixels(w, h);
-    plot.fontPixels = pixels;
-    plot.pixelRatio = request.pixelRatio;
+    const int pixels = plot.fontPixels;
     const double pad = pixels * 0.6;
-    plot.lineWidth = std::max(2.0, pixels / 7.0);
-    plot.tickLength = pixels * 0.4;
     const double tick = plot.tickLength;
 
     double top = LayOutTop(plot, request.description, request.legend, w, pixels, measures);
@@ -294,14 +301,11 @@ Histogram LayOutHistogram(const HistogramRequest& request, const FontMeasures& m
 {
     Histogram histogram;
     Plot& plot = histogram.plot;
+    plot = Frame(request.width, request.height, request.pixelRatio);
     const double w = request.width;
     const double h = request.height;
-    const int pixels = FontPixels(w, h);
-    plot.fontPixels = pixels;
-    plot.pixelRatio = request.pixelRatio;
+    const int pixels = plot.fontPixels;
     const double pad = pixels * 0.6;
-    plot.lineWidth = std::max(2.0, pixels / 7.0);
-    plot.tickLength = pixels * 0.4;
     const double tick = plot.tickLength;
     double top = LayOutTop(plot, request.description, request.legend, w, pixels, measures);
 

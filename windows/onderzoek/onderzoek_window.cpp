@@ -260,19 +260,6 @@ void TForm5::zoomChanged()
     }
 }
 
-void TForm5::keyPressEvent(QKeyEvent* event)
-{
-    // Return and Enter press the focused button only. A dialog would otherwise press its first
-    // button from anywhere, so Return in a field would draw a group.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (auto* button = qobject_cast<QPushButton*>(focusWidget()))
-            button->animateClick();
-        event->accept();
-        return;
-    }
-    CompanionWindow::keyPressEvent(event);
-}
-
 void TForm5::carryOut(const Reactie& reactie)
 {
     showState();

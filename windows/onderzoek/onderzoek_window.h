@@ -32,7 +32,6 @@ public:
     const Onderzoekvenster& controller() const { return onderzoek_; }
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void zoomChanged() override;
 
 private slots:

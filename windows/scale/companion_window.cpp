@@ -5,7 +5,9 @@
 #include "scale/window_placement.h"
 #include "scale/zoom.h"
 
+#include <QKeyEvent>
 #include <QLayout>
+#include <QPushButton>
 #include <QResizeEvent>
 
 #include <algorithm>
@@ -61,4 +63,15 @@ void CompanionWindow::resizeEvent(QResizeEvent* event)
         std::min(event->size().width() / static_cast<double>(designedSize_.width()),
                  event->size().height() / static_cast<double>(designedSize_.height()));
     setTextZoom(std::clamp(grown, Zoom::kSmallest, Zoom::kLargest));
+}
+
+void CompanionWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget()))
+            button->animateClick();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }

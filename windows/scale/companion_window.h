@@ -27,6 +27,9 @@ protected:
     // Run after the window's text took a new zoom, for what it sizes or draws itself.
     virtual void zoomChanged() {}
     void resizeEvent(QResizeEvent* event) override;
+    // Return and Enter press the focused button only. A dialog would otherwise press its first
+    // button from anywhere, so Return in a field would draw groups or add codes.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void showZoomed(double zoom);

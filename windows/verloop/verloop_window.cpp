@@ -101,19 +101,6 @@ void TForm3::showEvent(QShowEvent* event)
     CompanionWindow::showEvent(event);
 }
 
-void TForm3::keyPressEvent(QKeyEvent* event)
-{
-    // Return and Enter press the focused button only. A dialog would otherwise press its first
-    // button from anywhere, so Return in the code field would draw ten groups.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (auto* button = qobject_cast<QPushButton*>(focusWidget()))
-            button->animateClick();
-        event->accept();
-        return;
-    }
-    CompanionWindow::keyPressEvent(event);
-}
-
 void TForm3::experimentShown()
 {
     showCode();

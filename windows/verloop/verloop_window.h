@@ -31,7 +31,6 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void zoomChanged() override;
 
 private slots:
