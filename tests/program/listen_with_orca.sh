@@ -62,15 +62,18 @@ said_before=0
 listen() {
     sleep "${1:-1.5}"
     local lines
-    lines=$(grep -a "SPEECH OUTPUT:" "$log" | sed -e "s/^.*SPEECH OUTPUT: //" -e "s/ voice=.*$//" \
-                -e "s/ ACSS(.*$//" || true)
+    # Each sentence with the time Orca said it: its log is written in bursts, so a sentence may
+    # show up under the next step although it was said at once; the times tell.
+    lines=$(grep -a "SPEECH OUTPUT:" "$log" |
+                sed -e "s/^\([0-9:]*\)\.\([0-9][0-9][0-9]\)[0-9]* - SPEECH OUTPUT: /\1.\2 /" \
+                    -e "s/ voice=.*$//" -e "s/ ACSS(.*$//" || true)
     local count
     count=$(printf '%s\n' "$lines" | grep -c . || true)
     printf '%s\n' "$lines" | tail -n +"$((said_before + 1))" | sed -e 's/^/    /'
     said_before=$count
 }
 step() {
-    echo "== $1"
+    echo "== $(date +%T.%3N) $1"
 }
 keys() {
     xdotool key --delay 150 "$@"
