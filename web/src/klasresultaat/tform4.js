@@ -39,9 +39,11 @@ export function TForm4(engine, decimaalteken, scheidingsteken, zegElders,
             voer(reactie);
         },
         bijKopieren: (rijen) => voer(klas.Kopieer(engine.Tabel.Klastabel, rijen)),
+        voorlezen: engine.KlasTabelVoorleesTekst,
     });
     const totaaltabel = SelectableTable(element('Totaaltabel'), {
         bijKopieren: (rijen) => voer(klas.Kopieer(engine.Tabel.Totaaltabel, rijen)),
+        voorlezen: engine.TotaalTabelVoorleesTekst,
     });
     const trechter = TrechterPlot(engine, klas, element('Trechter'), element('TrechterBeschrijving'),
                                   scheidingsteken);
