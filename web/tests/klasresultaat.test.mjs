@@ -484,6 +484,23 @@ describe('keyboard and screen reader', () => {
         });
     }
 
+    test('Ctrl+Return adds the pasted codes wherever the focus is in the window', async () => {
+        const codes = native('runs', '12', '23', '100', '30', '100');
+        const page = await open();
+        await paste(page, codes[0]);
+        for (const [id, code] of [['Klastabel', codes[1]], ['TrechterAantal', codes[0]]]) {
+            await page.locator('#Codes').fill(code);
+            await page.locator(`#${id}`).focus();
+            await page.keyboard.press('Control+Enter');
+            await checked(page);
+            assert.equal(await page.locator('#Codes').inputValue(), '', id);
+        }
+        assert.deepEqual((await readTable(page, 'Klastabel')).slice(1).map((row) => [row[0], row[5]]),
+                         [[codes[0], 'geteld'], [codes[1], 'geteld'], [codes[0], 'dubbel']]);
+        assert.deepEqual(page.errors, []);
+        await page.context().close();
+    });
+
     // A screen reader reads the current row by its name: in Firefox a row without one was only
     // "niet geselecteerd", and Delete then removed a code never heard.
     test('every row of both tables is named by its cells as the engine reads them, code and status included', async () => {
