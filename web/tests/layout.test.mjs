@@ -289,6 +289,35 @@ test('zoomed to 200 %, the text is larger on the screen than at 100 %', async ()
     }
 });
 
+// WCAG's reflow at 400 %: a laptop's 1280 x 1024 is 320 x 256 CSS pixels. What stays fixed on the
+// screen while the page scrolls must leave the content at least half of it.
+test('zoomed to 400 % (320 x 256), the content keeps at least half the screen and the plot its height', async () => {
+    const page = await openWatched(suite.browser, {viewport: {width: 320, height: 256}});
+    await page.locator('#BuAantGr').click();
+    const free = () => page.evaluate(() => {
+        let covered = 0;
+        for (const element of document.querySelectorAll('#scherm *')) {
+            const position = getComputedStyle(element).position;
+            if ((position !== 'fixed' && position !== 'sticky') || !element.checkVisibility() ||
+                element.closest('dialog'))
+                continue;
+            const box = element.getBoundingClientRect();
+            covered += Math.max(0, Math.min(box.bottom, innerHeight) - Math.max(box.top, 0));
+        }
+        return innerHeight - covered;
+    });
+    for (const at of [0, 200, 400]) {
+        await page.evaluate((y) => window.scrollTo(0, y), at);
+        assert.ok(await free() >= 128, `${await free()} pixels left for the content at ${at}`);
+    }
+    await page.keyboard.press('Control+g');
+    await page.locator('#Trek1000').click();
+    const plot = await page.locator('#Grafiek').boundingBox();
+    assert.ok(plot.height >= 150, JSON.stringify(plot));
+    assert.deepEqual(page.errors, []);
+    await page.context().close();
+});
+
 // A teacher's worksheet: five groups of 23.
 async function openDrawn() {
     const page = await openWatched(suite.browser);
