@@ -5,6 +5,7 @@
 //   Lees() gives {toegestaan, tekst}: tekst a string, or undefined when nothing is kept.
 //   Bewaar(tekst) gives {soort, detail}: soort an Opslagfout (Opslagfout.Geen when kept).
 //   ZetOpzij(verplaatsen) gives the name it was set aside under, or null.
+#include "klasteksten.h"
 #include "vensters/klasvenster.h"
 #include "plot.h"
 #include "values.h"
@@ -133,10 +134,23 @@ emscripten::val trechter(const Klasvenster& klas, double breedte, double hoogte,
     return waarde;
 }
 
+// How a screen reader reads a cell of the tables, for the rows' accessible names.
+std::string klasTabelVoorleesTekst(int kolom, const std::string& cel)
+{
+    return KlasTabelVoorleesTekst(kolom, cel);
+}
+
+std::string totaalTabelVoorleesTekst(int kolom, const std::string& cel)
+{
+    return TotaalTabelVoorleesTekst(kolom, cel);
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(klasvenster)
 {
+    emscripten::function("KlasTabelVoorleesTekst", &klasTabelVoorleesTekst);
+    emscripten::function("TotaalTabelVoorleesTekst", &totaalTabelVoorleesTekst);
     emscripten::enum_<klasteksten::Opslagfout>("Opslagfout")
         .value("Geen", klasteksten::Opslagfout::Geen)
         .value("Vol", klasteksten::Opslagfout::Vol)

@@ -10,7 +10,8 @@
 //       the code of that run with its replayed count plus OFFSET.
 //   web_class_expected class SEPARATOR TEXT
 //       the codes found in TEXT, each checked by replaying it. Prints {klasTabel, totaalTabel,
-//       samenvatting, trechter: {n: sentence}}.
+//       klasVoorlezen, totaalVoorlezen, samenvatting, trechter: {n: sentence}}: the ...Voorlezen
+//       the body rows as a screen reader reads their cells.
 //   web_class_expected notices NAME COUNT
 //       what the class window tells about the kept list, with NAME where a list was set aside
 //       and COUNT codes added elsewhere: {opzijGezet, hersteld (one line skipped), geweigerd,
@@ -69,6 +70,16 @@ int Replayed(char** argv)
     return 0;
 }
 
+// The body rows of a table, each cell as a screen reader reads it.
+std::string spoken(const TextTable& tabel, std::string (*voorlezen)(int, std::string_view))
+{
+    TextTable gelezen(tabel.columns(), tabel.rows() - 1);
+    for (int rij = 1; rij < tabel.rows(); ++rij)
+        for (int kolom = 0; kolom < tabel.columns(); ++kolom)
+            gelezen.setCell(kolom, rij - 1, voorlezen(kolom, tabel.cell(kolom, rij)));
+    return json::table(gelezen);
+}
+
 int Class(char** argv)
 {
     const std::string_view separator = argv[2];
@@ -82,6 +93,9 @@ int Class(char** argv)
     std::cout << json::Object()
                      .add("klasTabel", json::table(KlasTabel(klas, separator)))
                      .add("totaalTabel", json::table(TotaalTabel(klas, separator)))
+                     .add("klasVoorlezen", spoken(KlasTabel(klas, separator), KlasTabelVoorleesTekst))
+                     .add("totaalVoorlezen",
+                          spoken(TotaalTabel(klas, separator), TotaalTabelVoorleesTekst))
                      .add("samenvatting", json::text(ToevoegSamenvatting(klas, nieuw)))
                      .add("trechter", trechter.str())
                      .str()

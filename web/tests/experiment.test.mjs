@@ -42,6 +42,15 @@ describe('start', () => {
         const page = await context.newPage();
         await page.goto(pageUrl);
         assert.equal(await page.title(), engine.vasteTeksten.Form1);
+        // The notice inside the window, in front and at a readable size.
+        const notice = await page.evaluate(() => {
+            const text = document.querySelector('noscript p');
+            const box = text.getBoundingClientRect();
+            const onTop = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+            return {text: text.textContent, size: parseFloat(getComputedStyle(text).fontSize), onTop: onTop === text,
+                    inside: box.top >= 0 && box.left >= 0 && box.right <= innerWidth && box.bottom <= innerHeight};
+        });
+        assert.deepEqual(notice, {text: engine.vasteTeksten.GeenScript, size: 18, onTop: true, inside: true});
         await context.close();
     });
 });

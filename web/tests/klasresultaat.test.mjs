@@ -484,6 +484,52 @@ describe('keyboard and screen reader', () => {
         });
     }
 
+    test('Ctrl+Return adds the pasted codes wherever the focus is in the window', async () => {
+        const codes = native('runs', '12', '23', '100', '30', '100');
+        const page = await open();
+        await paste(page, codes[0]);
+        for (const [id, code] of [['Klastabel', codes[1]], ['TrechterAantal', codes[0]]]) {
+            await page.locator('#Codes').fill(code);
+            await page.locator(`#${id}`).focus();
+            await page.keyboard.press('Control+Enter');
+            await checked(page);
+            assert.equal(await page.locator('#Codes').inputValue(), '', id);
+        }
+        assert.deepEqual((await readTable(page, 'Klastabel')).slice(1).map((row) => [row[0], row[5]]),
+                         [[codes[0], 'geteld'], [codes[1], 'geteld'], [codes[0], 'dubbel']]);
+        assert.deepEqual(page.errors, []);
+        await page.context().close();
+    });
+
+    // A screen reader reads the current row by its name: in Firefox a row without one was only
+    // "niet geselecteerd", and Delete then removed a code never heard.
+    test('every row of both tables is named by its cells as the engine reads them, code and status included', async () => {
+        const codes = native('runs', '11', '23', '100', '30', '100', '23', '50');
+        const text = [...codes, codes[0], '23-1-1-AAAAA-AAAAA'].join(' ');
+        const page = await open();
+        await paste(page, text);
+        const {klasTabel, klasVoorlezen, totaalVoorlezen} = native('class', ',', text);
+        const rowName = (cells) => cells.filter(Boolean).join(', ');
+        for (const [r, cells] of klasVoorlezen.entries()) {
+            const name = rowName(cells);
+            assert.ok(name.endsWith(klasTabel[r + 1][5]), name);
+            assert.equal(await page.getByRole('row', {name, exact: true}).count(), 1, name);
+        }
+        for (const cells of totaalVoorlezen)
+            assert.equal(await page.getByRole('row', {name: rowName(cells), exact: true}).count(), 1, rowName(cells));
+
+        // Totaaltabel in focus mode: a grid whose current row the arrows move, from the first.
+        const current = () => page.locator('#Totaaltabel').evaluate((table) =>
+            document.getElementById(table.getAttribute('aria-activedescendant'))?.getAttribute('aria-label'));
+        await page.locator('#Totaaltabel').focus();
+        assert.equal(await page.getByRole('grid', {name: 'Samen, per groepsgrootte:'}).count(), 1);
+        assert.equal(await current(), rowName(totaalVoorlezen[0]));
+        await page.keyboard.press('ArrowDown');
+        assert.equal(await current(), rowName(totaalVoorlezen[1]));
+        assert.deepEqual(page.errors, []);
+        await page.context().close();
+    });
+
     test('axe-core finds no violations in the window, filled and empty', async () => {
         const page = await open();
         await page.keyboard.press('Control+k');

@@ -4,6 +4,7 @@
 // text too small to read on a phone, every control answering a tap at its centre, no sideways
 // scrolling, nothing cut off.
 import assert from 'node:assert/strict';
+import {execFileSync} from 'node:child_process';
 import {mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
@@ -59,8 +60,30 @@ function assertOnScreen(box, width, what) {
     assert.ok(box.left >= -0.5 && box.right <= width + 0.5, `${what} leaves the screen: ${JSON.stringify(box)}`);
 }
 
+// Codes of a few runs of different sizes, from the desktop program's engine.
+const classCodes = JSON.parse(execFileSync(process.env.VP_CLASS_EXPECTED,
+                                           ['runs', '8', '23', '100', '30', '100', '25', '50', '40', '20'],
+                                           {encoding: 'utf8'}));
+
+// The pairs of the elements (CSS selectors) whose boxes overlap.
+function overlaps(page, selectors) {
+    return page.evaluate((list) => {
+        const boxes = list.map((s) => [s, document.querySelector(s).getBoundingClientRect()]);
+        const found = [];
+        for (const [i, [a, boxA]] of boxes.entries()) {
+            for (const [b, boxB] of boxes.slice(i + 1)) {
+                if (Math.min(boxA.right, boxB.right) - Math.max(boxA.left, boxB.left) > 0.5 &&
+                    Math.min(boxA.bottom, boxB.bottom) - Math.max(boxA.top, boxB.top) > 0.5)
+                    found.push(`${a} and ${b}`);
+            }
+        }
+        return found;
+    }, selectors);
+}
+
 describe('phones: the narrow layout', () => {
     const phones = [
+        {name: 'phone upright 360x740', width: 360, height: 740},
         {name: 'phone upright 390x844', width: 390, height: 844},
         {name: 'phone on its side 844x390', width: 844, height: 390},
         {name: 'narrowest phone 320x568', width: 320, height: 568},
@@ -112,19 +135,41 @@ describe('phones: the narrow layout', () => {
 
             // The course panel by touch, filling the screen, with its buttons in reach.
             await page.locator('#VerloopTonen').tap();
-            await page.locator('#Trek100').tap();
+            await page.locator('#Trek1000').tap();
+            await page.locator('#Trek1000').tap();
             await painted(page);
+            // The whole share code in its field, to read off or to copy.
+            assert.ok(await page.locator('#Deelcode').evaluate((field) => /^60-2003-\d+-\w{5}-\w{5}$/.test(field.value) &&
+                                                                         field.scrollWidth <= field.clientWidth),
+                      await page.locator('#Deelcode').inputValue());
             // The screen less the page's scroll bar, where the browser draws one beside the page
             // rather than over it (Firefox on a desktop with a touch screen).
             const panel = await page.locator('#Form3').boundingBox();
             const free = await page.evaluate(() => [document.documentElement.clientWidth, document.documentElement.clientHeight]);
             assert.ok(Math.abs(panel.width - free[0]) < 1 && Math.abs(panel.height - free[1]) < 1,
                       `${JSON.stringify(panel)} on ${free.join(' x ')}`);
-            for (const box of await tapped(page, ['Form3Sluiten', 'Trek10', 'Trek100', 'Trek1000'])) {
+            for (const box of await tapped(page, ['Form3Sluiten', 'KopieerCode', 'Trek10', 'Trek100', 'Trek1000'])) {
                 assert.ok(box.hit && box.width >= 44 && box.height >= 44, JSON.stringify(box));
                 assertOnScreen(box, width, box.id);
             }
             await page.locator('#Form3Sluiten').tap();
+
+            // The class's window with a few codes: its controls within a finger's reach, its parts
+            // one under another, the totals whole.
+            await page.locator('#Klasresultaat').tap();
+            await page.locator('#Codes').fill(classCodes.join(' '));
+            await page.locator('#Toevoegen').tap();
+            await page.waitForFunction(() => !document.querySelector('#Form4 [aria-busy="true"]'));
+            for (const box of await tapped(page, ['Form4Sluiten', 'Toevoegen', 'AllesWissen', 'TrechterAantal'])) {
+                assert.ok(box.hit && box.width >= 44 && box.height >= 44, JSON.stringify(box));
+                assertOnScreen(box, width, box.id);
+            }
+            assert.deepEqual(await overlaps(page, ['#Toevoegen', '#KlastabelLabel', '.klascodes .tabelvak',
+                                                   '#AllesWissen', '#TotaalLabel', '.totalen .tabelvak',
+                                                   '#TrechterAantal', '#Trechter']), []);
+            assert.ok(await page.locator('#Totaaltabel').evaluate((table) =>
+                table.parentElement.scrollHeight <= table.parentElement.clientHeight), 'the totals are cut off');
+            await page.locator('#Form4Sluiten').tap();
 
             // The refusal fits too.
             await page.locator('#NieuweGroep1').tap();
@@ -242,6 +287,35 @@ test('zoomed to 200 %, the text is larger on the screen than at 100 %', async ()
         const zoomed = await textOnScreen({width: width / 2, height: height / 2}, 2);
         assert.ok(zoomed >= normal * 1.2, `${width}x${height}: ${normal} at 100 %, ${zoomed} at 200 %`);
     }
+});
+
+// WCAG's reflow at 400 %: a laptop's 1280 x 1024 is 320 x 256 CSS pixels. What stays fixed on the
+// screen while the page scrolls must leave the content at least half of it.
+test('zoomed to 400 % (320 x 256), the content keeps at least half the screen and the plot its height', async () => {
+    const page = await openWatched(suite.browser, {viewport: {width: 320, height: 256}});
+    await page.locator('#BuAantGr').click();
+    const free = () => page.evaluate(() => {
+        let covered = 0;
+        for (const element of document.querySelectorAll('#scherm *')) {
+            const position = getComputedStyle(element).position;
+            if ((position !== 'fixed' && position !== 'sticky') || !element.checkVisibility() ||
+                element.closest('dialog'))
+                continue;
+            const box = element.getBoundingClientRect();
+            covered += Math.max(0, Math.min(box.bottom, innerHeight) - Math.max(box.top, 0));
+        }
+        return innerHeight - covered;
+    });
+    for (const at of [0, 200, 400]) {
+        await page.evaluate((y) => window.scrollTo(0, y), at);
+        assert.ok(await free() >= 128, `${await free()} pixels left for the content at ${at}`);
+    }
+    await page.keyboard.press('Control+g');
+    await page.locator('#Trek1000').click();
+    const plot = await page.locator('#Grafiek').boundingBox();
+    assert.ok(plot.height >= 150, JSON.stringify(plot));
+    assert.deepEqual(page.errors, []);
+    await page.context().close();
 });
 
 // A teacher's worksheet: five groups of 23.

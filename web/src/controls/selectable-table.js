@@ -4,8 +4,12 @@
 // With kiesbaar, rows can be selected as in a desktop list: click, Ctrl+click, Shift+click, the
 // arrows with or without Shift or Ctrl, Space, Ctrl+A; a screen reader follows the current row.
 // Ctrl+C and Delete go to the window with the selected rows (numbers from 0, none selected: an
-// empty list): bijKopieren(rijen), bijVerwijderen(rijen).
-export function SelectableTable(tabel, {kiesbaar = false, bijVerwijderen = null, bijKopieren = null} = {}) {
+// empty list): bijKopieren(rijen), bijVerwijderen(rijen). Without kiesbaar the arrows still move
+// the current row, which a screen reader reads. Each row is named by its cells as a screen reader
+// reads them, voorlezen(kolom, tekst) the engine's sentence for a cell: so the row that is current,
+// and that Delete would remove, is heard whole in every browser.
+export function SelectableTable(tabel, {kiesbaar = false, bijVerwijderen = null, bijKopieren = null,
+                                        voorlezen = (kolom, tekst) => tekst} = {}) {
     const kop = tabel.querySelector('thead');
     const romp = tabel.querySelector('tbody');
     let cellen = [[]];
@@ -27,6 +31,8 @@ export function SelectableTable(tabel, {kiesbaar = false, bijVerwijderen = null,
         kop.replaceChildren(tr);
     }
 
+    const naam = (teksten) => teksten.map((tekst, k) => voorlezen(k, tekst)).filter(Boolean).join(', ');
+
     function toon(nieuw) {
         zetKop(nieuw[0]);
         const rijen = romp.rows;
@@ -40,34 +46,40 @@ export function SelectableTable(tabel, {kiesbaar = false, bijVerwijderen = null,
                     td.textContent = tekst;
                     tr.append(td);
                 }
+                tr.setAttribute('aria-label', naam(nieuw[r]));
                 romp.append(tr);
                 continue;
             }
             const oud = cellen[r] || [];
+            let anders = false;
             for (let k = 0; k < nieuw[r].length; ++k) {
-                if (oud[k] !== nieuw[r][k])
+                if (oud[k] !== nieuw[r][k]) {
                     tr.cells[k].textContent = nieuw[r][k];
+                    anders = true;
+                }
             }
+            if (anders)
+                tr.setAttribute('aria-label', naam(nieuw[r]));
         }
         while (rijen.length > nieuw.length - 1)
             rijen[rijen.length - 1].remove();
         cellen = nieuw;
-        if (kiesbaar) {
-            for (const rij of [...gekozen]) {
-                if (rij >= rijAantal())
-                    gekozen.delete(rij);
-            }
-            zetHuidig(Math.min(huidig, rijAantal() - 1), false);
-            toonKeuze();
+        for (const rij of [...gekozen]) {
+            if (rij >= rijAantal())
+                gekozen.delete(rij);
         }
+        zetHuidig(Math.min(huidig, rijAantal() - 1), false);
+        toonKeuze();
     }
 
     function toonKeuze() {
         const rijen = romp.rows;
         for (let r = 0; r < rijen.length; ++r) {
-            const waarde = gekozen.has(r) ? 'true' : 'false';
-            if (rijen[r].getAttribute('aria-selected') !== waarde)
-                rijen[r].setAttribute('aria-selected', waarde);
+            if (kiesbaar) {
+                const waarde = gekozen.has(r) ? 'true' : 'false';
+                if (rijen[r].getAttribute('aria-selected') !== waarde)
+                    rijen[r].setAttribute('aria-selected', waarde);
+            }
             rijen[r].classList.toggle('huidig', r === huidig);
         }
     }
@@ -115,7 +127,7 @@ export function SelectableTable(tabel, {kiesbaar = false, bijVerwijderen = null,
             bijKopieren?.(gekozenRijen());
             return;
         }
-        if (!kiesbaar || event.altKey)
+        if (event.altKey)
             return;
         const stap = {ArrowDown: 1, ArrowUp: -1, PageDown: 10, PageUp: -10}[event.key];
         if (stap !== undefined || event.key === 'Home' || event.key === 'End') {
@@ -128,12 +140,14 @@ export function SelectableTable(tabel, {kiesbaar = false, bijVerwijderen = null,
                                                                    (huidig < 0 ? -1 : huidig) + stap));
             if (huidig < 0 && stap !== undefined && stap < 0)
                 doel = 0;
-            if (ctrl && !event.shiftKey) {
+            if (!kiesbaar || (ctrl && !event.shiftKey)) {
                 zetHuidig(doel);
                 toonKeuze();
             } else {
                 kies(doel, {bereik: event.shiftKey, extra: ctrl});
             }
+        } else if (!kiesbaar) {
+            return;
         } else if (event.key === ' ') {
             event.preventDefault();
             kies(Math.max(huidig, 0), {extra: true});
@@ -155,12 +169,12 @@ export function SelectableTable(tabel, {kiesbaar = false, bijVerwijderen = null,
                 return;
             kies(tr.sectionRowIndex, {extra: event.ctrlKey || event.metaKey, bereik: event.shiftKey});
         });
-        tabel.addEventListener('focus', () => {
-            if (huidig < 0 && rijAantal() > 0)
-                zetHuidig(0);
-            toonKeuze();
-        });
     }
+    tabel.addEventListener('focus', () => {
+        if (huidig < 0 && rijAantal() > 0)
+            zetHuidig(0);
+        toonKeuze();
+    });
 
     return {
         toon,

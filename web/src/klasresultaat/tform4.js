@@ -39,9 +39,11 @@ export function TForm4(engine, decimaalteken, scheidingsteken, zegElders,
             voer(reactie);
         },
         bijKopieren: (rijen) => voer(klas.Kopieer(engine.Tabel.Klastabel, rijen)),
+        voorlezen: engine.KlasTabelVoorleesTekst,
     });
     const totaaltabel = SelectableTable(element('Totaaltabel'), {
         bijKopieren: (rijen) => voer(klas.Kopieer(engine.Tabel.Totaaltabel, rijen)),
+        voorlezen: engine.TotaalTabelVoorleesTekst,
     });
     const trechter = TrechterPlot(engine, klas, element('Trechter'), element('TrechterBeschrijving'),
                                   scheidingsteken);
@@ -118,6 +120,9 @@ export function TForm4(engine, decimaalteken, scheidingsteken, zegElders,
 
     function ToevoegenClick() {
         const reactie = klas.ToevoegenClick(codes.value);
+        // Emptied with nothing selected: a screen reader takes a selection that disappears
+        // under a held Ctrl for a cut, and says so before the summary.
+        codes.setSelectionRange(0, 0);
         codes.value = '';
         toon();
         voer(reactie);
@@ -150,8 +155,9 @@ export function TForm4(engine, decimaalteken, scheidingsteken, zegElders,
     element('Form4Sluiten').addEventListener('click', sluit);
     element('Toevoegen').addEventListener('click', ToevoegenClick);
     element('AllesWissen').addEventListener('click', AllesWissenClick);
-    codes.addEventListener('keydown', (event) => {
-        if (event.key === 'Enter' && (event.ctrlKey || event.metaKey)) {
+    // Ctrl+Return adds from anywhere in the window, as a teacher who pasted and moved on expects.
+    venster.addEventListener('keydown', (event) => {
+        if (event.key === 'Enter' && (event.ctrlKey || event.metaKey) && !event.altKey) {
             event.preventDefault();
             ToevoegenClick();
         }
