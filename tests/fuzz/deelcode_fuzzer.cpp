@@ -54,11 +54,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Require(vondsten.afgekapt || code == codes.size());
 
-    if (const std::optional<Klasresultaat> klas = Klasresultaat::LeesBewaard(text)) {
-        Require(klas->Regels().size() <= Klasresultaat::kMaxCodes);
-        const std::string bewaard = klas->BewaarTekst();
-        const std::optional<Klasresultaat> opnieuw = Klasresultaat::LeesBewaard(bewaard);
-        Require(opnieuw && opnieuw->BewaarTekst() == bewaard);
+    // Whatever a kept list holds, what is read of it is written back the same, and read again
+    // as it was written, with nothing to restore or skip.
+    if (const std::optional<Klasresultaat::Bewaard> gelezen = Klasresultaat::LeesBewaard(text)) {
+        Require(gelezen->klas.Regels().size() <= Klasresultaat::kMaxCodes);
+        const std::string bewaard = gelezen->klas.BewaarTekst();
+        const std::optional<Klasresultaat::Bewaard> opnieuw = Klasresultaat::LeesBewaard(bewaard);
+        Require(opnieuw && opnieuw->klas.BewaarTekst() == bewaard && !opnieuw->hersteld &&
+                opnieuw->overgeslagen == 0);
     }
     return 0;
 }
