@@ -10,9 +10,10 @@ import {say} from '../controls/live-region.js';
 import {voerUit} from '../reactie.js';
 import {OnderzoekPlot} from './onderzoek-plot.js';
 
-// The groups drawn at a time before the page gets its turn: at most some 50 ms of drawing (10.000
-// groups of 1000 persons, or of the first shared day in a year of 10.000 days, take 100 to 500 ms).
-const groepenPerPlak = 1000;
+// The groups drawn at a time before the page gets its turn: some 30 ms of drawing at most. 10.000
+// groups of 1000 persons take 10 to 70 ms, 10.000 first days that five share in a year of 10.000
+// days 450 to 650 ms.
+const groepenPerPlak = 500;
 // While drawing, the window is shown anew at most this often.
 const toonMilliseconden = 250;
 
