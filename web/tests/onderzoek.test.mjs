@@ -12,7 +12,6 @@ import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {describe, test} from 'node:test';
 
-import {browserName} from './browser.mjs';
 import {axeViolations, focused, painted, readPlot, shiftF10, suiteBrowser} from './support.mjs';
 
 const suite = suiteBrowser();
@@ -300,20 +299,29 @@ describe('the plot and the keyboard', () => {
         await page.context().close();
     });
 
-    test('its description is the controller\'s, and it reflows on a phone 320 pixels wide',
-         {skip: browserName === 'firefox' && 'the viewport is the same in both'}, async () => {
+    test('it reflows on a phone 320 pixels wide, the plot described by the controller\'s sentence', async () => {
         const page = await suite.open({viewport: {width: 320, height: 640}});
         await page.keyboard.press('Control+e');
         await page.locator('#Form5[open]').waitFor();
         await play(page, ['click Trek10000']);
-        const widths = await page.evaluate(() => ({
-            page: document.documentElement.clientWidth,
-            widest: Math.max(...Array.from(document.querySelectorAll('#Form5 *'),
-                                           (element) => element.getBoundingClientRect().right)),
-        }));
-        assert.ok(widths.widest <= widths.page + 1, JSON.stringify(widths));
+        // Nothing reaches past the window, and the window's area scrolls only downwards.
+        const widths = await page.evaluate(() => {
+            const vlak = document.querySelector('#Form5 .onderzoekvlak');
+            return {
+                viewport: window.innerWidth,
+                window: document.getElementById('Form5').getBoundingClientRect().right,
+                area: vlak.getBoundingClientRect().right,
+                widest: Math.max(...Array.from(vlak.querySelectorAll('*'),
+                                               (element) => element.getBoundingClientRect().right)),
+                across: vlak.scrollWidth - vlak.clientWidth,
+            };
+        });
+        assert.ok(widths.window <= widths.viewport && widths.widest <= widths.area && widths.across <= 0,
+                  JSON.stringify(widths));
         assert.equal(await page.locator('#Onderzoeksgrafiek').getAttribute('aria-describedby'),
                      'OnderzoeksgrafiekBeschrijving');
+        assert.equal(await page.locator('#OnderzoeksgrafiekBeschrijving').textContent(),
+                     native(['click Trek10000']).Onderzoeksgrafiek);
         assert.deepEqual(page.errors, []);
         await page.context().close();
     });
