@@ -218,12 +218,12 @@ describe('the controller\'s texts and counts', () => {
 
     test('the histogram\'s mean comes close to the exact 24,6 persons', async () => {
         const page = await openForm5();
-        await play(page, ['choose Vraag Eerste gedeelde verjaardag', 'click Trek10000', 'click Trek10000']);
+        await play(page, ['choose Vraag Eerste gedeelde verjaardag', ...Array(10).fill('click Trek10000')]);
         const {Gunstig: gemiddeld, GunstigLabel: bijschrift} = await read(page);
         assert.equal(bijschrift, 'Gemiddeld aantal personen:');
-        // 20.000 runs of a spread of about 12.2: the mean within 0.4 of 24.62 but by chance once in
-        // many thousands of seeds.
-        assert.ok(Math.abs(Number(gemiddeld.replace(/\./g, '').replace(',', '.')) - 24.62) < 0.4, gemiddeld);
+        // 100.000 runs of a spread of about 12.2: the mean shown, to one decimal, is within 0.2 of
+        // 24.62 but for about one seed in ten thousand (the page's seed is fixed).
+        assert.ok(Math.abs(Number(gemiddeld.replace(/\./g, '').replace(',', '.')) - 24.62) < 0.2, gemiddeld);
         assert.deepEqual(page.errors, []);
         await page.context().close();
     });
