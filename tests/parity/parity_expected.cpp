@@ -10,12 +10,17 @@
 // the real share code of that run. "expect" holds the main window's field, button and results,
 // the group grid, the open message or question, the sentences said during the step and the beeps
 // sounded; once the course window is open its share code and the clipboard, once the class
-// window is open its summary, its notice of a failed save, both tables and the funnel's sizes.
+// window is open its summary, its notice of a failed save, both tables and the funnel's sizes;
+// once the window for the questions after the lesson is open its choices and fields, which of its
+// controls are enabled and which parts shown, its message, summary, results, latest group, class
+// grid and plot description.
 #include "experiment.h"
 #include "json_writer.h"
 #include "naspeling.h"
 #include "vensters/hoofdvenster.h"
+#include "teksten.h"
 #include "vensters/klasvenster.h"
+#include "vensters/onderzoekvenster.h"
 #include "vensters/verloopvenster.h"
 
 #include <cstdint>
@@ -97,6 +102,7 @@ public:
         : hoofd_(",", [] { return kZaad; })
         , verloop_(hoofd_)
         , klas_(opslag_, ",")
+        , onderzoek_(",", [] { return kZaad; })
     {
         hoofd_.FormCreate();
         Voer(hoofd_.UpDown1Getoond());
@@ -117,7 +123,12 @@ public:
         aankondigingen_.clear();
         piepen_ = 0;
 
-        if (wat == "type") {
+        if (wat == "type" && besturing == "Personen") {
+            // The field takes its text when Return ends the typing.
+            Voer(onderzoek_.PersonenChange(tekst));
+        } else if (wat == "type" && besturing == "Dagen") {
+            Voer(onderzoek_.DagenChange(tekst));
+        } else if (wat == "type") {
             veld_.clear();
             for (std::size_t i = 0; i < tekst.size(); ++i) {
                 veld_ += tekst[i];
@@ -128,6 +139,10 @@ public:
                     std::exit(2);
                 }
             }
+        } else if (wat == "paste" && besturing == "Verdeling") {
+            verdeling_ = tekst;
+        } else if (wat == "paste" && besturing == "Verjaardagen") {
+            verjaardagen_ = tekst;
         } else if (wat == "paste") {
             codes_ = tekst;
         } else if (wat == "key" && besturing == "EdAantal") {
@@ -140,6 +155,8 @@ public:
         } else if (wat == "open") {
             if (besturing == "Form3")
                 verloopOpen_ = true;
+            else if (besturing == "Form5")
+                onderzoekOpen_ = true;
             else
                 klasOpen_ = true, Voer(klas_.Geopend());
         } else if (wat == "answer") {
@@ -156,6 +173,12 @@ public:
             std::istringstream rijen(rest);
             for (std::string rij; std::getline(rijen, rij, ',');)
                 gekozen_.push_back(static_cast<std::size_t>(std::stoul(rij)));
+        } else if (wat == "choose" && besturing == "Vraag") {
+            Voer(onderzoek_.VraagChange(Item(Onderzoekvenster::kVraagItems, rest)));
+        } else if (wat == "choose" && besturing == "Jaar") {
+            Voer(onderzoek_.JaarChange(Item(Onderzoekvenster::kJaarItems, rest)));
+        } else if (wat == "choose" && besturing == "Zelfde") {
+            Voer(onderzoek_.ZelfdeChange(Item(Onderzoekvenster::kZelfdeItems, rest)));
         } else if (wat == "choose") {
             klas_.TrechterAantalChange(std::stoi(rest));
         } else {
@@ -203,12 +226,82 @@ public:
                 .add("TrechterAantal", json::text(getoond > 0 ? std::to_string(getoond) : ""))
                 .add("TrechterBeschrijving", json::text(klas_.TrechterBeschrijving()));
         }
+        if (onderzoekOpen_) {
+            json::List aan;
+            for (const char* besturing : Onderzoekvenster::kBesturingen)
+                if (onderzoek_.Ingeschakeld(besturing))
+                    aan.add(json::text(besturing));
+            json::List getoond;
+            for (const char* deel : Onderzoekvenster::kDelen)
+                if (onderzoek_.Zichtbaar(deel))
+                    getoond.add(json::text(deel));
+            const auto item = [](const auto& items, int index) {
+                return json::text(teksten::Van(items[static_cast<std::size_t>(index)]));
+            };
+            verwacht.add("Vraag", item(Onderzoekvenster::kVraagItems, onderzoek_.VraagIndex()))
+                .add("Jaar", item(Onderzoekvenster::kJaarItems, onderzoek_.JaarIndex()))
+                .add("Zelfde", item(Onderzoekvenster::kZelfdeItems, onderzoek_.ZelfdeIndex()))
+                .add("Dagen", json::text(onderzoek_.DagenVeld()))
+                .add("Personen", json::text(onderzoek_.PersonenVeld()))
+                .add("aan", aan.str())
+                .add("getoond", getoond.str())
+                .add("Samenvatting5", json::text(onderzoek_.Samenvatting()))
+                .add("Melding", json::text(onderzoek_.Melding()));
+            for (std::size_t i = 0; i < Onderzoekvenster::kUitslagen.size(); ++i) {
+                const auto uitslag = static_cast<Onderzoekvenster::Uitslag>(i);
+                const std::string naam = Onderzoekvenster::kUitslagen[i];
+                verwacht.add(naam + "Label", json::text(onderzoek_.UitslagBijschrift(uitslag)))
+                    .add(naam, json::text(onderzoek_.UitslagTekst(uitslag)));
+            }
+            verwacht.add("LaatsteGroep", json::text(onderzoek_.LaatsteGroep()))
+                .add("Klasgroep", json::table(onderzoek_.KlasTabel()))
+                .add("Onderzoeksgrafiek", json::text(onderzoek_.GrafiekBeschrijving()));
+        }
         return verwacht.str();
     }
 
 private:
+    // The index of the item with that text.
+    template <typename Items> static int Item(const Items& items, const std::string& tekst)
+    {
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (teksten::Van(items[i]) == tekst)
+                return static_cast<int>(i);
+        std::cerr << "no item " << tekst << '\n';
+        std::exit(2);
+    }
+
+    // A button of the window for the questions after the lesson; false for none of its names.
+    bool KlikOnderzoek(const std::string& naam)
+    {
+        for (const Onderzoekvenster::Trek& trek : Onderzoekvenster::kTrekken) {
+            if (naam == trek.naam) {
+                Voer(onderzoek_.TrekClick(trek.groepen));
+                return true;
+            }
+        }
+        if (naam == "Opnieuw")
+            Voer(onderzoek_.OpnieuwClick());
+        else if (naam == "VerdelingLezen")
+            Voer(onderzoek_.VerdelingLezenClick(verdeling_));
+        else if (naam == "VerjaardagenLezen")
+            Voer(onderzoek_.VerjaardagenLezenClick(verjaardagen_));
+        else
+            return false;
+        return true;
+    }
+
+    // A control by its name, in the first window that has one of that name (the main window, the
+    // course window, the class window, Form5), or named with its window first: Form5.Trek100.
     void Klik(const std::string& besturing)
     {
+        if (besturing.starts_with("Form5.")) {
+            if (!KlikOnderzoek(besturing.substr(6))) {
+                std::cerr << "unknown control: " << besturing << '\n';
+                std::exit(2);
+            }
+            return;
+        }
         if (besturing == "BuAantGr") {
             Voer(hoofd_.BuAantGrClick());
         } else if (besturing == "NieuweGroep1") {
@@ -231,6 +324,8 @@ private:
                     return;
                 }
             }
+            if (KlikOnderzoek(besturing))
+                return;
             std::cerr << "unknown control: " << besturing << '\n';
             std::exit(2);
         }
@@ -254,8 +349,12 @@ private:
     Verloopvenster verloop_;
     Geheugenopslag opslag_;
     Klasvenster klas_;
+    Onderzoekvenster onderzoek_;
     bool verloopOpen_ = false;
     bool klasOpen_ = false;
+    bool onderzoekOpen_ = false;
+    std::string verdeling_;
+    std::string verjaardagen_;
     std::string veld_;
     std::string codes_;
     std::string melding_;

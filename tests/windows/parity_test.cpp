@@ -4,9 +4,11 @@
 // window controllers say (parity_expected), as the page's parity test checks for the page. A
 // window that does something of its own, or leaves something out, fails here.
 #include "accessibility/announcer.h"
+#include "onderzoek/onderzoek_window.h"
 #include "window_test_support.h"
 
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
@@ -38,6 +40,8 @@ private:
     // Plays one step in the program's windows.
     void play(const QString& step);
     void click(const QString& name);
+    // Chooses the item with that text in a choice of Form5, as one pick from its opened list.
+    void pick(QComboBox* choice, const QString& item);
     // What the windows show now, in the expectation's terms.
     QJsonObject observe() const;
     QMessageBox* openBox(const char* name) const;
@@ -48,6 +52,7 @@ private:
     int rings_ = 0;
     bool courseOpen_ = false;
     bool classOpen_ = false;
+    bool researchOpen_ = false;
 };
 
 namespace {
@@ -115,15 +120,17 @@ void ParityTest::scriptsPlayAsTheControllersSay()
     QFETCH(QJsonArray, steps);
     windows_ = std::make_unique<windowTest::ProgramWindows>(windowTest::kSeed);
     rings_ = 0;
-    courseOpen_ = classOpen_ = false;
+    courseOpen_ = classOpen_ = researchOpen_ = false;
     QGuiApplication::clipboard()->clear();
     windows_->form->setBell(windowTest::countingBell(rings_));
     windows_->form->show();
     QVERIFY(QTest::qWaitForWindowExposed(windows_->form));
-    for (QWidget* window : {static_cast<QWidget*>(windows_->form),
-                            static_cast<QWidget*>(windows_->progress()),
-                            static_cast<QWidget*>(windows_->klas())}) {
-        for (Announcer* announcer : window->findChildren<Announcer*>(QStringLiteral("Aankondiging")))
+    for (QWidget* window :
+         {static_cast<QWidget*>(windows_->form), static_cast<QWidget*>(windows_->progress()),
+          static_cast<QWidget*>(windows_->klas()),
+          static_cast<QWidget*>(&windows_->program.form5())}) {
+        for (Announcer* announcer :
+             window->findChildren<Announcer*>(QStringLiteral("Aankondiging")))
             connect(announcer, &Announcer::announced, this,
                     [this](const QString& sentence) { announced_ << sentence; });
     }
@@ -153,8 +160,8 @@ void ParityTest::scriptsPlayAsTheControllersSay()
 
 QMessageBox* ParityTest::openBox(const char* name) const
 {
-    for (QWidget* window : {static_cast<QWidget*>(windows_->form),
-                            static_cast<QWidget*>(windows_->klas())}) {
+    for (QWidget* window :
+         {static_cast<QWidget*>(windows_->form), static_cast<QWidget*>(windows_->klas())}) {
         auto* box = window->findChild<QMessageBox*>(QString::fromLatin1(name));
         if (box && box->isVisible())
             return box;
@@ -165,12 +172,20 @@ QMessageBox* ParityTest::openBox(const char* name) const
 void ParityTest::click(const QString& name)
 {
     TForm1* form = windows_->form;
+    TForm5* research = &windows_->program.form5();
     if (name == QLatin1String("NieuweGroep1")) {
         form->findChild<QAction*>(name)->trigger();
         return;
     }
-    for (QWidget* window : {static_cast<QWidget*>(form), static_cast<QWidget*>(windows_->progress()),
-                            static_cast<QWidget*>(windows_->klas())}) {
+    // A name with its window first is that window's control only.
+    if (name.startsWith(QLatin1String("Form5."))) {
+        QTest::mouseClick(windowTest::child<QPushButton>(research, qPrintable(name.mid(6))),
+                          Qt::LeftButton);
+        return;
+    }
+    for (QWidget* window :
+         {static_cast<QWidget*>(form), static_cast<QWidget*>(windows_->progress()),
+          static_cast<QWidget*>(windows_->klas()), static_cast<QWidget*>(research)}) {
         if (auto* button = window->findChild<QAbstractButton*>(name)) {
             QTest::mouseClick(button, Qt::LeftButton);
             return;
@@ -186,7 +201,24 @@ void ParityTest::play(const QString& step)
     const QString text = argument(step);
     TForm1* form = windows_->form;
     TForm4* klas = windows_->klas();
-    if (kind == QLatin1String("type")) {
+    TForm5* research = &windows_->program.form5();
+    const bool inResearch =
+        control == QLatin1String("Personen") || control == QLatin1String("Dagen") ||
+        control == QLatin1String("Verdeling") || control == QLatin1String("Verjaardagen") ||
+        control == QLatin1String("Vraag") || control == QLatin1String("Jaar") ||
+        control == QLatin1String("Zelfde");
+    if (kind == QLatin1String("type") && inResearch) {
+        // Form5's fields take their text when Return ends the typing.
+        auto* field = windowTest::child<QLineEdit>(research, qPrintable(control));
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Return);
+    } else if (kind == QLatin1String("paste") && inResearch) {
+        windowTest::child<QPlainTextEdit>(research, qPrintable(control))->setPlainText(text);
+    } else if (kind == QLatin1String("choose") && inResearch) {
+        pick(windowTest::child<QComboBox>(research, qPrintable(control)), text);
+    } else if (kind == QLatin1String("type")) {
         auto* field = windowTest::child<QLineEdit>(form, "EdAantal");
         field->setFocus();
         field->selectAll();
@@ -197,9 +229,10 @@ void ParityTest::play(const QString& step)
         const Qt::Key key = text == QLatin1String("Up")     ? Qt::Key_Up
                             : text == QLatin1String("Down") ? Qt::Key_Down
                                                             : Qt::Key_Delete;
-        QWidget* target = control == QLatin1String("EdAantal")
-                              ? static_cast<QWidget*>(windowTest::child<QLineEdit>(form, "EdAantal"))
-                              : windowTest::child<QTableView>(klas, qPrintable(control));
+        QWidget* target =
+            control == QLatin1String("EdAantal")
+                ? static_cast<QWidget*>(windowTest::child<QLineEdit>(form, "EdAantal"))
+                : windowTest::child<QTableView>(klas, qPrintable(control));
         target->setFocus();
         QTest::keyClick(target, key);
     } else if (kind == QLatin1String("click")) {
@@ -207,6 +240,12 @@ void ParityTest::play(const QString& step)
     } else if (kind == QLatin1String("open")) {
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form));
+        if (control == QLatin1String("Form5")) {
+            QTest::keyClick(form, Qt::Key_E, Qt::ControlModifier);
+            QVERIFY(QTest::qWaitForWindowExposed(research));
+            researchOpen_ = true;
+            return;
+        }
         const bool course = control == QLatin1String("Form3");
         QTest::keyClick(form, course ? Qt::Key_G : Qt::Key_K, Qt::ControlModifier);
         QWidget* window = course ? static_cast<QWidget*>(windows_->progress()) : klas;
@@ -248,6 +287,19 @@ void ParityTest::play(const QString& step)
     }
 }
 
+void ParityTest::pick(QComboBox* choice, const QString& item)
+{
+    const int wanted = choice->findText(item);
+    QVERIFY2(wanted >= 0, qPrintable(item));
+    choice->setFocus();
+    choice->showPopup();
+    QAbstractItemView* list = choice->view();
+    QTRY_VERIFY(list->isVisible());
+    list->setCurrentIndex(choice->model()->index(wanted, 0));
+    QTest::keyClick(list, Qt::Key_Return);
+    QTRY_VERIFY(!list->isVisible());
+}
+
 QJsonObject ParityTest::observe() const
 {
     TForm1* form = windows_->form;
@@ -282,13 +334,50 @@ QJsonObject ParityTest::observe() const
             items.append(sizes->itemText(i));
         shown.insert("Samenvatting", label(klas, "Samenvatting"));
         shown.insert("Opslagmelding", label(klas, "Opslagmelding"));
-        shown.insert("Klastabel", rowsOf(windowTest::child<QTableView>(klas, "Klastabel")->model()));
+        shown.insert("Klastabel",
+                     rowsOf(windowTest::child<QTableView>(klas, "Klastabel")->model()));
         shown.insert("Totaaltabel",
                      rowsOf(windowTest::child<QTableView>(klas, "Totaaltabel")->model()));
         shown.insert("TrechterAantallen", items);
         shown.insert("TrechterAantal", sizes->currentText());
         shown.insert("TrechterBeschrijving",
                      windowTest::child<QWidget>(klas, "Trechter")->accessibleDescription());
+    }
+    if (researchOpen_) {
+        TForm5* research = &windows_->program.form5();
+        const auto control = [research](const char* name) {
+            return windowTest::child<QWidget>(research, name);
+        };
+        QJsonArray enabled;
+        for (const char* name : Onderzoekvenster::kBesturingen)
+            if (control(name)->isEnabled())
+                enabled.append(QString::fromLatin1(name));
+        // A part by the name of what it holds: the fields' parts hold their field and button.
+        QJsonArray parts;
+        for (const char* name : Onderzoekvenster::kDelen) {
+            const QString part = QString::fromLatin1(name);
+            const bool pasted =
+                part == QLatin1String("Verdeling") || part == QLatin1String("Verjaardagen");
+            if (control(qPrintable(pasted ? part + QStringLiteral("Deel") : part))->isVisible())
+                parts.append(part);
+        }
+        for (const char* name : {"Vraag", "Jaar", "Zelfde"})
+            shown.insert(name, windowTest::child<QComboBox>(research, name)->currentText());
+        for (const char* name : {"Dagen", "Personen"})
+            shown.insert(name, windowTest::child<QLineEdit>(research, name)->text());
+        shown.insert("aan", enabled);
+        shown.insert("getoond", parts);
+        shown.insert("Samenvatting5", label(research, "Samenvatting"));
+        shown.insert("Melding", label(research, "Melding"));
+        for (const char* name : Onderzoekvenster::kUitslagen) {
+            const QString caption = QString::fromLatin1(name) + QStringLiteral("Label");
+            shown.insert(caption, label(research, qPrintable(caption)));
+            shown.insert(QString::fromLatin1(name), label(research, name));
+        }
+        shown.insert("LaatsteGroep", label(research, "LaatsteGroep"));
+        shown.insert("Klasgroep",
+                     rowsOf(windowTest::child<QTableView>(research, "Klasgroep")->model()));
+        shown.insert("Onderzoeksgrafiek", control("Onderzoeksgrafiek")->accessibleDescription());
     }
     return shown;
 }

@@ -2,7 +2,7 @@
 // The engine in the page: the compiled engine stands in the page packed, its script in the data
 // block engineScript (it defines VerjaardagsEngine) and its WebAssembly in engineWasm. What it
 // gives are the engine's window controllers as classes (Hoofdvenster, Infovenster, Verloopvenster,
-// Klasvenster, through the bindings in web/binding/), their answers (a Reactie) as plain objects,
+// Klasvenster, Onderzoekvenster, through the bindings in web/binding/), their answers (a Reactie) as plain objects,
 // and the windows' fixed texts.
 
 // Starts the engine: unpacks its script and runs it, and unpacks its WebAssembly, which is small

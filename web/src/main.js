@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's start: the engine, its texts in every element that names one, and the windows, each
 // over its window's controller: the main window and the course window, which show the same
-// experiment (toonAlles shows it in both), and the teacher's window.
+// experiment (toonAlles shows it in both), the teacher's window and the window for the questions
+// after the lesson.
 // The page comes with its window's start already in it (experiment/tform1-start.js), so the
 // browser paints the window before this script runs (deferred-start.js); the engine then confirms
 // what was built in.
@@ -11,6 +12,7 @@ import {TForm1} from './experiment/tform1.js';
 import {tekstMarken} from './experiment/tform1-start.js';
 import {klasOpdrachten, TForm4} from './klasresultaat/tform4.js';
 import {getalTekens} from './locale.js';
+import {onderzoekOpdrachten, TForm5} from './onderzoek/tform5.js';
 import {volgTekstruimte} from './scale.js';
 import {TForm3, verloopOpdrachten} from './verloop/tform3.js';
 
@@ -42,7 +44,9 @@ async function start() {
     verloopOpdrachten(form3.VerloopTonenClick);
     const form4 = TForm4(engine, tekens.decimaal, tekens.groep, form1.zeg);
     klasOpdrachten(form4.KlasresultaatClick);
-    ContextMenu(form3.VerloopTonenClick, form4.KlasresultaatClick);
+    const form5 = TForm5(engine, tekens.decimaal, tekens.groep);
+    onderzoekOpdrachten(form5.VerderOnderzoekenClick);
+    ContextMenu(form3.VerloopTonenClick, form4.KlasresultaatClick, form5.VerderOnderzoekenClick);
     form1.FormShow();
     document.getElementById('scherm').classList.add('klaar');
     performance.mark('verjaardagsprobleem-klaar');

@@ -320,13 +320,13 @@ describe('keyboard', () => {
         // The window's controls in the desktop's Tab order: the size, the group grid, the draw
         // button, the probability table, the sound option.
         const order = [];
-        for (let i = 0; i < 9; ++i) {
+        for (let i = 0; i < 10; ++i) {
             await page.keyboard.press('Tab');
             order.push(await focused(page));
             assert.notEqual(await outline(), 'none', order.at(-1));
         }
-        assert.deepEqual(order, ['INFO1', 'NieuweGroep1', 'VerloopTonen', 'Klasresultaat', 'EdAantal',
-                                 'GrTabel', 'BuAantGr', 'GrKansTabel', 'GeluidUit']);
+        assert.deepEqual(order, ['INFO1', 'NieuweGroep1', 'VerloopTonen', 'Klasresultaat', 'VerderOnderzoeken',
+                                 'EdAantal', 'GrTabel', 'BuAantGr', 'GrKansTabel', 'GeluidUit']);
 
         for (let i = 0; i < 4; ++i)
             await page.keyboard.press('Shift+Tab');

@@ -5,8 +5,10 @@
 // input, the draw button, the results, the group grid, the open message or question, the sentences
 // that reached the live regions during the step, the tones started, and, once their windows are
 // open, the share code and the clipboard, the class window's summary, its notice of a failed save,
-// both tables and the funnel's sizes and description. The desktop program plays the same scripts
-// (tests/windows/parity_test.cpp).
+// both tables and the funnel's sizes and description, and the window for the questions after the
+// lesson: its choices and fields, which of its controls are enabled and which parts shown, its
+// message, summary, results, latest group, class grid and plot description. The desktop program
+// plays the same scripts (tests/windows/parity_test.cpp).
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
 import {describe, test} from 'node:test';
@@ -34,6 +36,9 @@ function parse(step) {
 }
 
 const keys = {Up: 'ArrowUp', Down: 'ArrowDown', Delete: 'Delete'};
+
+// Form5's fields, which take their text when Return ends the typing.
+const takenOnReturn = ['Personen', 'Dagen'];
 
 // From now on the page keeps, in window.parity, the sentences its live regions take (a
 // MutationObserver on every role=status, role=alert and aria-live element; a sentence said again
@@ -90,12 +95,15 @@ async function typeCharacter(page, id, character) {
 
 async function play(page, step) {
     const {what, control, rest, text} = parse(step);
-    const at = page.locator(`#${control}`);
+    // By id: a control that another window has too carries its window's name first (Form5.Trek100).
+    const at = page.locator(`[id="${control}"]`);
     switch (what) {
     case 'type':
         await at.selectText();
         for (const character of text)
             await typeCharacter(page, control, character);
+        if (takenOnReturn.includes(control))
+            await page.keyboard.press('Enter');
         return;
     case 'paste':
         await at.fill(text);
@@ -107,7 +115,7 @@ async function play(page, step) {
         await at.click();
         return;
     case 'open':
-        await page.keyboard.press({Form3: 'Control+g', Form4: 'Control+k'}[control]);
+        await page.keyboard.press({Form3: 'Control+g', Form4: 'Control+k', Form5: 'Control+e'}[control]);
         return;
     case 'answer':
         await page.locator('#KlasMelding').getByRole('button', {name: `${control} ${rest}`.trim(), exact: true})
@@ -154,7 +162,32 @@ function read(page) {
         const asks = question.open && !element('KlasMeldingNee').hidden;
         const field = element('EdAantal');
         const funnel = element('TrechterAantal');
+        const shown = (id) => element(id).checkVisibility();
+        // Form5's controls that its questions enable, and its parts by what they hold.
+        const controls = ['Jaar', 'Dagen', 'Verdeling', 'VerdelingLezen', 'Personen', 'Zelfde', 'Trek1',
+                          'Form5.Trek100', 'Trek10000', 'Opnieuw', 'Verjaardagen', 'VerjaardagenLezen'];
+        const parts = {Verdeling: 'VerdelingDeel', Verjaardagen: 'VerjaardagenDeel',
+                       Onderzoeksgrafiek: 'Onderzoeksgrafiek', Klasgroep: 'KlasgroepVak'};
+        const chosen = (id) => element(id).selectedOptions[0]?.text ?? '';
+        const results = {};
+        for (const name of ['Groepen', 'Gunstig', 'Procent', 'Theorie', 'Helft']) {
+            results[name + 'Label'] = text(name + 'Label');
+            results[name] = text(name);
+        }
         return {
+            ...results,
+            Vraag: chosen('Vraag'),
+            Jaar: chosen('Jaar'),
+            Zelfde: chosen('Zelfde'),
+            Dagen: element('Dagen').value,
+            Personen: element('Personen').value,
+            aan: controls.filter((id) => !element(id).disabled).map((id) => id.replace('Form5.', '')),
+            getoond: Object.keys(parts).filter((part) => shown(parts[part])),
+            Samenvatting5: text('Form5.Samenvatting'),
+            Melding: text('Melding'),
+            LaatsteGroep: text('LaatsteGroep'),
+            Klasgroep: table('Klasgroep'),
+            Onderzoeksgrafiek: text('OnderzoeksgrafiekBeschrijving'),
             EdAantal: field.value,
             EdAantalAan: !field.disabled,
             BuAantGr: text('BuAantGr'),

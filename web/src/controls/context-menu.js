@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The context menu of the window's client area, as on the desktop: right click, Shift+F10 or the
 // menu key, at the pointer or, from the keyboard, under the focused control. Its items open the
-// course panel and the teacher's window. The size field and the information window keep the browser's own menu, with
-// copy and paste.
+// course panel, the teacher's window and the window for the questions after the lesson. The size
+// field and the information window keep the browser's own menu, with copy and paste.
 import {schaalFactor} from '../scale.js';
 
-export function ContextMenu(VerloopTonenClick, KlasresultaatClick) {
+export function ContextMenu(VerloopTonenClick, KlasresultaatClick, VerderOnderzoekenClick) {
     const gebied = document.getElementById('Form1');
     const menu = document.getElementById('VerloopMenu');
     const item = document.getElementById('VerloopMenuItem');
-    const items = [item, document.getElementById('KlasMenuItem')];
+    const items = [item, document.getElementById('KlasMenuItem'), document.getElementById('OnderzoekMenuItem')];
     let terugNaar = null;
     let metMuis = false;
     const sluit = (focusTerug) => {
@@ -52,6 +52,10 @@ export function ContextMenu(VerloopTonenClick, KlasresultaatClick) {
     items[1].addEventListener('click', () => {
         sluit(false);
         KlasresultaatClick(terugNaar);
+    });
+    items[2].addEventListener('click', () => {
+        sluit(false);
+        VerderOnderzoekenClick(terugNaar);
     });
     menu.addEventListener('keydown', (event) => {
         if (event.key === 'Escape') {

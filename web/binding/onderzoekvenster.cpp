@@ -1,0 +1,206 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The controller of the window for the questions after the lesson for the page: its choices,
+// fields, pasted texts and draws, what each control shows, and its plot (the course of the
+// percentage, or the histogram of the first shared birthday) laid out for the page's canvas.
+#include "vensters/onderzoekvenster.h"
+#include "plot.h"
+#include "values.h"
+
+#include <emscripten/bind.h>
+
+#include <span>
+#include <string>
+#include <vector>
+
+namespace {
+
+emscripten::val namen(std::span<const char* const> lijst)
+{
+    emscripten::val uit = emscripten::val::array();
+    for (const char* naam : lijst)
+        uit.call<void>("push", std::string(naam));
+    return uit;
+}
+
+// The items of the choices Vraag, Jaar and Zelfde, by the names of their texts, in order.
+emscripten::val vraagItems()
+{
+    return namen(Onderzoekvenster::kVraagItems);
+}
+
+emscripten::val jaarItems()
+{
+    return namen(Onderzoekvenster::kJaarItems);
+}
+
+emscripten::val zelfdeItems()
+{
+    return namen(Onderzoekvenster::kZelfdeItems);
+}
+
+// The controls that a question or year enables, the parts it shows, and the results, by name.
+emscripten::val besturingen()
+{
+    return namen(Onderzoekvenster::kBesturingen);
+}
+
+emscripten::val delen()
+{
+    return namen(Onderzoekvenster::kDelen);
+}
+
+emscripten::val uitslagen()
+{
+    return namen(Onderzoekvenster::kUitslagen);
+}
+
+// The draws, by the name of their button: [{naam, groepen}].
+emscripten::val trekken()
+{
+    emscripten::val lijst = emscripten::val::array();
+    for (const Onderzoekvenster::Trek& trek : Onderzoekvenster::kTrekken) {
+        emscripten::val item = emscripten::val::object();
+        item.set("naam", std::string(trek.naam));
+        item.set("groepen", trek.groepen);
+        lijst.call<void>("push", item);
+    }
+    return lijst;
+}
+
+Reactie dagenChange(Onderzoekvenster& onderzoek, const std::string& veld)
+{
+    return onderzoek.DagenChange(veld);
+}
+
+Reactie personenChange(Onderzoekvenster& onderzoek, const std::string& veld)
+{
+    return onderzoek.PersonenChange(veld);
+}
+
+Reactie verdelingLezenClick(Onderzoekvenster& onderzoek, const std::string& geplakt)
+{
+    return onderzoek.VerdelingLezenClick(geplakt);
+}
+
+Reactie verjaardagenLezenClick(Onderzoekvenster& onderzoek, const std::string& geplakt)
+{
+    return onderzoek.VerjaardagenLezenClick(geplakt);
+}
+
+bool ingeschakeld(const Onderzoekvenster& onderzoek, const std::string& besturing)
+{
+    return onderzoek.Ingeschakeld(besturing);
+}
+
+bool zichtbaar(const Onderzoekvenster& onderzoek, const std::string& deel)
+{
+    return onderzoek.Zichtbaar(deel);
+}
+
+std::string samenvatting(const Onderzoekvenster& onderzoek)
+{
+    return onderzoek.Samenvatting();
+}
+
+std::string melding(const Onderzoekvenster& onderzoek)
+{
+    return onderzoek.Melding();
+}
+
+std::string laatsteGroep(const Onderzoekvenster& onderzoek)
+{
+    return onderzoek.LaatsteGroep();
+}
+
+// A result by its index in Uitslagen(): {bijschrift, tekst, naam}, its caption, its text and its
+// accessible name.
+emscripten::val uitslag(const Onderzoekvenster& onderzoek, int index)
+{
+    const auto welke = static_cast<Onderzoekvenster::Uitslag>(index);
+    emscripten::val waarde = emscripten::val::object();
+    waarde.set("bijschrift", onderzoek.UitslagBijschrift(welke));
+    waarde.set("tekst", onderzoek.UitslagTekst(welke));
+    waarde.set("naam", onderzoek.UitslagNaam(welke));
+    return waarde;
+}
+
+emscripten::val klasTabel(const Onderzoekvenster& onderzoek)
+{
+    return binding::tableValue(onderzoek.KlasTabel());
+}
+
+double groepen(const Onderzoekvenster& onderzoek)
+{
+    return static_cast<double>(onderzoek.Groepen());
+}
+
+// The plot for a canvas of breedte x hoogte CSS pixels at pixelverhouding screen pixels each,
+// measured in the page's plot font (binding::fontMeasures): the course with its curve, or for
+// "Eerste gedeelde verjaardag" the histogram: histogram true, its bars (one Float64Array of
+// left, top, width, height each), the exact distribution's points and the radius of their marks.
+emscripten::val grafiek(const Onderzoekvenster& onderzoek, double breedte, double hoogte,
+                        double pixelverhouding, emscripten::val maten, const std::string& scheiding)
+{
+    if (!onderzoek.IsHistogram()) {
+        const plot::Plot plot =
+            plot::LayOut(onderzoek.GrafiekAanvraag(breedte, hoogte, pixelverhouding, scheiding),
+                         binding::fontMeasures(maten));
+        emscripten::val waarde = binding::plotValue(plot);
+        waarde.set("histogram", false);
+        waarde.set("curve", binding::curveValue(onderzoek.Curve(plot)));
+        return waarde;
+    }
+    const plot::Histogram histogram = plot::LayOutHistogram(
+        onderzoek.HistogramAanvraag(breedte, hoogte, pixelverhouding, scheiding),
+        binding::fontMeasures(maten));
+    emscripten::val waarde = binding::plotValue(histogram.plot);
+    waarde.set("histogram", true);
+    plot::Curve balken;
+    balken.shape = plot::Curve::Shape::Steps;
+    balken.steps = histogram.bars;
+    waarde.set("bars", binding::curveValue(balken)["numbers"]);
+    waarde.set("exact", binding::marksValue({histogram.markRadius, histogram.exact}));
+    waarde.set("first", static_cast<double>(histogram.first));
+    waarde.set("binWidth", static_cast<double>(histogram.binWidth));
+    return waarde;
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(onderzoekvenster)
+{
+    emscripten::class_<Onderzoekvenster>("Onderzoekvenster")
+        .constructor<std::string>()
+        .class_function("VraagItems", &vraagItems)
+        .class_function("JaarItems", &jaarItems)
+        .class_function("ZelfdeItems", &zelfdeItems)
+        .class_function("Besturingen", &besturingen)
+        .class_function("Delen", &delen)
+        .class_function("Uitslagen", &uitslagen)
+        .class_function("Trekken", &trekken)
+        .function("VraagChange", &Onderzoekvenster::VraagChange)
+        .function("JaarChange", &Onderzoekvenster::JaarChange)
+        .function("ZelfdeChange", &Onderzoekvenster::ZelfdeChange)
+        .function("DagenChange", &dagenChange)
+        .function("PersonenChange", &personenChange)
+        .function("VerdelingLezenClick", &verdelingLezenClick)
+        .function("VerjaardagenLezenClick", &verjaardagenLezenClick)
+        .function("TrekClick", &Onderzoekvenster::TrekClick)
+        .function("OpnieuwClick", &Onderzoekvenster::OpnieuwClick)
+        .function("VraagIndex", &Onderzoekvenster::VraagIndex)
+        .function("JaarIndex", &Onderzoekvenster::JaarIndex)
+        .function("ZelfdeIndex", &Onderzoekvenster::ZelfdeIndex)
+        .function("DagenVeld", &Onderzoekvenster::DagenVeld)
+        .function("PersonenVeld", &Onderzoekvenster::PersonenVeld)
+        .function("Ingeschakeld", &ingeschakeld)
+        .function("Zichtbaar", &zichtbaar)
+        .function("Samenvatting", &samenvatting)
+        .function("Melding", &melding)
+        .function("Uitslag", &uitslag)
+        .function("LaatsteGroep", &laatsteGroep)
+        .function("KlasTabel", &klasTabel)
+        .function("IsHistogram", &Onderzoekvenster::IsHistogram)
+        .function("Groepen", &groepen)
+        .function("GrafiekBeschrijving", &Onderzoekvenster::GrafiekBeschrijving)
+        .function("Grafiek", &grafiek);
+}

@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The plot of the window for the questions after the lesson on its canvas: the course of the
+// percentage against the exact chance with its 95 % band, as in the course window; or, for
+// "Eerste gedeelde verjaardag", a histogram of how many persons came in before the first shared
+// birthday, its bars in the curve's colour, with the exact distribution over them as a line with a
+// mark at each bin in the chance's colour. The window's controller lays all of it out (plot
+// geometry, as plain numbers); this view measures the font, picks the colours and strokes what it
+// is given, at the screen's pixels, at most once a frame and only while it is shown. The
+// controller's description of where the run stands is its accessible description.
+import {copyPicture} from '../controls/clipboard.js';
+import {grafiekLetter, kleuren, letterMaten, opSchermPixels, tekenAssen, tekenBand, tekenKanslijn,
+        tekenLegende, tekenPlanning, tekenRaster} from '../plots/canvas-plot.js';
+
+export function OnderzoekPlot(engine, onderzoek, canvas, beschrijving, scheidingsteken) {
+    let context = null;
+
+    const plan = tekenPlanning(canvas, teken);
+    // Ctrl+C copies the picture, for a slide or a worksheet.
+    canvas.addEventListener('keydown', (event) => {
+        if ((event.ctrlKey || event.metaKey) && !event.altKey && (event.key === 'c' || event.key === 'C')) {
+            event.preventDefault();
+            copyPicture(canvas);
+        }
+    });
+
+    function teken() {
+        if (!context)
+            context = canvas.getContext('2d', {alpha: false});
+        const scherm = opSchermPixels(canvas, context);
+        if (!scherm)
+            return;
+        const {breedte, hoogte, k} = scherm;
+        const letter = engine.FontPixels(breedte, hoogte) + 'px ' + grafiekLetter;
+        const titelLetter = 'bold ' + letter;
+        const g = onderzoek.Grafiek(breedte, hoogte, k, letterMaten(context, letter, titelLetter),
+                                    scheidingsteken);
+        context.fillStyle = '#fff';
+        context.fillRect(0, 0, breedte, hoogte);
+        tekenRaster(context, g.grid);
+        if (g.histogram) {
+            tekenBalken(g.bars, k);
+            tekenVerdeling(g.exact, g.lineWidth);
+        } else {
+            tekenBand(context, g);
+            tekenKanslijn(context, g);
+            tekenCurve(g.curve, k);
+        }
+        tekenAssen(context, g, letter);
+        tekenLegende(context, g, letter, titelLetter);
+
+        // The mapping from the plot's numbers to the canvas, for whoever checks its pixels.
+        const vlakTekst = g.area.join(' ');
+        if (canvas.dataset.vlak !== vlakTekst)
+            canvas.dataset.vlak = vlakTekst;
+        canvas.dataset.over = String(g.xEnd);
+        canvas.dataset.soort = g.histogram ? 'histogram' : 'verloop';
+    }
+
+    // The bars on whole pixels of the screen, filled as one path.
+    function tekenBalken(balken, k) {
+        const pixel = (waarde) => Math.round(waarde * k) / k;
+        context.beginPath();
+        for (let i = 0; i < balken.length; i += 4) {
+            const x = pixel(balken[i]);
+            const boven = pixel(balken[i + 1]);
+            context.rect(x, boven, pixel(balken[i] + balken[i + 2]) - x,
+                         pixel(balken[i + 1] + balken[i + 3]) - boven);
+        }
+        context.fillStyle = kleuren.curve;
+        context.fill();
+    }
+
+    // The exact distribution: a line through its points and a mark at each.
+    function tekenVerdeling({radius, centres}, lijn) {
+        if (centres.length === 0)
+            return;
+        context.strokeStyle = kleuren.chance;
+        context.fillStyle = kleuren.chance;
+        context.lineWidth = lijn;
+        context.lineCap = 'round';
+        context.lineJoin = 'round';
+        if (centres.length > 1) {
+            context.beginPath();
+            for (const [x, y] of centres)
+                context.lineTo(x, y);
+            context.stroke();
+        }
+        context.beginPath();
+        for (const [x, y] of centres) {
+            context.moveTo(x + radius, y);
+            context.arc(x, y, radius, 0, 2 * Math.PI);
+        }
+        context.fill();
+    }
+
+    function tekenCurve({shape, lineWidth, numbers}, k) {
+        if (shape === 'dot') {
+            context.fillStyle = kleuren.curve;
+            context.beginPath();
+            context.arc(numbers[0], numbers[1], lineWidth / 2, 0, 2 * Math.PI);
+            context.fill();
+        } else if (shape === 'polyline') {
+            context.beginPath();
+            for (let i = 0; i < numbers.length; i += 2)
+                context.lineTo(numbers[i], numbers[i + 1]);
+            context.strokeStyle = kleuren.curve;
+            context.lineWidth = lineWidth;
+            context.lineCap = 'round';
+            context.lineJoin = 'round';
+            context.stroke();
+        } else if (shape === 'steps') {
+            tekenBalken(numbers, k);
+        }
+    }
+
+    return {
+        element: canvas,
+        toon() {
+            const tekst = onderzoek.GrafiekBeschrijving();
+            if (beschrijving.textContent !== tekst)
+                beschrijving.textContent = tekst;
+            plan();
+        },
+    };
+}

@@ -1,0 +1,227 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window for the questions after the lesson, TForm5 "Verder onderzoeken": the question, the
+// year (its own number of days, or a pasted distribution of births), the group size and how many
+// must share a day, the draws of 1, 100 and 10,000 groups, the counts beside the exact theory, the
+// plot, and the class's own birthdays. It only adapts: its handlers go to its controller
+// (Onderzoekvenster), which holds every text, enabled state and value; this window shows them and
+// gives a long batch time slices, between which the page keeps responding.
+import {SelectableTable} from '../controls/selectable-table.js';
+import {say} from '../controls/live-region.js';
+import {voerUit} from '../reactie.js';
+import {OnderzoekPlot} from './onderzoek-plot.js';
+
+// The groups drawn at a time before the page gets its turn: some 30 ms of drawing at most. 10.000
+// groups of 1000 persons take 10 to 70 ms, 10.000 first days that five share in a year of 10.000
+// days 450 to 650 ms.
+const groepenPerPlak = 500;
+// While drawing, the window is shown anew at most this often.
+const toonMilliseconden = 250;
+
+// The page's element of a control by its name; the few names that another window on the page
+// uses as well carry this window's name first (Form5.Trek100).
+export function onderzoekElement(naam) {
+    return document.getElementById('Form5.' + naam) ?? document.getElementById(naam);
+}
+
+export function TForm5(engine, decimaalteken, scheidingsteken) {
+    const element = (id) => document.getElementById(id);
+    const venster = element('Form5');
+    const vlak = venster.querySelector('.onderzoekvlak');
+    const aankondiging = element('Form5.Aankondiging');
+    const onderzoek = new engine.Onderzoekvenster(decimaalteken);
+    const grafiek = OnderzoekPlot(engine, onderzoek, element('Onderzoeksgrafiek'),
+                                  element('OnderzoeksgrafiekBeschrijving'), scheidingsteken);
+    const klasgroep = SelectableTable(element('Klasgroep'));
+
+    const keuzes = {
+        Vraag: engine.Onderzoekvenster.VraagItems(),
+        Jaar: engine.Onderzoekvenster.JaarItems(),
+        Zelfde: engine.Onderzoekvenster.ZelfdeItems(),
+    };
+    for (const [naam, items] of Object.entries(keuzes)) {
+        const teksten = items.map((item) => engine.VasteTekst(item));
+        element(naam).replaceChildren(...teksten.map((tekst) => new Option(tekst, tekst)));
+    }
+    const besturingen = engine.Onderzoekvenster.Besturingen();
+    const uitslagen = engine.Onderzoekvenster.Uitslagen();
+    // The parts a question shows or hides, by the controller's names.
+    const delen = {
+        Verdeling: element('VerdelingDeel'),
+        Verjaardagen: element('VerjaardagenDeel'),
+        Onderzoeksgrafiek: element('Onderzoeksgrafiek'),
+        Klasgroep: element('KlasgroepVak'),
+    };
+    // What each field last showed from the controller: a change event for the same text is none.
+    const velden = {Dagen: element('Dagen'), Personen: element('Personen')};
+    const getoond = {Dagen: null, Personen: null};
+
+    let terugNaar = null;
+    let bezig = false;
+
+    function voer(reactie) {
+        voerUit(reactie, {zeg: (zin) => say(aankondiging, zin)});
+    }
+
+    function tekst(id, waarde) {
+        const doel = onderzoekElement(id);
+        if (doel.textContent !== waarde)
+            doel.textContent = waarde;
+    }
+
+    // Shows the controller's state in every control.
+    function toon() {
+        if (!venster.open)
+            return;
+        const indices = {Vraag: onderzoek.VraagIndex(), Jaar: onderzoek.JaarIndex(),
+                         Zelfde: onderzoek.ZelfdeIndex()};
+        for (const [naam, index] of Object.entries(indices)) {
+            if (element(naam).selectedIndex !== index)
+                element(naam).selectedIndex = index;
+        }
+        for (const [naam, veld] of Object.entries(velden)) {
+            const waarde = naam === 'Dagen' ? onderzoek.DagenVeld() : onderzoek.PersonenVeld();
+            if (veld.value !== waarde)
+                veld.value = waarde;
+            getoond[naam] = waarde;
+        }
+        for (const naam of besturingen)
+            onderzoekElement(naam).disabled = !onderzoek.Ingeschakeld(naam);
+        for (const [naam, deel] of Object.entries(delen))
+            deel.hidden = !onderzoek.Zichtbaar(naam);
+
+        tekst('Samenvatting', onderzoek.Samenvatting());
+        tekst('Melding', onderzoek.Melding());
+        uitslagen.forEach((naam, i) => {
+            const {bijschrift, tekst: waarde} = onderzoek.Uitslag(i);
+            tekst(naam + 'Label', bijschrift);
+            tekst(naam, waarde);
+            element(naam).parentElement.hidden = bijschrift === '' && waarde === '';
+        });
+        tekst('LaatsteGroep', onderzoek.LaatsteGroep());
+        klasgroep.toon(onderzoek.KlasTabel());
+        grafiek.toon();
+    }
+
+    // An action on the controller, then its state and what it answered; none while a batch is
+    // being drawn, which the window's controls wait for.
+    function doe(actie) {
+        if (bezig)
+            return;
+        const reactie = actie();
+        toon();
+        voer(reactie);
+    }
+
+    // Trek1Click, Trek100Click, Trek10000Click. A batch of more than groepenPerPlak groups is drawn
+    // in slices of that many, each a draw of the controller, with the page's turn between them: the
+    // controller's draws go on from where the slice before left the source, so the slices draw the
+    // same groups as the batch at once. What the last slice answers is what the batch answers, as
+    // long as it holds more than one group.
+    function TrekClick(groepen) {
+        if (bezig)
+            return;
+        let over = groepen;
+        let getoondOm = performance.now();
+        const plak = () => {
+            let nu = Math.min(groepenPerPlak, over);
+            if (over - nu === 1)
+                nu = over;
+            const reactie = onderzoek.TrekClick(nu);
+            over -= nu;
+            if (over === 0) {
+                bezig = false;
+                vlak.removeAttribute('aria-busy');
+                toon();
+                voer(reactie);
+                return;
+            }
+            if (performance.now() - getoondOm >= toonMilliseconden) {
+                getoondOm = performance.now();
+                toon();
+            }
+            setTimeout(plak, 0);
+        };
+        if (groepen > groepenPerPlak) {
+            bezig = true;
+            vlak.setAttribute('aria-busy', 'true');
+        }
+        plak();
+    }
+
+    function sluit() {
+        if (venster.open)
+            venster.close();
+    }
+    venster.addEventListener('close', () => {
+        const doel = terugNaar && terugNaar.isConnected && !terugNaar.disabled &&
+                             terugNaar.checkVisibility()
+                         ? terugNaar
+                         : element('VerderOnderzoeken');
+        doel.focus();
+    });
+    element('Form5Sluiten').addEventListener('click', sluit);
+
+    // VraagChange, JaarChange, ZelfdeChange: the index of the item chosen.
+    for (const naam of Object.keys(keuzes)) {
+        const keuze = element(naam);
+        keuze.addEventListener('change', () => doe(() => onderzoek[naam + 'Change'](keuze.selectedIndex)));
+    }
+    // DagenChange, PersonenChange: a number is taken when Return is pressed or the field is left
+    // changed, not at every key.
+    for (const [naam, veld] of Object.entries(velden)) {
+        const neem = () => doe(() => onderzoek[naam + 'Change'](veld.value));
+        veld.addEventListener('keydown', (event) => {
+            if (event.key === 'Enter' && !event.ctrlKey && !event.altKey && !event.metaKey) {
+                event.preventDefault();
+                neem();
+            }
+        });
+        veld.addEventListener('change', () => {
+            if (veld.value !== getoond[naam])
+                neem();
+        });
+    }
+    // VerdelingLezenClick, VerjaardagenLezenClick: the button, or Ctrl+Enter in the field.
+    for (const naam of ['Verdeling', 'Verjaardagen']) {
+        const veld = element(naam);
+        const lees = () => doe(() => onderzoek[naam + 'LezenClick'](veld.value));
+        element(naam + 'Lezen').addEventListener('click', lees);
+        veld.addEventListener('keydown', (event) => {
+            if (event.key === 'Enter' && (event.ctrlKey || event.metaKey)) {
+                event.preventDefault();
+                lees();
+            }
+        });
+    }
+    for (const {naam, groepen} of engine.Onderzoekvenster.Trekken())
+        onderzoekElement(naam).addEventListener('click', () => TrekClick(groepen));
+    element('Opnieuw').addEventListener('click', () => doe(() => onderzoek.OpnieuwClick()));
+
+    return {
+        // Shows the window, or brings the focus to it when it is shown already. vanaf: where the
+        // focus goes back to when the window closes.
+        VerderOnderzoekenClick(vanaf = document.activeElement) {
+            if (!venster.open) {
+                terugNaar = vanaf && vanaf !== document.body ? vanaf : null;
+                venster.showModal();
+                toon();
+            }
+            element('Vraag').focus();
+        },
+    };
+}
+
+// The ways to the window besides the context menu: the bar's item and Ctrl+E. Ctrl+E is the
+// browser's search as well; the page takes it only while it has the focus, and not while a modal
+// message waits for its answer.
+export function onderzoekOpdrachten(VerderOnderzoekenClick) {
+    document.getElementById('VerderOnderzoeken').addEventListener('click', () => VerderOnderzoekenClick());
+    document.addEventListener('keydown', (event) => {
+        if (event.ctrlKey && !event.altKey && !event.shiftKey && !event.metaKey &&
+            (event.key === 'e' || event.key === 'E') &&
+            !document.querySelector('#Foutmelding[open], #KlasMelding[open]')) {
+            event.preventDefault();
+            VerderOnderzoekenClick();
+        }
+    });
+}

@@ -1,0 +1,328 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window for the questions after the lesson ("Verder onderzoeken", Form5) on the page: it opens
+// as on the desktop and gives the focus back, each question's theory and a batch's counts are what
+// the desktop program's engine gives for the same steps and seed (its window controllers alone, by
+// parity_expected), long batches leave the page responding, refused input changes nothing, the
+// histogram comes close to the exact mean and is painted in the plot's colours, and axe finds
+// nothing wrong.
+import assert from 'node:assert/strict';
+import {execFileSync} from 'node:child_process';
+import {mkdtempSync, rmSync, writeFileSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {join} from 'node:path';
+import {describe, test} from 'node:test';
+
+import {axeViolations, focused, painted, readPlot, shiftF10, suiteBrowser} from './support.mjs';
+
+const suite = suiteBrowser();
+
+// What the engine's controllers show after each of the steps, in the notation of
+// tests/parity/scripts.txt, played from a fresh program seeded as the page is: the expectation of
+// the last step.
+function native(steps) {
+    const folder = mkdtempSync(join(tmpdir(), 'onderzoek-'));
+    try {
+        const file = join(folder, 'scripts.txt');
+        writeFileSync(file, ['script steps', 'open Form5', ...steps, ''].join('\n'));
+        const output = execFileSync(process.env.VP_PARITY_EXPECTED, [file], {encoding: 'utf8', maxBuffer: 64 << 20});
+        return JSON.parse(output).scripts[0].steps.at(-1).expect;
+    } finally {
+        rmSync(folder, {recursive: true});
+    }
+}
+
+// Opens the page and the window.
+async function openForm5() {
+    const page = await suite.open();
+    await page.keyboard.press('Control+e');
+    await page.locator('#Form5[open]').waitFor();
+    return page;
+}
+
+// The steps as a user takes them on the page (the notation of native()); each waits until a batch
+// is drawn.
+async function play(page, steps) {
+    for (const step of steps) {
+        const [, what, control, rest] = /^(\S+) (\S+) ?(.*)$/s.exec(step);
+        const at = page.locator(`[id="${control}"]`);
+        const text = rest.replace(/\\n/g, '\n');
+        if (what === 'choose') {
+            await at.selectOption(text);
+        } else if (what === 'type') {
+            await at.selectText();
+            await page.keyboard.type(text);
+            await page.keyboard.press('Enter');
+        } else if (what === 'paste') {
+            await at.fill(text);
+        } else if (what === 'click') {
+            await at.click();
+        }
+        await drawn(page);
+    }
+}
+
+const drawn = (page) => page.waitForFunction(() => !document.querySelector('#Form5 [aria-busy="true"]'));
+
+// What the window shows, by the names of the native expectation.
+function read(page) {
+    return page.evaluate(() => {
+        const text = (id) => document.getElementById(id).textContent;
+        const shown = {Melding: text('Melding'), LaatsteGroep: text('LaatsteGroep'),
+                       Onderzoeksgrafiek: text('OnderzoeksgrafiekBeschrijving'),
+                       Samenvatting5: text('Form5.Samenvatting'),
+                       Dagen: document.getElementById('Dagen').value,
+                       Personen: document.getElementById('Personen').value,
+                       Jaar: document.getElementById('Jaar').selectedOptions[0].text,
+                       Klasgroep: Array.from(document.getElementById('Klasgroep').rows,
+                                             (row) => Array.from(row.cells, (cell) => cell.textContent))};
+        for (const name of ['Groepen', 'Gunstig', 'Procent', 'Theorie', 'Helft']) {
+            shown[name + 'Label'] = text(name + 'Label');
+            shown[name] = text(name);
+        }
+        return shown;
+    });
+}
+
+const pick = (object, keys) => Object.fromEntries(keys.map((key) => [key, object[key]]));
+
+// A dialog's close event, which gives the focus back, comes after the key that closed it.
+const focusReturnsTo = (page, id) =>
+    page.waitForFunction((expected) => document.activeElement?.id === expected, id);
+
+describe('opening and closing', () => {
+    test('Ctrl+E and the bar item open it; Escape brings the focus back', async () => {
+        const page = await suite.open();
+        await page.locator('#BuAantGr').focus();
+        await page.keyboard.press('Control+e');
+        assert.equal(await page.locator('#Form5').evaluate((d) => d.matches(':modal')), true);
+        assert.equal(await focused(page), 'Vraag');
+        assert.equal(await page.locator('#Form5Titel').textContent(), 'Verder onderzoeken');
+        await page.keyboard.press('Escape');
+        await focusReturnsTo(page, 'BuAantGr');
+        assert.equal(await page.locator('#Form5').evaluate((d) => d.open), false);
+
+        await page.locator('#VerderOnderzoeken').click();
+        assert.equal(await focused(page), 'Vraag');
+        await page.keyboard.press('Escape');
+        await focusReturnsTo(page, 'VerderOnderzoeken');
+        assert.deepEqual(page.errors, []);
+        await page.context().close();
+    });
+
+    // The context menu's third item, from the keyboard and by mouse; the focus goes back where it
+    // was, or after a click on the window's area, which takes the focus, to the bar's item.
+    const menuWays = [
+        {name: 'Shift+F10, End and Enter', back: 'BuAantGr', options: shiftF10, open: async (page) => {
+            await page.keyboard.press('Shift+F10');
+            await page.keyboard.press('End');
+            assert.equal(await focused(page), 'OnderzoekMenuItem');
+            await page.keyboard.press('Enter');
+        }},
+        {name: 'a right click and the item', back: 'VerderOnderzoeken', open: async (page) => {
+            await page.locator('#Label9').click({button: 'right'});
+            await page.getByRole('menuitem', {name: 'Verder onderzoeken'}).click();
+        }},
+    ];
+    for (const {name, back, options = {}, open: way} of menuWays) {
+        test(`the context menu opens it: ${name}; Escape brings the focus back`, options, async () => {
+            const page = await suite.open();
+            await page.locator('#BuAantGr').focus();
+            await way(page);
+            assert.equal(await focused(page), 'Vraag');
+            await page.keyboard.press('Escape');
+            await focusReturnsTo(page, back);
+            assert.deepEqual(page.errors, []);
+            await page.context().close();
+        });
+    }
+});
+
+describe('the controller\'s texts and counts', () => {
+    // One setting per question, and what the window says of its theory.
+    const settings = [
+        {name: 'three on one day in a group of 88', steps: ['choose Zelfde drie', 'type Personen 88']},
+        {name: 'someone on my birthday among 253, in a year of 366 days',
+         steps: ['choose Vraag Iemand op mijn verjaardag', 'choose Jaar 366 dagen', 'type Personen 253']},
+        {name: 'the first shared day of a year of 12 months',
+         steps: ['choose Vraag Eerste gedeelde verjaardag', 'choose Jaar 12 maanden']},
+        {name: 'our class of four, two on 5 June',
+         steps: ['choose Vraag Onze klas', 'paste Verjaardagen 5 juni\\n1/1\\n31 december\\n05-06',
+                 'click VerjaardagenLezen']},
+    ];
+    for (const {name, steps} of settings) {
+        test(`the theory: ${name}`, async () => {
+            const page = await openForm5();
+            await play(page, steps);
+            const expected = native(steps);
+            const keys = ['TheorieLabel', 'Theorie', 'HelftLabel', 'Helft', 'LaatsteGroep', 'Onderzoeksgrafiek'];
+            assert.deepEqual(pick(await read(page), keys), pick(expected, keys));
+            assert.notEqual(expected.Theorie + expected.Helft, '');
+            // What a screen reader was told of it.
+            assert.equal((await page.locator('[id="Form5.Aankondiging"]').textContent()).replace(/\u00a0$/, ''),
+                         expected.aankondigingen.at(-1));
+            assert.deepEqual(page.errors, []);
+            await page.context().close();
+        });
+    }
+
+    test('batches move the counts as the desktop\'s engine does', async () => {
+        const page = await openForm5();
+        const steps = ['type Personen 1000', 'click Trek1', 'click Form5.Trek100'];
+        await play(page, steps);
+        const keys = ['Groepen', 'Gunstig', 'Procent', 'LaatsteGroep', 'Onderzoeksgrafiek'];
+        assert.deepEqual(pick(await read(page), keys), pick(native(steps), keys));
+        assert.equal(await page.locator('#Groepen').textContent(), '101');
+        steps.push('click Trek10000');
+        await play(page, steps.slice(-1));
+        const expected = native(steps);
+        assert.deepEqual(pick(await read(page), keys), pick(expected, keys));
+        assert.equal(await page.locator('#Groepen').textContent(), '10101');
+        assert.equal((await page.locator('[id="Form5.Aankondiging"]').textContent()).replace(/\u00a0$/, ''),
+                     expected.aankondigingen.at(-1));
+        assert.deepEqual(page.errors, []);
+        await page.context().close();
+    });
+
+    test('a long batch leaves the page responding, and draws what it draws at once', async (t) => {
+        // The longest: 10.000 times the first day that five share in a year of 10.000 days.
+        const page = await openForm5();
+        const steps = ['choose Vraag Eerste gedeelde verjaardag', 'choose Jaar Zelf kiezen', 'type Dagen 10000',
+                       'choose Zelfde vijf'];
+        await play(page, steps);
+        // A task of the page's own that runs again whenever the page is free, and counts its turns
+        // while the window is busy drawing.
+        await page.evaluate(() => {
+            window.turnsWhileDrawing = 0;
+            const tick = () => {
+                if (document.querySelector('#Form5 [aria-busy="true"]'))
+                    window.turnsWhileDrawing += 1;
+                setTimeout(tick, 0);
+            };
+            tick();
+        });
+        const begin = Date.now();
+        await page.locator('#Trek10000').click();
+        await drawn(page);
+        t.diagnostic(`drawn in ${Date.now() - begin} ms`);
+        assert.ok(await page.evaluate(() => window.turnsWhileDrawing) >= 3,
+                  'the page did not get a turn while the batch was drawn');
+        steps.push('click Trek10000');
+        const expected = native(steps);
+        const keys = ['Groepen', 'Gunstig', 'LaatsteGroep', 'Onderzoeksgrafiek'];
+        assert.deepEqual(pick(await read(page), keys), pick(expected, keys));
+        assert.equal((await page.locator('[id="Form5.Aankondiging"]').textContent()).replace(/\u00a0$/, ''),
+                     expected.aankondigingen.at(-1));
+        assert.deepEqual(page.errors, []);
+        await page.context().close();
+    });
+
+    test('the histogram\'s mean comes close to the exact 24,6 persons', async () => {
+        const page = await openForm5();
+        await play(page, ['choose Vraag Eerste gedeelde verjaardag', ...Array(10).fill('click Trek10000')]);
+        const {Gunstig: gemiddeld, GunstigLabel: bijschrift} = await read(page);
+        assert.equal(bijschrift, 'Gemiddeld aantal personen:');
+        // 100.000 runs of a spread of about 12.2: the mean shown, to one decimal, is within 0.2 of
+        // 24.62 but for about one seed in ten thousand (the page's seed is fixed).
+        assert.ok(Math.abs(Number(gemiddeld.replace(/\./g, '').replace(',', '.')) - 24.62) < 0.2, gemiddeld);
+        assert.deepEqual(page.errors, []);
+        await page.context().close();
+    });
+
+    const refusals = [
+        {name: 'a distribution with a negative count', before: ['choose Jaar Eigen verdeling'],
+         step: 'paste Verdeling 412\\n398\\n-3', button: 'click VerdelingLezen'},
+        {name: 'a class with 31 February', before: ['choose Vraag Onze klas',
+                                                    'paste Verjaardagen 5 juni\\n1/1', 'click VerjaardagenLezen'],
+         step: 'paste Verjaardagen 5 juni\\n5 jun, 05-06\\n31 februari', button: 'click VerjaardagenLezen'},
+        {name: 'a number of days out of range', before: ['choose Jaar Zelf kiezen', 'click Trek1'],
+         step: 'type Dagen 1', button: null},
+    ];
+    for (const {name, before, step, button} of refusals) {
+        test(`refused: ${name} gives the controller's message and changes nothing`, async () => {
+            const page = await openForm5();
+            await play(page, before);
+            const was = await read(page);
+            const steps = [...before, step, ...(button ? [button] : [])];
+            await play(page, [step, ...(button ? [button] : [])]);
+            const now = await read(page);
+            const expected = native(steps);
+            assert.notEqual(expected.Melding, '');
+            assert.equal(now.Melding, expected.Melding);
+            // All but the message and the refused text in its field stay as they were.
+            for (const key of Object.keys(now).filter((k) => !['Melding', 'Dagen'].includes(k)))
+                assert.deepEqual(now[key], was[key], key);
+            assert.deepEqual(page.errors, []);
+            await page.context().close();
+        });
+    }
+});
+
+describe('the plot and the keyboard', () => {
+    test('the histogram\'s bars are painted in the curve\'s colour, the exact distribution in the chance\'s',
+         async () => {
+        const page = await openForm5();
+        await play(page, ['choose Vraag Eerste gedeelde verjaardag', 'click Trek10000']);
+        await page.waitForFunction(() => document.getElementById('Onderzoeksgrafiek').dataset.soort === 'histogram');
+        const plot = await readPlot(page, 'Onderzoeksgrafiek');
+        const colours = {curve: [0, 114, 178], chance: [213, 94, 0]};
+        const {area, scale, pixels, columns} = plot;
+        const counted = (colour, rows) => {
+            let found = 0;
+            for (const row of rows) {
+                for (let x = Math.ceil(area.left * scale); x < (area.left + area.width) * scale; ++x) {
+                    const at = (row * columns + x) * 4;
+                    if (colour.every((value, i) => Math.abs(pixels[at + i] - value) < 8))
+                        ++found;
+                }
+            }
+            return found;
+        };
+        // Just above the axis, the bars of the numbers that came out stand side by side across much
+        // of the plot.
+        const bottom = Math.floor((area.top + area.height) * scale) - 3;
+        const across = area.width * scale;
+        assert.ok(counted(colours.curve, [bottom]) > across / 3, 'bars in the curve colour');
+        const rows = Array.from({length: Math.floor(area.height * scale)}, (_, i) => Math.ceil(area.top * scale) + i);
+        assert.ok(counted(colours.chance, rows) > across / 4, 'the exact distribution in the chance colour');
+        assert.deepEqual(page.errors, []);
+        await page.context().close();
+    });
+
+    test('axe-core finds no violations in the window, for each question', async () => {
+        const page = await openForm5();
+        assert.deepEqual(await axeViolations(page, 'Form5'), []);
+        await play(page, ['choose Jaar Eigen verdeling', 'paste Verdeling 1\\n2', 'click VerdelingLezen']);
+        assert.deepEqual(await axeViolations(page, 'Form5'), []);
+        await play(page, ['choose Vraag Onze klas', 'paste Verjaardagen 5 juni\\n05-06', 'click VerjaardagenLezen']);
+        await painted(page);
+        assert.deepEqual(await axeViolations(page, 'Form5'), []);
+        await page.context().close();
+    });
+
+    test('it reflows on a phone 320 pixels wide, the plot described by the controller\'s sentence', async () => {
+        const page = await suite.open({viewport: {width: 320, height: 640}});
+        await page.keyboard.press('Control+e');
+        await page.locator('#Form5[open]').waitFor();
+        await play(page, ['click Trek10000']);
+        // Nothing reaches past the window, and the window's area scrolls only downwards.
+        const widths = await page.evaluate(() => {
+            const vlak = document.querySelector('#Form5 .onderzoekvlak');
+            return {
+                viewport: window.innerWidth,
+                window: document.getElementById('Form5').getBoundingClientRect().right,
+                area: vlak.getBoundingClientRect().right,
+                widest: Math.max(...Array.from(vlak.querySelectorAll('*'),
+                                               (element) => element.getBoundingClientRect().right)),
+                across: vlak.scrollWidth - vlak.clientWidth,
+            };
+        });
+        assert.ok(widths.window <= widths.viewport && widths.widest <= widths.area && widths.across <= 0,
+                  JSON.stringify(widths));
+        assert.equal(await page.locator('#Onderzoeksgrafiek').getAttribute('aria-describedby'),
+                     'OnderzoeksgrafiekBeschrijving');
+        assert.equal(await page.locator('#OnderzoeksgrafiekBeschrijving').textContent(),
+                     native(['click Trek10000']).Onderzoeksgrafiek);
+        assert.deepEqual(page.errors, []);
+        await page.context().close();
+    });
+});
