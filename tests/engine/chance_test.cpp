@@ -28,7 +28,20 @@ void* operator new(std::size_t size)
     throw std::bad_alloc();
 }
 
+// The form that std::stable_sort's buffer takes too: every form allocates with malloc, so that
+// each is freed as it was allocated.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size == 0 ? 1 : size);
+}
+
 void operator delete(void* memory) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete(void* memory, const std::nothrow_t&) noexcept
 {
     std::free(memory);
 }
