@@ -89,6 +89,14 @@ BoundedTextArea* TForm5::addTextArea(const char* name, QPushButton* button,
     return area;
 }
 
+TForm5::~TForm5()
+{
+    // Closing as the dialog goes takes the focus out of a field, whose editing then finishes:
+    // by then this window is gone.
+    dagen_->disconnect(this);
+    personen_->disconnect(this);
+}
+
 void TForm5::buildControls()
 {
     vraag_ = addChoice("Vraag", Onderzoekvenster::kVraagItems);

@@ -28,6 +28,7 @@ public:
     // klok seeds the draws (tests hand in a fixed time).
     explicit TForm5(Toevalsbron::Klok klok = MillisecondenSindsMiddernacht,
                     QWidget* parent = nullptr);
+    ~TForm5() override;
 
     const Onderzoekvenster& controller() const { return onderzoek_; }
 
