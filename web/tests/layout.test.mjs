@@ -13,7 +13,7 @@ import {inflateSync} from 'node:zlib';
 import {after, before, describe, test} from 'node:test';
 
 import {browserName} from './browser.mjs';
-import {cutCells, differingPixels, openWatched, pageUrl, painted, suiteBrowser} from './support.mjs';
+import {contrast, cutCells, differingPixels, openWatched, pageUrl, painted, suiteBrowser, textColours} from './support.mjs';
 
 const suite = suiteBrowser();
 
@@ -456,6 +456,44 @@ describe('text spacing: the user\'s own spacing leaves every text whole and apar
             await painted(page);
             assert.deepEqual(await textFaults(page), []);
             assert.ok(await noSidewaysScroll(page));
+            assert.deepEqual(page.errors, []);
+            await page.context().close();
+        });
+    }
+});
+
+// In a dark scheme every text a user meets stands out from what is behind it by 4.5 : 1 at
+// least: the main window after draws with the course panel open, the information window and the
+// class window with a code in it.
+describe('a dark scheme', () => {
+    const faint = (texts) => texts.filter(({colour, background}) => contrast(colour, background) < 4.5)
+        .map(({text, id, colour, background}) => `"${text}" (${id}) ${colour} on ${background}: ` +
+                                                 contrast(colour, background).toFixed(2));
+    const windows = [
+        {name: 'the main window and the course panel', open: async (page) => {
+            await page.keyboard.press('Control+g');
+            await page.locator('#Trek10').click();
+        }},
+        {name: 'the information window', open: (page) => page.locator('#INFO1').click()},
+        {name: 'the class window', open: async (page) => {
+            await page.locator('#Klasresultaat').click();
+            await page.locator('#Codes').fill('onleesbaar');
+            await page.locator('#Toevoegen').click();
+        }},
+    ];
+    for (const {name, open} of windows) {
+        test(`${name}: every text at least 4.5 : 1`, async () => {
+            const page = await openWatched(suite.browser, {device: {colorScheme: 'dark'}});
+            await page.locator('#EdAantal').fill('23');
+            await page.locator('#BuAantGr').click();
+            await open(page);
+            await painted(page);
+            const texts = await textColours(page);
+            assert.ok(texts.length > 20, `${texts.length} texts`);
+            assert.deepEqual(faint(texts), []);
+            // The page is dark, not the light page with light text.
+            const body = texts.find(({id}) => id === 'Label1');
+            assert.ok(contrast(body.background, [0, 0, 0]) < 3, `window ${body.background}`);
             assert.deepEqual(page.errors, []);
             await page.context().close();
         });

@@ -9,9 +9,12 @@ import {tekstBreedte} from '../text-width.js';
 
 export const grafiekLetter = 'Arial, "Liberation Sans", Arimo, Helvetica, sans-serif';
 
-// Colours that people with the common colour vision deficiencies tell apart (Okabe and Ito's
-// palette), by the role of what the engine's legend entries stand for.
+// The plot's colours by the role of what the engine's legend entries stand for, as the page's
+// style sheet gives them (--plot-*): on white, colours that people with the common colour vision
+// deficiencies tell apart (Okabe and Ito's palette); in a dark scheme and in forced colours the
+// style sheet's own. Read anew at each draw (leesKleuren), so a plot follows the scheme.
 export const kleuren = {
+    papier: 'rgb(255, 255, 255)',
     curve: 'rgb(0, 114, 178)',
     run: 'rgb(0, 114, 178)',
     pooled: 'rgb(0, 0, 0)',
@@ -21,6 +24,39 @@ export const kleuren = {
     rasterlijn: 'rgb(222, 222, 222)',
     inkt: 'rgb(32, 32, 32)',
 };
+
+const eigenschappen = {
+    papier: '--plot-papier',
+    curve: '--plot-curve',
+    run: '--plot-curve',
+    pooled: '--plot-samen',
+    chance: '--plot-kans',
+    band: '--plot-band',
+    bandRand: '--plot-bandrand',
+    rasterlijn: '--plot-raster',
+    inkt: '--plot-inkt',
+};
+
+// System colours (Canvas, CanvasText) mean nothing to a canvas: each colour is resolved to its
+// red, green and blue by a probe that forced colours leave alone.
+let proef = null;
+
+export function leesKleuren(element) {
+    if (!proef) {
+        proef = document.createElement('span');
+        proef.hidden = true;
+        proef.style.forcedColorAdjust = 'none';
+        document.body.append(proef);
+    }
+    const stijl = getComputedStyle(element);
+    for (const [rol, eigenschap] of Object.entries(eigenschappen)) {
+        const waarde = stijl.getPropertyValue(eigenschap).trim();
+        if (!waarde)
+            continue;
+        proef.style.color = waarde;
+        kleuren[rol] = getComputedStyle(proef).color;
+    }
+}
 
 // Gives the canvas as many pixels as the screen shows it with and draws in its CSS pixels from
 // there; null while it is not shown. k: screen pixels per CSS pixel across.
@@ -193,5 +229,7 @@ export function tekenPlanning(canvas, teken) {
     };
     new ResizeObserver(plan).observe(canvas);
     window.addEventListener('schaal', plan);
+    for (const schema of ['(prefers-color-scheme: dark)', '(forced-colors: active)'])
+        matchMedia(schema).addEventListener('change', plan);
     return plan;
 }
