@@ -358,7 +358,7 @@ test('a printed page: A4, the window\'s content readable and whole', printMedia,
         assert.ok(box.left >= 0 && box.right <= 703, `${box.id} is cut off: ${JSON.stringify(box)}`);
         assert.ok(box.bottom <= 1032, `${box.id} runs onto a second page: ${JSON.stringify(box)}`);
     }
-    for (const id of ['MainMenu1', 'BuAantGr', 'UpDown1', 'Geluid'])
+    for (const id of ['MainMenu1', 'UpDown1', 'Geluid'])
         assert.equal(await page.locator(`#${id}`).isVisible(), false, id);
     assert.deepEqual(page.errors, []);
     await page.context().close();
@@ -375,6 +375,79 @@ test('printed on A4, the window takes one page and the open course plot a second
     await painted(page);
     assert.equal(await pages(), 2);
     assert.deepEqual(page.errors, []);
+    await page.context().close();
+});
+
+const pdftotext = (() => {
+    try {
+        execFileSync('pdftotext', ['-v'], {stdio: 'ignore'});
+        return true;
+    } catch {
+        return false;
+    }
+})();
+
+// A handout: what a printed page says, read from Chromium's or Firefox's PDF as text; printed
+// from a light or a dark screen, the plot on white paper.
+for (const colorScheme of ['light', 'dark']) {
+    test(`printed from a ${colorScheme} screen, a handout: the title, the date, the groups drawn, the results and the share code; a sharp plot on white; no copy button`, {
+        skip: !pdftotext && 'pdftotext (Debian package poppler-utils) reads the printed PDF',
+    }, async () => {
+        const page = await openWatched(suite.browser, {device: {colorScheme}});
+        await page.locator('#EdAantal').fill('23');
+        for (let i = 0; i < 5; ++i)
+            await page.locator('#BuAantGr').click();
+        await page.keyboard.press('Control+g');
+        await page.locator('#Trek10').click();
+        await painted(page);
+        const shown = await page.evaluate(() => {
+            const text = (id) => document.getElementById(id).textContent;
+            return {
+                title: document.querySelector('#Form1 > h1').textContent,
+                date: text('Afdrukdatum'),
+                drawn: text('BuAantGr'),
+                favourableCaption: text('LbAantgelijk'),
+                favourable: text('Labgun'),
+                percentage: text('Labproc'),
+                chance: text('Labkans'),
+                code: document.getElementById('Deelcode').value,
+            };
+        });
+        assert.match(shown.date, /2026/);
+        // The plot's pixels to the CSS pixel as the page prints it.
+        await page.evaluate(() => window.addEventListener('beforeprint', () => {
+            const plot = document.getElementById('Grafiek');
+            window.printDensity = plot.width / plot.clientWidth;
+            window.printPaper = Array.from(plot.getContext('2d').getImageData(0, 0, 1, 1).data.subarray(0, 3));
+        }));
+        const folder = mkdtempSync(join(tmpdir(), 'handout-'));
+        try {
+            writeFileSync(join(folder, 'page.pdf'), await page.pdf({format: 'A4'}));
+            const printed = execFileSync('pdftotext', [join(folder, 'page.pdf'), '-'], {encoding: 'utf8'})
+                .replace(/\s+/g, ' ');
+            for (const [what, value] of Object.entries(shown))
+                assert.ok(printed.includes(value.replace(/\s+/g, ' ').trim()), `${what} "${value}" in: ${printed}`);
+            assert.ok(!printed.includes(await page.locator('#KopieerCode').textContent()), printed);
+        } finally {
+            rmSync(folder, {recursive: true});
+        }
+        assert.ok(await page.evaluate(() => window.printDensity) >= 3,
+                  `plot printed at ${await page.evaluate(() => window.printDensity)} pixels to the CSS pixel`);
+        assert.deepEqual(await page.evaluate(() => window.printPaper), [255, 255, 255]);
+        assert.deepEqual(page.errors, []);
+        await page.context().close();
+    });
+}
+
+test('printed, the size field reads as the text around it, not greyed', printMedia, async () => {
+    const page = await openDrawn();
+    await page.keyboard.press('Control+g');
+    await page.locator('#Trek10').click();
+    await page.emulateMedia({media: 'print'});
+    const [field, text] = await page.evaluate(() => [getComputedStyle(document.getElementById('EdAantal')).color,
+                                                     getComputedStyle(document.getElementById('Label1')).color]);
+    assert.equal(field, text);
+    assert.ok(await page.locator('#EdAantal').isVisible());
     await page.context().close();
 });
 

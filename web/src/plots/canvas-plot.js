@@ -25,6 +25,9 @@ export const kleuren = {
     inkt: 'rgb(32, 32, 32)',
 };
 
+// Paper is white whatever the screen's scheme: a plot drawn for print takes these.
+const opPapier = {...kleuren};
+
 const eigenschappen = {
     papier: '--plot-papier',
     curve: '--plot-curve',
@@ -42,6 +45,10 @@ const eigenschappen = {
 let proef = null;
 
 export function leesKleuren(element) {
+    if (afdrukken) {
+        Object.assign(kleuren, opPapier);
+        return;
+    }
     if (!proef) {
         proef = document.createElement('span');
         proef.hidden = true;
@@ -58,6 +65,16 @@ export function leesKleuren(element) {
     }
 }
 
+// On paper a plot is drawn at three pixels to the CSS pixel at least, so it prints sharp.
+const afdrukDichtheid = 3;
+let afdrukken = false;
+window.addEventListener('beforeprint', () => {
+    afdrukken = true;
+});
+window.addEventListener('afterprint', () => {
+    afdrukken = false;
+});
+
 // Gives the canvas as many pixels as the screen shows it with and draws in its CSS pixels from
 // there; null while it is not shown. k: screen pixels per CSS pixel across.
 export function opSchermPixels(canvas, context) {
@@ -65,7 +82,8 @@ export function opSchermPixels(canvas, context) {
     const hoogte = canvas.clientHeight;
     if (breedte === 0 || hoogte === 0)
         return null;
-    const dichtheid = schaalFactor() * (window.devicePixelRatio || 1);
+    const scherm = schaalFactor() * (window.devicePixelRatio || 1);
+    const dichtheid = afdrukken ? Math.max(afdrukDichtheid, scherm) : scherm;
     const kolommen = Math.max(1, Math.round(breedte * dichtheid));
     const rijen = Math.max(1, Math.round(hoogte * dichtheid));
     if (canvas.width !== kolommen || canvas.height !== rijen) {
@@ -215,7 +233,8 @@ export function tekenLegende(context, grafiek, letter, titelLetter) {
 }
 
 // Calls teken at the next frame, once however often it is asked before then; and so when the
-// canvas changes size or the page its scale.
+// canvas changes size, the page its scale or the scheme its colours. Before printing it draws at
+// once, at the print's density, and after it again at the screen's.
 export function tekenPlanning(canvas, teken) {
     let gepland = false;
     const plan = () => {
@@ -231,5 +250,7 @@ export function tekenPlanning(canvas, teken) {
     window.addEventListener('schaal', plan);
     for (const schema of ['(prefers-color-scheme: dark)', '(forced-colors: active)'])
         matchMedia(schema).addEventListener('change', plan);
+    window.addEventListener('beforeprint', teken);
+    window.addEventListener('afterprint', plan);
     return plan;
 }
