@@ -48,6 +48,15 @@ async function start() {
     onderzoekOpdrachten(form5.VerderOnderzoekenClick);
     ContextMenu(form3.VerloopTonenClick, form4.KlasresultaatClick, form5.VerderOnderzoekenClick);
     form1.FormShow();
+    // The date a printed page carries, in the page's language.
+    const afdrukdatum = document.getElementById('Afdrukdatum');
+    const dateer = () => {
+        const nu = new Date();
+        afdrukdatum.dateTime = nu.toISOString().slice(0, 10);
+        afdrukdatum.textContent = nu.toLocaleDateString(navigator.language, {dateStyle: 'long'});
+    };
+    dateer();
+    window.addEventListener('beforeprint', dateer);
     document.getElementById('scherm').classList.add('klaar');
     performance.mark('verjaardagsprobleem-klaar');
 }

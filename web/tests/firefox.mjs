@@ -6,8 +6,8 @@
 // Roles and names are looked up in Firefox's own accessibility tree (puppeteer's aria queries),
 // what a screen reader reads. A language is a browser preference in Firefox, not a per-page
 // setting, and so are a touch screen and scripts switched off (WebDriver BiDi's emulations of
-// them are not in Firefox ESR): each language, with or without a touch screen or scripts, gets its
-// own Firefox, started on first use.
+// them are not in Firefox ESR), and so is a dark scheme: each language, with or without a touch
+// screen, scripts or a dark scheme, gets its own Firefox, started on first use.
 import {readFileSync} from 'node:fs';
 
 import puppeteer from 'puppeteer-core';
@@ -380,16 +380,20 @@ const touchScreen = {
     'dom.maxtouchpoints.testing.value': 1,
 };
 
+// A dark scheme is the content's preference (0: dark), as a system with a dark theme sets it.
+const darkScheme = {'layout.css.prefers-color-scheme.content-override': 0};
+
 // The clipboard preference lets a page read the clipboard without Firefox's paste prompt, which
 // is what granting Chromium the clipboard permissions does.
-function start({locale, hasTouch, javaScriptEnabled}) {
+function start({locale, hasTouch, javaScriptEnabled, colorScheme}) {
     return puppeteer.launch({
         browser: 'firefox',
         executablePath: firefoxPath,
         headless: true,
         protocolTimeout: 120000,
         extraPrefsFirefox: {'intl.accept_languages': locale, 'dom.events.testing.asyncClipboard': true,
-                            'javascript.enabled': javaScriptEnabled, ...(hasTouch ? touchScreen : {})},
+                            'javascript.enabled': javaScriptEnabled, ...(hasTouch ? touchScreen : {}),
+                            ...(colorScheme === 'dark' ? darkScheme : {})},
     });
 }
 
@@ -398,8 +402,8 @@ class Browser {
         this.browsers = new Map();
     }
 
-    browserFor(locale, {hasTouch = false, javaScriptEnabled = true} = {}) {
-        const kind = {locale, hasTouch, javaScriptEnabled};
+    browserFor(locale, {hasTouch = false, javaScriptEnabled = true, colorScheme = 'light'} = {}) {
+        const kind = {locale, hasTouch, javaScriptEnabled, colorScheme};
         const key = JSON.stringify(kind);
         if (!this.browsers.has(key))
             this.browsers.set(key, start(kind));
@@ -407,8 +411,8 @@ class Browser {
     }
 
     async newContext({locale = defaultLocale, viewport = {width: 1280, height: 720}, deviceScaleFactor,
-                      hasTouch, javaScriptEnabled} = {}) {
-        const browser = await this.browserFor(locale, {hasTouch, javaScriptEnabled});
+                      hasTouch, javaScriptEnabled, colorScheme} = {}) {
+        const browser = await this.browserFor(locale, {hasTouch, javaScriptEnabled, colorScheme});
         return new Context(await browser.createBrowserContext(), viewport, deviceScaleFactor);
     }
 

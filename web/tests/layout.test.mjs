@@ -13,7 +13,7 @@ import {inflateSync} from 'node:zlib';
 import {after, before, describe, test} from 'node:test';
 
 import {browserName} from './browser.mjs';
-import {cutCells, differingPixels, openWatched, pageUrl, painted, suiteBrowser} from './support.mjs';
+import {contrast, cutCells, differingPixels, openWatched, pageUrl, painted, suiteBrowser, textColours} from './support.mjs';
 
 const suite = suiteBrowser();
 
@@ -358,7 +358,7 @@ test('a printed page: A4, the window\'s content readable and whole', printMedia,
         assert.ok(box.left >= 0 && box.right <= 703, `${box.id} is cut off: ${JSON.stringify(box)}`);
         assert.ok(box.bottom <= 1032, `${box.id} runs onto a second page: ${JSON.stringify(box)}`);
     }
-    for (const id of ['MainMenu1', 'BuAantGr', 'UpDown1', 'Geluid'])
+    for (const id of ['MainMenu1', 'UpDown1', 'Geluid'])
         assert.equal(await page.locator(`#${id}`).isVisible(), false, id);
     assert.deepEqual(page.errors, []);
     await page.context().close();
@@ -375,6 +375,79 @@ test('printed on A4, the window takes one page and the open course plot a second
     await painted(page);
     assert.equal(await pages(), 2);
     assert.deepEqual(page.errors, []);
+    await page.context().close();
+});
+
+const pdftotext = (() => {
+    try {
+        execFileSync('pdftotext', ['-v'], {stdio: 'ignore'});
+        return true;
+    } catch {
+        return false;
+    }
+})();
+
+// A handout: what a printed page says, read from Chromium's or Firefox's PDF as text; printed
+// from a light or a dark screen, the plot on white paper.
+for (const colorScheme of ['light', 'dark']) {
+    test(`printed from a ${colorScheme} screen, a handout: the title, the date, the groups drawn, the results and the share code; a sharp plot on white; no copy button`, {
+        skip: !pdftotext && 'pdftotext (Debian package poppler-utils) reads the printed PDF',
+    }, async () => {
+        const page = await openWatched(suite.browser, {device: {colorScheme}});
+        await page.locator('#EdAantal').fill('23');
+        for (let i = 0; i < 5; ++i)
+            await page.locator('#BuAantGr').click();
+        await page.keyboard.press('Control+g');
+        await page.locator('#Trek10').click();
+        await painted(page);
+        const shown = await page.evaluate(() => {
+            const text = (id) => document.getElementById(id).textContent;
+            return {
+                title: document.querySelector('#Form1 > h1').textContent,
+                date: text('Afdrukdatum'),
+                drawn: text('BuAantGr'),
+                favourableCaption: text('LbAantgelijk'),
+                favourable: text('Labgun'),
+                percentage: text('Labproc'),
+                chance: text('Labkans'),
+                code: document.getElementById('Deelcode').value,
+            };
+        });
+        assert.match(shown.date, /2026/);
+        // The plot's pixels to the CSS pixel as the page prints it.
+        await page.evaluate(() => window.addEventListener('beforeprint', () => {
+            const plot = document.getElementById('Grafiek');
+            window.printDensity = plot.width / plot.clientWidth;
+            window.printPaper = Array.from(plot.getContext('2d').getImageData(0, 0, 1, 1).data.subarray(0, 3));
+        }));
+        const folder = mkdtempSync(join(tmpdir(), 'handout-'));
+        try {
+            writeFileSync(join(folder, 'page.pdf'), await page.pdf({format: 'A4'}));
+            const printed = execFileSync('pdftotext', [join(folder, 'page.pdf'), '-'], {encoding: 'utf8'})
+                .replace(/\s+/g, ' ');
+            for (const [what, value] of Object.entries(shown))
+                assert.ok(printed.includes(value.replace(/\s+/g, ' ').trim()), `${what} "${value}" in: ${printed}`);
+            assert.ok(!printed.includes(await page.locator('#KopieerCode').textContent()), printed);
+        } finally {
+            rmSync(folder, {recursive: true});
+        }
+        assert.ok(await page.evaluate(() => window.printDensity) >= 3,
+                  `plot printed at ${await page.evaluate(() => window.printDensity)} pixels to the CSS pixel`);
+        assert.deepEqual(await page.evaluate(() => window.printPaper), [255, 255, 255]);
+        assert.deepEqual(page.errors, []);
+        await page.context().close();
+    });
+}
+
+test('printed, the size field reads as the text around it, not greyed', printMedia, async () => {
+    const page = await openDrawn();
+    await page.keyboard.press('Control+g');
+    await page.locator('#Trek10').click();
+    await page.emulateMedia({media: 'print'});
+    const [field, text] = await page.evaluate(() => [getComputedStyle(document.getElementById('EdAantal')).color,
+                                                     getComputedStyle(document.getElementById('Label1')).color]);
+    assert.equal(field, text);
+    assert.ok(await page.locator('#EdAantal').isVisible());
     await page.context().close();
 });
 
@@ -456,6 +529,44 @@ describe('text spacing: the user\'s own spacing leaves every text whole and apar
             await painted(page);
             assert.deepEqual(await textFaults(page), []);
             assert.ok(await noSidewaysScroll(page));
+            assert.deepEqual(page.errors, []);
+            await page.context().close();
+        });
+    }
+});
+
+// In a dark scheme every text a user meets stands out from what is behind it by 4.5 : 1 at
+// least: the main window after draws with the course panel open, the information window and the
+// class window with a code in it.
+describe('a dark scheme', () => {
+    const faint = (texts) => texts.filter(({colour, background}) => contrast(colour, background) < 4.5)
+        .map(({text, id, colour, background}) => `"${text}" (${id}) ${colour} on ${background}: ` +
+                                                 contrast(colour, background).toFixed(2));
+    const windows = [
+        {name: 'the main window and the course panel', open: async (page) => {
+            await page.keyboard.press('Control+g');
+            await page.locator('#Trek10').click();
+        }},
+        {name: 'the information window', open: (page) => page.locator('#INFO1').click()},
+        {name: 'the class window', open: async (page) => {
+            await page.locator('#Klasresultaat').click();
+            await page.locator('#Codes').fill('onleesbaar');
+            await page.locator('#Toevoegen').click();
+        }},
+    ];
+    for (const {name, open} of windows) {
+        test(`${name}: every text at least 4.5 : 1`, async () => {
+            const page = await openWatched(suite.browser, {device: {colorScheme: 'dark'}});
+            await page.locator('#EdAantal').fill('23');
+            await page.locator('#BuAantGr').click();
+            await open(page);
+            await painted(page);
+            const texts = await textColours(page);
+            assert.ok(texts.length > 20, `${texts.length} texts`);
+            assert.deepEqual(faint(texts), []);
+            // The page is dark, not the light page with light text.
+            const body = texts.find(({id}) => id === 'Label1');
+            assert.ok(contrast(body.background, [0, 0, 0]) < 3, `window ${body.background}`);
             assert.deepEqual(page.errors, []);
             await page.context().close();
         });

@@ -206,3 +206,59 @@ export const focused = (page) => page.evaluate(() => document.activeElement?.id)
 export const shiftF10 = {skip: browserName === 'firefox' && 'WebDriver\'s Shift+F10 makes no context menu in Firefox'};
 
 export const range = (from, to) => Array.from({length: to - from + 1}, (_, i) => from + i);
+
+// The contrast of two colours [r, g, b], from 1 to 21, by the relative luminance that WCAG
+// defines.
+export function contrast(a, b) {
+    const luminance = (colour) => {
+        const [r, g, b] = colour.map((channel) => {
+            const c = channel / 255;
+            return c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+        });
+        return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+    };
+    const [high, low] = [luminance(a), luminance(b)].sort((x, y) => y - x);
+    return (high + 0.05) / (low + 0.05);
+}
+
+// Every visible text of the page with its colour and the colour behind it (the first ancestor
+// with a background colour, the formula's paper for its text), and the fields with their
+// values: [{text, id, colour, background}], the colours as [r, g, b].
+export function textColours(page) {
+    return page.evaluate(() => {
+        const rgb = (text) => {
+            const parts = text.match(/[\d.]+/g)?.map(Number) ?? [0, 0, 0, 0];
+            return {colour: parts.slice(0, 3), alpha: parts.length > 3 ? parts[3] : 1};
+        };
+        const behind = (element) => {
+            for (let box = element; box; box = box.parentElement) {
+                const {colour, alpha} = rgb(getComputedStyle(box).backgroundColor);
+                if (alpha > 0.5)
+                    return colour;
+            }
+            return rgb(getComputedStyle(document.documentElement).backgroundColor).colour;
+        };
+        const found = [];
+        const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+        for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+            const element = node.parentElement;
+            if (!node.data.trim() || element.closest('.alleen-voorlezen, noscript, script, style, #tekstproef') ||
+                !element.checkVisibility({visibilityProperty: true}))
+                continue;
+            const inFormula = element.closest('svg');
+            found.push({
+                text: node.data.trim().slice(0, 40),
+                id: element.id || element.closest('[id]')?.id,
+                colour: rgb(getComputedStyle(element)[inFormula ? 'fill' : 'color']).colour,
+                background: inFormula ? rgb(getComputedStyle(inFormula.querySelector('rect')).fill).colour
+                                      : behind(element),
+            });
+        }
+        for (const field of document.querySelectorAll('input[type=text], input:not([type]), textarea')) {
+            if (field.value && field.checkVisibility({visibilityProperty: true}))
+                found.push({text: field.value, id: field.id, colour: rgb(getComputedStyle(field).color).colour,
+                            background: behind(field)});
+        }
+        return found;
+    });
+}

@@ -5,7 +5,9 @@
 import assert from 'node:assert/strict';
 import {before, describe, test} from 'node:test';
 
-import {countTones, expected, focused, plotPixel, readPlot, readState, shiftF10, shown, suiteBrowser} from './support.mjs';
+import {browserName} from './browser.mjs';
+import {colourAt, contrast, countTones, expected, focused, plotPixel, readPlot, readState, shiftF10, shown,
+        suiteBrowser} from './support.mjs';
 
 const suite = suiteBrowser();
 
@@ -316,4 +318,114 @@ describe('the plot\'s pixels', () => {
         assert.ok(shows(now.picture, colours.chance, 6, percentOf(kans)));
         await page.context().close();
     });
+});
+
+// The colour most of the list has.
+function commonest(colours) {
+    const counts = new Map();
+    for (const colour of colours)
+        counts.set(colour.join(), (counts.get(colour.join()) ?? 0) + 1);
+    const [key] = [...counts].sort((a, b) => b[1] - a[1])[0];
+    return key.split(',').map(Number);
+}
+
+// Of the pixels within two rows of the point of groups and percent, the one that stands out most
+// from the colour behind: a line's own colour where it covers whole pixels.
+function strongest(plot, groups, percent, behind) {
+    const {pixels, columns} = plot;
+    const {x, y} = plotPixel(plot, groups, percent, Math.round);
+    let found = behind;
+    for (let dy = -2; dy <= 2; ++dy) {
+        const at = ((y + dy) * columns + x) * 4;
+        const colour = Array.from(pixels.subarray(at, at + 3));
+        if (contrast(colour, behind) > contrast(found, behind))
+            found = colour;
+    }
+    return found;
+}
+
+// The pixel of the region that stands out most from the paper: the ink of the text in it.
+function inkIn(plot, paper, left, top, right, bottom) {
+    const {scale, pixels, columns} = plot;
+    let ink = paper;
+    for (let y = Math.round(top * scale); y < bottom * scale; ++y) {
+        for (let x = Math.max(0, Math.round(left * scale)); x < right * scale; ++x) {
+            const at = (y * columns + x) * 4;
+            const colour = Array.from(pixels.subarray(at, at + 3));
+            if (contrast(colour, paper) > contrast(ink, paper))
+                ink = colour;
+        }
+    }
+    return ink;
+}
+
+describe('the plot in a dark scheme and in forced colours', () => {
+    const schemes = [
+        {name: 'a dark scheme', device: {colorScheme: 'dark'}},
+        {name: 'forced colours on a dark scheme', device: {colorScheme: 'dark', forcedColors: 'active'},
+         options: {skip: browserName !== 'chromium' && 'Playwright emulates forced colours in Chromium only'}},
+    ];
+    for (const {name, device, options = {}} of schemes) {
+        test(`${name}: the curve, P(n), the band's edges, the axes and their numbers 3 : 1 against the paper`, options, async () => {
+            const engine = expected(',', '23', 100);
+            const chance = percentOf(engine.trekkingen[0].toestand.kans);
+            const percents = engine.trekkingen.map((t) => percentOf(t.toestand.procent));
+            const page = await open({device});
+            await page.locator('#EdAantal').fill('23');
+            await page.keyboard.press('Control+g');
+            await page.locator('#Trek100').click();
+            const plot = await readPlot(page, 'Grafiek');
+            const {area} = plot;
+            const paper = Array.from(plot.pixels.subarray(0, 3));
+            // The paper is the window's own: dark in a dark scheme, the system's Canvas in forced
+            // colours.
+            const window = await page.evaluate(() => {
+                const probe = document.createElement('div');
+                probe.style.cssText = 'forced-color-adjust: none; background: Canvas';
+                document.body.append(probe);
+                const colour = getComputedStyle(probe).backgroundColor;
+                probe.remove();
+                return colour.match(/\d+/g).slice(0, 3).map(Number);
+            });
+            assert.ok(contrast(paper, [0, 0, 0]) < 2, `paper ${paper}`);
+            if (device.forcedColors)
+                assert.deepEqual(paper, window);
+
+            const far = (group, percent) => percents.slice(Math.max(0, group - 4), group + 3)
+                .every((q) => Math.abs(q - percent) > 6);
+            const curve = commonest(percents.map((percent, i) => strongest(plot, i + 1, percent, paper)));
+            const chanceGroups = percents.map((_, i) => i + 1).filter((g) => g > 3 && g < 97 && far(g, chance));
+            assert.ok(chanceGroups.length >= 3, `P(n) clear of the curve at ${chanceGroups}`);
+            const p = chance / 100;
+            const bandGroups = chanceGroups.filter((g) => g >= 20 && far(g, chance + 98 * Math.sqrt(p * (1 - p) / g)));
+            const band = commonest(bandGroups.map((g) => colourAt(plot, g, chance + 98 * Math.sqrt(p * (1 - p) / g))));
+            const chanceLine = commonest(chanceGroups.map((g) => strongest(plot, g, chance, band)));
+            const axisNumbers = inkIn(plot, paper, 0, area.top, area.left - 3, area.top + area.height);
+            const axis = inkIn(plot, paper, area.left - 1, area.top + area.height / 2, area.left + 1,
+                               area.top + area.height / 2 + 1);
+            // The band's edge where the band is widest, between the inside and the paper above it.
+            const edgeGroup = bandGroups[0];
+            const margin = 196 * Math.sqrt(p * (1 - p) / edgeGroup);
+            const {x} = plotPixel(plot, edgeGroup, chance + margin, Math.round);
+            const {y: inside} = plotPixel(plot, edgeGroup, chance + margin * 0.7, Math.round);
+            const {y: beyond} = plotPixel(plot, edgeGroup, chance + margin * 1.3, Math.round);
+            let edge = band;
+            for (let y = beyond; y <= inside; ++y) {
+                const at = (y * plot.columns + x) * 4;
+                const colour = Array.from(plot.pixels.subarray(at, at + 3));
+                if (Math.min(contrast(colour, paper), contrast(colour, band)) > Math.min(contrast(edge, paper), contrast(edge, band)))
+                    edge = colour;
+            }
+            const shown = {curve, chanceLine, axisNumbers, axis, edge};
+            for (const [what, colour] of Object.entries(shown))
+                assert.ok(contrast(colour, paper) >= 3, `${what} ${colour} on paper ${paper}: ${contrast(colour, paper).toFixed(2)}`);
+            // What runs through the band stands out from it too, where the band is coloured.
+            if (band.join() !== paper.join()) {
+                for (const what of ['curve', 'chanceLine'])
+                    assert.ok(contrast(shown[what], band) >= 3, `${what} ${shown[what]} on the band ${band}`);
+            }
+            assert.deepEqual(page.errors, []);
+            await page.context().close();
+        });
+    }
 });

@@ -5,8 +5,8 @@
 // geometry, as plain numbers) for the size it shows; this view measures the font, picks the
 // colours and strokes what it is given. It paints at the screen's pixels, at most once a frame and
 // only while it is shown.
-import {grafiekLetter, kleuren, letterMaten, opSchermPixels, tekenAssen, tekenBand, tekenKanslijn,
-        tekenLegende, tekenPlanning, tekenRaster} from '../plots/canvas-plot.js';
+import {grafiekLetter, kleuren, leesKleuren, letterMaten, opSchermPixels, tekenAssen, tekenBand,
+        tekenKanslijn, tekenLegende, tekenPlanning, tekenRaster} from '../plots/canvas-plot.js';
 import {copyPicture} from '../controls/clipboard.js';
 
 export function TrechterPlot(engine, klas, canvas, beschrijving, scheidingsteken) {
@@ -33,7 +33,8 @@ export function TrechterPlot(engine, klas, canvas, beschrijving, scheidingsteken
         const g = klas.Trechter(breedte, hoogte, dichtheid, letterMaten(context, letter, titelLetter),
                                 scheidingsteken);
 
-        context.fillStyle = '#fff';
+        leesKleuren(canvas);
+        context.fillStyle = kleuren.papier;
         context.fillRect(0, 0, breedte, hoogte);
         tekenRaster(context, g.grid);
         tekenBand(context, g);

@@ -9,9 +9,12 @@ import {tekstBreedte} from '../text-width.js';
 
 export const grafiekLetter = 'Arial, "Liberation Sans", Arimo, Helvetica, sans-serif';
 
-// Colours that people with the common colour vision deficiencies tell apart (Okabe and Ito's
-// palette), by the role of what the engine's legend entries stand for.
+// The plot's colours by the role of what the engine's legend entries stand for, as the page's
+// style sheet gives them (--plot-*): on white, colours that people with the common colour vision
+// deficiencies tell apart (Okabe and Ito's palette); in a dark scheme and in forced colours the
+// style sheet's own. Read anew at each draw (leesKleuren), so a plot follows the scheme.
 export const kleuren = {
+    papier: 'rgb(255, 255, 255)',
     curve: 'rgb(0, 114, 178)',
     run: 'rgb(0, 114, 178)',
     pooled: 'rgb(0, 0, 0)',
@@ -22,6 +25,56 @@ export const kleuren = {
     inkt: 'rgb(32, 32, 32)',
 };
 
+// Paper is white whatever the screen's scheme: a plot drawn for print takes these.
+const opPapier = {...kleuren};
+
+const eigenschappen = {
+    papier: '--plot-papier',
+    curve: '--plot-curve',
+    run: '--plot-curve',
+    pooled: '--plot-samen',
+    chance: '--plot-kans',
+    band: '--plot-band',
+    bandRand: '--plot-bandrand',
+    rasterlijn: '--plot-raster',
+    inkt: '--plot-inkt',
+};
+
+// System colours (Canvas, CanvasText) mean nothing to a canvas: each colour is resolved to its
+// red, green and blue by a probe that forced colours leave alone.
+let proef = null;
+
+export function leesKleuren(element) {
+    if (afdrukken) {
+        Object.assign(kleuren, opPapier);
+        return;
+    }
+    if (!proef) {
+        proef = document.createElement('span');
+        proef.hidden = true;
+        proef.style.forcedColorAdjust = 'none';
+        document.body.append(proef);
+    }
+    const stijl = getComputedStyle(element);
+    for (const [rol, eigenschap] of Object.entries(eigenschappen)) {
+        const waarde = stijl.getPropertyValue(eigenschap).trim();
+        if (!waarde)
+            continue;
+        proef.style.color = waarde;
+        kleuren[rol] = getComputedStyle(proef).color;
+    }
+}
+
+// On paper a plot is drawn at three pixels to the CSS pixel at least, so it prints sharp.
+const afdrukDichtheid = 3;
+let afdrukken = false;
+window.addEventListener('beforeprint', () => {
+    afdrukken = true;
+});
+window.addEventListener('afterprint', () => {
+    afdrukken = false;
+});
+
 // Gives the canvas as many pixels as the screen shows it with and draws in its CSS pixels from
 // there; null while it is not shown. k: screen pixels per CSS pixel across.
 export function opSchermPixels(canvas, context) {
@@ -29,7 +82,8 @@ export function opSchermPixels(canvas, context) {
     const hoogte = canvas.clientHeight;
     if (breedte === 0 || hoogte === 0)
         return null;
-    const dichtheid = schaalFactor() * (window.devicePixelRatio || 1);
+    const scherm = schaalFactor() * (window.devicePixelRatio || 1);
+    const dichtheid = afdrukken ? Math.max(afdrukDichtheid, scherm) : scherm;
     const kolommen = Math.max(1, Math.round(breedte * dichtheid));
     const rijen = Math.max(1, Math.round(hoogte * dichtheid));
     if (canvas.width !== kolommen || canvas.height !== rijen) {
@@ -179,7 +233,8 @@ export function tekenLegende(context, grafiek, letter, titelLetter) {
 }
 
 // Calls teken at the next frame, once however often it is asked before then; and so when the
-// canvas changes size or the page its scale.
+// canvas changes size, the page its scale or the scheme its colours. Before printing it draws at
+// once, at the print's density, and after it again at the screen's.
 export function tekenPlanning(canvas, teken) {
     let gepland = false;
     const plan = () => {
@@ -193,5 +248,9 @@ export function tekenPlanning(canvas, teken) {
     };
     new ResizeObserver(plan).observe(canvas);
     window.addEventListener('schaal', plan);
+    for (const schema of ['(prefers-color-scheme: dark)', '(forced-colors: active)'])
+        matchMedia(schema).addEventListener('change', plan);
+    window.addEventListener('beforeprint', teken);
+    window.addEventListener('afterprint', plan);
     return plan;
 }

@@ -5,8 +5,8 @@
 // plot font, picks the colours, snaps to the screen's pixels and strokes what it is given. It
 // paints at the screen's own pixels, at most once a frame and only while it is shown; the
 // controller's description of where the run stands is its accessible description, and its title.
-import {grafiekLetter, kleuren, letterMaten, opSchermPixels, tekenAssen, tekenBand, tekenKanslijn,
-        tekenLegende, tekenPlanning, tekenRaster} from '../plots/canvas-plot.js';
+import {grafiekLetter, kleuren, leesKleuren, letterMaten, opSchermPixels, tekenAssen, tekenBand,
+        tekenKanslijn, tekenLegende, tekenPlanning, tekenRaster} from '../plots/canvas-plot.js';
 
 export function VerloopPlot(engine, verloop, canvas, beschrijving, scheidingsteken) {
     let context = null;
@@ -24,7 +24,8 @@ export function VerloopPlot(engine, verloop, canvas, beschrijving, scheidingstek
         const titelLetter = 'bold ' + letter;
         const grafiek = verloop.Grafiek(breedte, hoogte, k, letterMaten(context, letter, titelLetter),
                                         scheidingsteken);
-        context.fillStyle = '#fff';
+        leesKleuren(canvas);
+        context.fillStyle = kleuren.papier;
         context.fillRect(0, 0, breedte, hoogte);
         tekenRaster(context, grafiek.grid);
         tekenBand(context, grafiek);
