@@ -536,8 +536,8 @@ describe('text spacing: the user\'s own spacing leaves every text whole and apar
 });
 
 // In a dark scheme every text a user meets stands out from what is behind it by 4.5 : 1 at
-// least: the main window after draws with the course panel open, the information window and the
-// class window with a code in it.
+// least: the main window after draws with the course panel open, the information window, the
+// class window with a code in it and the window for the questions after the lesson.
 describe('a dark scheme', () => {
     const faint = (texts) => texts.filter(({colour, background}) => contrast(colour, background) < 4.5)
         .map(({text, id, colour, background}) => `"${text}" (${id}) ${colour} on ${background}: ` +
@@ -552,6 +552,11 @@ describe('a dark scheme', () => {
             await page.locator('#Klasresultaat').click();
             await page.locator('#Codes').fill('onleesbaar');
             await page.locator('#Toevoegen').click();
+        }},
+        {name: 'the window for the questions after the lesson', open: async (page) => {
+            await page.keyboard.press('Control+e');
+            await page.locator('#Trek1').click();
+            await page.locator('#Vraag').selectOption({label: 'Onze klas'});
         }},
     ];
     for (const {name, open} of windows) {

@@ -8,7 +8,7 @@
 // is given, at the screen's pixels, at most once a frame and only while it is shown. The
 // controller's description of where the run stands is its accessible description.
 import {copyPicture} from '../controls/clipboard.js';
-import {grafiekLetter, kleuren, letterMaten, opSchermPixels, tekenAssen, tekenBand, tekenKanslijn,
+import {grafiekLetter, kleuren, leesKleuren, letterMaten, opSchermPixels, tekenAssen, tekenBand, tekenKanslijn,
         tekenLegende, tekenPlanning, tekenRaster} from '../plots/canvas-plot.js';
 
 export function OnderzoekPlot(engine, onderzoek, canvas, beschrijving, scheidingsteken) {
@@ -34,7 +34,8 @@ export function OnderzoekPlot(engine, onderzoek, canvas, beschrijving, scheiding
         const titelLetter = 'bold ' + letter;
         const g = onderzoek.Grafiek(breedte, hoogte, k, letterMaten(context, letter, titelLetter),
                                     scheidingsteken);
-        context.fillStyle = '#fff';
+        leesKleuren(canvas);
+        context.fillStyle = kleuren.papier;
         context.fillRect(0, 0, breedte, hoogte);
         tekenRaster(context, g.grid);
         if (g.histogram) {
