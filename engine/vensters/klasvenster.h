@@ -25,10 +25,9 @@
 class Klasvenster {
 public:
     // Birthdays a Toevoegen replays at once, before the rest goes on in the background: a
-    // chat's few codes of 1000 groups are counted as the click ends, and at the slowest replay
-    // accepted (2 million groups of 23 per second) it takes about 20 ms, so that with the paste
-    // and the tables a click on a busy school laptop stays well within 100 ms.
-    static constexpr std::int64_t kDirecteWerk = 1'000'000;
+    // chat's few codes of 1000 groups of 23 are counted as the click ends, in some 15 ms, so that
+    // with reading the paste and showing the tables a click stays within 100 ms.
+    static constexpr std::int64_t kDirecteWerk = 250'000;
 
     // The two tables, by their names.
     enum class Tabel { Klastabel, Totaaltabel };
