@@ -556,7 +556,7 @@ describe('a dark scheme', () => {
         {name: 'the window for the questions after the lesson', open: async (page) => {
             await page.keyboard.press('Control+e');
             await page.locator('#Trek1').click();
-            await page.locator('#Vraag').selectOption({label: 'Onze klas'});
+            await page.locator('#Vraag').selectOption('Onze klas');
         }},
     ];
     for (const {name, open} of windows) {
