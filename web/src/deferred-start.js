@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page's scripts stand in the page as data blocks (the engine's and the page's own), which the
-// parser only reads past: they are compiled and run after the window's first frame, so that
-// nothing but the window's scale (head.js) runs before the browser paints the window that the
-// build wrote into the page.
+// The page's scripts stand in the page as packed data blocks (the engine's and the page's own),
+// which the parser only reads past: they are unpacked and run after the window's first frame, so
+// that nothing but the window's scale and the keeping of early input (head.js) runs before the
+// browser paints the window that the build wrote into the page.
+import {unpackBlock} from './packed-block.js';
 
-// Runs the data blocks with these ids, in turn, as scripts.
-function voerUit(ids) {
+// Runs the packed data blocks with these ids, in turn, as scripts.
+async function voerUit(ids) {
     for (const id of ids) {
         const script = document.createElement('script');
-        script.textContent = document.getElementById(id).textContent;
+        script.textContent = new TextDecoder().decode(await unpackBlock(id));
         document.body.append(script);
     }
 }
