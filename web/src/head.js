@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What runs in the page's head, before the body is laid out: the window's scale; and the start of
-// the page's scripts after the first frame.
+// the page's scripts after the first frame, and what the user does before they run.
 import {startNaEersteBeeld} from './deferred-start.js';
+import {keepEarlyInput} from './early-input.js';
 import {volgVenster} from './scale.js';
 
 volgVenster();
+keepEarlyInput();
 startNaEersteBeeld(['pageScript']);

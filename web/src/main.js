@@ -57,6 +57,8 @@ async function start() {
     };
     dateer();
     window.addEventListener('beforeprint', dateer);
+    // What the user did while the page was starting is done now (early-input.js).
+    window.dispatchEvent(new Event('started'));
     document.getElementById('scherm').classList.add('klaar');
     performance.mark('verjaardagsprobleem-klaar');
 }

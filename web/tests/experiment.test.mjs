@@ -4,6 +4,7 @@
 import assert from 'node:assert/strict';
 import {after, before, describe, test} from 'node:test';
 
+import {fixedTime} from './browser.mjs';
 import {countTones, expected, focused, pageUrl, personNumbers, range, readGrid, readState, shown, suiteBrowser} from './support.mjs';
 
 const suite = suiteBrowser();
@@ -51,6 +52,46 @@ describe('start', () => {
                     inside: box.top >= 0 && box.left >= 0 && box.right <= innerWidth && box.bottom <= innerHeight};
         });
         assert.deepEqual(notice, {text: engine.vasteTeksten.GeenScript, size: 18, onTop: true, inside: true});
+        await context.close();
+    });
+
+    // A slow laptop paints the window long before its engine runs: what the user does in between
+    // counts, in order, once the engine is there.
+    test('a size typed, two draws and Ctrl+G before the engine runs are done once it does', async () => {
+        const engine = expected(',', '30', 2);
+        const context = await suite.browser.newContext({locale: 'nl-NL', viewport: {width: 1366, height: 768}});
+        const page = await context.newPage();
+        page.errors = [];
+        page.on('pageerror', (error) => page.errors.push(error.message));
+        await page.clock.setFixedTime(fixedTime);
+        // The page's packed scripts are held back, unpacked, until the test lets them go.
+        await page.addInitScript(() => {
+            const arrayBuffer = Response.prototype.arrayBuffer;
+            const held = new Promise((resolve) => {
+                window.letEngineStart = resolve;
+            });
+            Response.prototype.arrayBuffer = function (...args) {
+                return held.then(() => arrayBuffer.apply(this, args));
+            };
+        });
+        await page.goto(pageUrl);
+        await page.waitForFunction(() => typeof window.letEngineStart === 'function' &&
+                                          document.getElementById('BuAantGr') !== null);
+        await typeSize(page, '30');
+        await page.locator('#BuAantGr').click();
+        await page.locator('#BuAantGr').click();
+        await page.keyboard.press('Control+g');
+        assert.equal(await page.evaluate(() => document.getElementById('scherm').classList.contains('klaar')), false,
+                     'the engine ran before the test let it');
+        assert.equal(await page.locator('#BuAantGr').evaluate((e) => getComputedStyle(e).cursor), 'progress');
+
+        await page.evaluate(() => window.letEngineStart());
+        await page.locator('#scherm.klaar').waitFor();
+        assert.equal(await page.locator('#EdAantal').inputValue(), '30');
+        assert.deepEqual(await readState(page), shown(engine.trekkingen[1].toestand));
+        assert.equal(await page.locator('#Form3').isVisible(), true);
+        assert.notEqual(await page.locator('#BuAantGr').evaluate((e) => getComputedStyle(e).cursor), 'progress');
+        assert.deepEqual(page.errors, []);
         await context.close();
     });
 });

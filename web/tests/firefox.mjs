@@ -281,6 +281,11 @@ class Page {
         await this.puppeteer.goto(url);
     }
 
+    // Runs in every document the page opens, before the document's own scripts.
+    async addInitScript(script, argument) {
+        await this.puppeteer.evaluateOnNewDocument(script, argument);
+    }
+
     async reload() {
         await this.puppeteer.reload();
     }
