@@ -39,7 +39,8 @@ double Scale::value(double position) const
 
 int FontPixels(double width, double height)
 {
-    return std::clamp(static_cast<int>(std::min(width / 45.0, height / 26.0)), 11, 40);
+    return std::clamp(static_cast<int>(std::min(width / 45.0, height / 26.0)), kSmallestFontPixels,
+                      40);
 }
 
 std::string GroupedNumber(std::int64_t value, std::string_view separator)

@@ -131,7 +131,8 @@ struct PlotRequest {
 };
 
 // The text size for a plot of that size, in pixels: everything scales with the plot, so it stays
-// readable on a projector.
+// readable on a projector; never under kSmallestFontPixels.
+inline constexpr int kSmallestFontPixels = 11;
 int FontPixels(double width, double height);
 
 // A whole number with the separator between its thousands: "1.000", "1.500.000".

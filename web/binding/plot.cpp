@@ -138,4 +138,5 @@ EMSCRIPTEN_BINDINGS(plot)
         .field("mark", &plot::Tick::mark)
         .field("label", &plot::Tick::label);
     emscripten::function("FontPixels", &plot::FontPixels);
+    emscripten::constant("kSmallestFontPixels", plot::kSmallestFontPixels);
 }

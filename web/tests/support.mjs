@@ -138,6 +138,61 @@ export async function readPlot(page, id) {
     return {...plot, pixels: Buffer.from(plot.pixels, 'base64')};
 }
 
+// The dark pixels below the plot's area (read by readPlot): the ticks' columns (just under the
+// axis) and the middle of every number under them (the first band of dark rows below the ticks),
+// in canvas pixels; and how tall the numbers stand, in CSS pixels.
+export function axisInk(plot) {
+    const {area, scale, pixels, columns} = plot;
+    const dark = (x, y) => {
+        const at = (y * columns + x) * 4;
+        return pixels[at] < 140 && pixels[at + 1] < 140 && pixels[at + 2] < 140;
+    };
+    const left = Math.floor((area.left - 8) * scale);
+    const right = Math.min(columns - 1, Math.ceil((area.left + area.width + 30) * scale));
+    const bottom = Math.ceil((area.top + area.height) * scale);
+    const darkRow = (y) => {
+        for (let x = left; x <= right; ++x)
+            if (dark(x, y))
+                return true;
+        return false;
+    };
+    // Runs of columns with ink in rows from..to, as their middles; gaps of a few pixels part them.
+    const middles = (from, to, gap) => {
+        const found = [];
+        let start = -1;
+        let last = -1;
+        for (let x = left; x <= right; ++x) {
+            let ink = false;
+            for (let y = from; y <= to && !ink; ++y)
+                ink = dark(x, y);
+            if (!ink)
+                continue;
+            if (start >= 0 && x - last > gap) {
+                found.push((start + last) / 2);
+                start = -1;
+            }
+            if (start < 0)
+                start = x;
+            last = x;
+        }
+        if (start >= 0)
+            found.push((start + last) / 2);
+        return found;
+    };
+    const tickRow = bottom + Math.round(2 * scale);
+    // Left of the axis, the lowest percentage's number reaches down beside the ticks.
+    const ticks = middles(tickRow, tickRow, 1).filter((x) => x >= (area.left - 1) * scale);
+    let y = tickRow;
+    while (darkRow(y))
+        ++y;
+    while (!darkRow(y))
+        ++y;
+    const top = y;
+    while (darkRow(y))
+        ++y;
+    return {ticks, labels: middles(top, y - 1, Math.round(4 * scale)), numberHeight: (y - top) / scale};
+}
+
 // The canvas pixel at which the plot puts the point of that many groups and that percentage;
 // round: from the plot's fractional position to a pixel.
 export function plotPixel(plot, groups, percent, round) {

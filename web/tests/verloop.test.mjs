@@ -6,8 +6,8 @@ import assert from 'node:assert/strict';
 import {before, describe, test} from 'node:test';
 
 import {browserName} from './browser.mjs';
-import {colourAt, contrast, countTones, expected, focused, plotPixel, readPlot, readState, shiftF10, shown,
-        suiteBrowser} from './support.mjs';
+import {axisInk, colourAt, contrast, countTones, expected, focused, plotPixel, readPlot, readState, shiftF10,
+        shown, suiteBrowser} from './support.mjs';
 
 const suite = suiteBrowser();
 
@@ -137,60 +137,6 @@ function shows(plot, colour, groups, percent) {
     return false;
 }
 
-// The dark pixels below the plot's area: the ticks' columns (just under the axis) and the middle
-// of every number under them (the first band of dark rows below the ticks), in canvas pixels.
-function axisInk(plot) {
-    const {area, scale, pixels, columns} = plot;
-    const dark = (x, y) => {
-        const at = (y * columns + x) * 4;
-        return pixels[at] < 140 && pixels[at + 1] < 140 && pixels[at + 2] < 140;
-    };
-    const left = Math.floor((area.left - 8) * scale);
-    const right = Math.min(columns - 1, Math.ceil((area.left + area.width + 30) * scale));
-    const bottom = Math.ceil((area.top + area.height) * scale);
-    const darkRow = (y) => {
-        for (let x = left; x <= right; ++x)
-            if (dark(x, y))
-                return true;
-        return false;
-    };
-    // Runs of columns with ink in rows from..to, as their middles; gaps of a few pixels part them.
-    const middles = (from, to, gap) => {
-        const found = [];
-        let start = -1;
-        let last = -1;
-        for (let x = left; x <= right; ++x) {
-            let ink = false;
-            for (let y = from; y <= to && !ink; ++y)
-                ink = dark(x, y);
-            if (!ink)
-                continue;
-            if (start >= 0 && x - last > gap) {
-                found.push((start + last) / 2);
-                start = -1;
-            }
-            if (start < 0)
-                start = x;
-            last = x;
-        }
-        if (start >= 0)
-            found.push((start + last) / 2);
-        return found;
-    };
-    const tickRow = bottom + Math.round(2 * scale);
-    // Left of the axis, the lowest percentage's number reaches down beside the ticks.
-    const ticks = middles(tickRow, tickRow, 1).filter((x) => x >= (area.left - 1) * scale);
-    let y = tickRow;
-    while (darkRow(y))
-        ++y;
-    while (!darkRow(y))
-        ++y;
-    const top = y;
-    while (darkRow(y))
-        ++y;
-    return {ticks, labels: middles(top, y - 1, Math.round(4 * scale))};
-}
-
 const percentOf = (text) => Number(text.replace(',', '.').replace(' %', ''));
 
 describe('the plot\'s pixels', () => {
@@ -274,6 +220,30 @@ describe('the plot\'s pixels', () => {
         labels.forEach((centre, i) => assert.ok(Math.abs(centre - ticks[i]) <= 2 * sharp.scale,
                                                 `number centred at ${centre}, its tick at ${ticks[i]}`));
     });
+
+    // On a phone the plot is narrow; its numbers keep the page's reading size (14 px type, whose
+    // digits stand 10 px tall), each under its own tick.
+    const phones = [
+        {name: '360 x 740', viewport: {width: 360, height: 740}},
+        {name: '390 x 844', viewport: {width: 390, height: 844}},
+        {name: '320 x 568', viewport: {width: 320, height: 568}},
+    ];
+    for (const {name, viewport} of phones) {
+        test(`on a phone of ${name} the plot's numbers are at reading size, each at its tick`, async () => {
+            const page = await open({viewport, device: {deviceScaleFactor: 2, hasTouch: true}});
+            await page.locator('#EdAantal').fill('23');
+            await page.keyboard.press('Control+g');
+            await page.locator('#Trek100').click();
+            await page.locator('#Grafiek').scrollIntoViewIfNeeded();
+            const plot = await readPlot(page, 'Grafiek');
+            const {ticks, labels, numberHeight} = axisInk(plot);
+            assert.ok(numberHeight >= 9.5, `numbers ${numberHeight} px tall`);
+            assert.ok(ticks.length >= 3, `${ticks.length} ticks`);
+            assert.equal(labels.length, ticks.length, `numbers at ${labels} for ticks at ${ticks}`);
+            assert.deepEqual(page.errors, []);
+            await page.context().close();
+        });
+    }
 
     test('a reset and a new size start a new curve', async () => {
         const before = expected(',', '25', 10);

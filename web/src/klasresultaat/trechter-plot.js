@@ -5,8 +5,8 @@
 // geometry, as plain numbers) for the size it shows; this view measures the font, picks the
 // colours and strokes what it is given. It paints at the screen's pixels, at most once a frame and
 // only while it is shown.
-import {grafiekLetter, kleuren, leesKleuren, letterMaten, opSchermPixels, tekenAssen, tekenBand,
-        tekenKanslijn, tekenLegende, tekenPlanning, tekenRaster} from '../plots/canvas-plot.js';
+import {beginTekening, kleuren, tekenAssen, tekenBand, tekenKanslijn, tekenLegende, tekenPlanning,
+        tekenRaster, toonVlak} from '../plots/canvas-plot.js';
 import {copyPicture} from '../controls/clipboard.js';
 
 export function TrechterPlot(engine, klas, canvas, beschrijving, scheidingsteken) {
@@ -24,18 +24,11 @@ export function TrechterPlot(engine, klas, canvas, beschrijving, scheidingsteken
     function teken() {
         if (!context)
             context = canvas.getContext('2d', {alpha: false});
-        const scherm = opSchermPixels(canvas, context);
-        if (!scherm)
+        const begin = beginTekening(canvas, context, engine);
+        if (!begin)
             return;
-        const {breedte, hoogte, dichtheid} = scherm;
-        const letter = engine.FontPixels(breedte, hoogte) + 'px ' + grafiekLetter;
-        const titelLetter = 'bold ' + letter;
-        const g = klas.Trechter(breedte, hoogte, dichtheid, letterMaten(context, letter, titelLetter),
-                                scheidingsteken);
-
-        leesKleuren(canvas);
-        context.fillStyle = kleuren.papier;
-        context.fillRect(0, 0, breedte, hoogte);
+        const {breedte, hoogte, k, letter, titelLetter, maten, eenheid} = begin;
+        const g = klas.Trechter(breedte, hoogte, k, maten, scheidingsteken);
         tekenRaster(context, g.grid);
         tekenBand(context, g);
         tekenKanslijn(context, g);
@@ -45,11 +38,7 @@ export function TrechterPlot(engine, klas, canvas, beschrijving, scheidingsteken
         tekenAssen(context, g, letter);
         tekenLegende(context, g, letter, titelLetter);
 
-        // Where the plot's area stands, for whoever checks its pixels.
-        const vlakTekst = g.area.join(' ');
-        if (canvas.dataset.vlak !== vlakTekst)
-            canvas.dataset.vlak = vlakTekst;
-        canvas.dataset.over = String(g.xEnd);
+        toonVlak(canvas, g, eenheid);
         canvas.dataset.log = g.logarithmic ? '1' : '0';
     }
 

@@ -8,8 +8,8 @@
 // is given, at the screen's pixels, at most once a frame and only while it is shown. The
 // controller's description of where the run stands is its accessible description.
 import {copyPicture} from '../controls/clipboard.js';
-import {grafiekLetter, kleuren, leesKleuren, letterMaten, opSchermPixels, tekenAssen, tekenBand, tekenKanslijn,
-        tekenLegende, tekenPlanning, tekenRaster} from '../plots/canvas-plot.js';
+import {beginTekening, kleuren, tekenAssen, tekenBand, tekenKanslijn, tekenLegende, tekenPlanning,
+        tekenRaster, toonVlak} from '../plots/canvas-plot.js';
 
 export function OnderzoekPlot(engine, onderzoek, canvas, beschrijving, scheidingsteken) {
     let context = null;
@@ -26,17 +26,11 @@ export function OnderzoekPlot(engine, onderzoek, canvas, beschrijving, scheiding
     function teken() {
         if (!context)
             context = canvas.getContext('2d', {alpha: false});
-        const scherm = opSchermPixels(canvas, context);
-        if (!scherm)
+        const begin = beginTekening(canvas, context, engine);
+        if (!begin)
             return;
-        const {breedte, hoogte, k} = scherm;
-        const letter = engine.FontPixels(breedte, hoogte) + 'px ' + grafiekLetter;
-        const titelLetter = 'bold ' + letter;
-        const g = onderzoek.Grafiek(breedte, hoogte, k, letterMaten(context, letter, titelLetter),
-                                    scheidingsteken);
-        leesKleuren(canvas);
-        context.fillStyle = kleuren.papier;
-        context.fillRect(0, 0, breedte, hoogte);
+        const {breedte, hoogte, k, letter, titelLetter, maten, eenheid} = begin;
+        const g = onderzoek.Grafiek(breedte, hoogte, k, maten, scheidingsteken);
         tekenRaster(context, g.grid);
         if (g.histogram) {
             tekenBalken(g.bars, k);
@@ -49,11 +43,7 @@ export function OnderzoekPlot(engine, onderzoek, canvas, beschrijving, scheiding
         tekenAssen(context, g, letter);
         tekenLegende(context, g, letter, titelLetter);
 
-        // The mapping from the plot's numbers to the canvas, for whoever checks its pixels.
-        const vlakTekst = g.area.join(' ');
-        if (canvas.dataset.vlak !== vlakTekst)
-            canvas.dataset.vlak = vlakTekst;
-        canvas.dataset.over = String(g.xEnd);
+        toonVlak(canvas, g, eenheid);
         canvas.dataset.soort = g.histogram ? 'histogram' : 'verloop';
     }
 

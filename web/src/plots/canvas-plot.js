@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the course plot and the class's funnel share on their canvases: the plot font and the
-// colours, the canvas at the screen's own pixels, the font's measures the engine lays a plot out
-// with, and the strokes of what both draw (grid, band, axes with their labels). The plot comes
+// What the page's plots (the course, the class's funnel, the further questions) share on their
+// canvases: how a drawing starts (the canvas at the screen's own pixels, the colours, the plot font
+// and the measures the engine lays a plot out with), and the strokes of what they all draw (grid,
+// band, axes with their labels, legend). The plot comes
 // laid out from the engine's window controller (web/binding/plot.h): points [x, y], lines
 // [from, to], rectangles [left, top, width, height].
 import {schaalFactor} from '../scale.js';
 import {tekstBreedte} from '../text-width.js';
 
-export const grafiekLetter = 'Arial, "Liberation Sans", Arimo, Helvetica, sans-serif';
+const grafiekLetter = 'Arial, "Liberation Sans", Arimo, Helvetica, sans-serif';
 
 // The plot's colours by the role of what the engine's legend entries stand for, as the page's
 // style sheet gives them (--plot-*): on white, colours that people with the common colour vision
@@ -44,7 +45,7 @@ const eigenschappen = {
 // red, green and blue by a probe that forced colours leave alone.
 let proef = null;
 
-export function leesKleuren(element) {
+function leesKleuren(element) {
     if (afdrukken) {
         Object.assign(kleuren, opPapier);
         return;
@@ -75,29 +76,65 @@ window.addEventListener('afterprint', () => {
     afdrukken = false;
 });
 
-// Gives the canvas as many pixels as the screen shows it with and draws in its CSS pixels from
-// there; null while it is not shown. k: screen pixels per CSS pixel across.
-export function opSchermPixels(canvas, context) {
-    const breedte = canvas.clientWidth;
-    const hoogte = canvas.clientHeight;
-    if (breedte === 0 || hoogte === 0)
+// Gives the canvas as many pixels as the screen shows it with and draws in the plot's units from
+// there; null while it is not shown. A unit is a CSS pixel, or more where the plot's text would
+// otherwise come out smaller than the canvas's own font size (the style sheet's, larger where the
+// reader set larger text): such a plot is laid out as a smaller one and drawn enlarged.
+// breedte, hoogte: the canvas in units; k: screen pixels per unit across; eenheid: CSS pixels per
+// unit.
+function opSchermPixels(canvas, context, engine) {
+    const cssBreedte = canvas.clientWidth;
+    const cssHoogte = canvas.clientHeight;
+    if (cssBreedte === 0 || cssHoogte === 0)
         return null;
+    const kleinsteLetter = parseFloat(getComputedStyle(canvas).fontSize) || 0;
+    const eenheid = engine.FontPixels(cssBreedte, cssHoogte) < kleinsteLetter
+        ? kleinsteLetter / engine.kSmallestFontPixels
+        : 1;
     const scherm = schaalFactor() * (window.devicePixelRatio || 1);
     const dichtheid = afdrukken ? Math.max(afdrukDichtheid, scherm) : scherm;
-    const kolommen = Math.max(1, Math.round(breedte * dichtheid));
-    const rijen = Math.max(1, Math.round(hoogte * dichtheid));
+    const kolommen = Math.max(1, Math.round(cssBreedte * dichtheid));
+    const rijen = Math.max(1, Math.round(cssHoogte * dichtheid));
     if (canvas.width !== kolommen || canvas.height !== rijen) {
         canvas.width = kolommen;
         canvas.height = rijen;
     }
+    const breedte = cssBreedte / eenheid;
+    const hoogte = cssHoogte / eenheid;
     const k = kolommen / breedte;
     context.setTransform(k, 0, 0, rijen / hoogte, 0, 0);
-    return {breedte, hoogte, dichtheid, k};
+    return {breedte, hoogte, k, eenheid};
+}
+
+// How every plot's drawing starts: the canvas at the screen's pixels (opSchermPixels), the
+// scheme's colours read, the paper filled, and the plot font with the measures the engine lays the
+// plot out with. Null while the canvas is not shown.
+export function beginTekening(canvas, context, engine) {
+    const scherm = opSchermPixels(canvas, context, engine);
+    if (!scherm)
+        return null;
+    const {breedte, hoogte} = scherm;
+    const letter = engine.FontPixels(breedte, hoogte) + 'px ' + grafiekLetter;
+    const titelLetter = 'bold ' + letter;
+    leesKleuren(canvas);
+    context.fillStyle = kleuren.papier;
+    context.fillRect(0, 0, breedte, hoogte);
+    return {...scherm, letter, titelLetter, maten: letterMaten(context, letter, titelLetter)};
+}
+
+// Where the plot's area stands on the canvas, in CSS pixels, and where its axis of groups ends,
+// for whoever checks its pixels.
+export function toonVlak(canvas, grafiek, eenheid) {
+    const vlakTekst = grafiek.area.map((maat) => maat * eenheid).join(' ');
+    if (canvas.dataset.vlak !== vlakTekst)
+        canvas.dataset.vlak = vlakTekst;
+    if (canvas.dataset.over !== String(grafiek.xEnd))
+        canvas.dataset.over = String(grafiek.xEnd);
 }
 
 // The plot font's sizes, which the engine lays a plot out with, and a text's width in it, which
 // the engine asks for while it lays out.
-export function letterMaten(context, letter, titelLetter) {
+function letterMaten(context, letter, titelLetter) {
     context.font = titelLetter;
     const titel = context.measureText('Hg');
     context.font = letter;

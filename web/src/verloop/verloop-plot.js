@@ -5,8 +5,8 @@
 // plot font, picks the colours, snaps to the screen's pixels and strokes what it is given. It
 // paints at the screen's own pixels, at most once a frame and only while it is shown; the
 // controller's description of where the run stands is its accessible description, and its title.
-import {grafiekLetter, kleuren, leesKleuren, letterMaten, opSchermPixels, tekenAssen, tekenBand,
-        tekenKanslijn, tekenLegende, tekenPlanning, tekenRaster} from '../plots/canvas-plot.js';
+import {beginTekening, kleuren, tekenAssen, tekenBand, tekenKanslijn, tekenLegende, tekenPlanning,
+        tekenRaster, toonVlak} from '../plots/canvas-plot.js';
 
 export function VerloopPlot(engine, verloop, canvas, beschrijving, scheidingsteken) {
     let context = null;
@@ -16,30 +16,18 @@ export function VerloopPlot(engine, verloop, canvas, beschrijving, scheidingstek
     function teken() {
         if (!context)
             context = canvas.getContext('2d', {alpha: false});
-        const scherm = opSchermPixels(canvas, context);
-        if (!scherm)
+        const begin = beginTekening(canvas, context, engine);
+        if (!begin)
             return;
-        const {breedte, hoogte, k} = scherm;
-        const letter = engine.FontPixels(breedte, hoogte) + 'px ' + grafiekLetter;
-        const titelLetter = 'bold ' + letter;
-        const grafiek = verloop.Grafiek(breedte, hoogte, k, letterMaten(context, letter, titelLetter),
-                                        scheidingsteken);
-        leesKleuren(canvas);
-        context.fillStyle = kleuren.papier;
-        context.fillRect(0, 0, breedte, hoogte);
+        const {breedte, hoogte, k, letter, titelLetter, maten, eenheid} = begin;
+        const grafiek = verloop.Grafiek(breedte, hoogte, k, maten, scheidingsteken);
         tekenRaster(context, grafiek.grid);
         tekenBand(context, grafiek);
         tekenKanslijn(context, grafiek);
         tekenCurve(grafiek.curve, k);
         tekenAssen(context, grafiek, letter);
         tekenLegende(context, grafiek, letter, titelLetter);
-
-        // The mapping from groups and percentages to the canvas, for whoever checks its pixels.
-        const vlakTekst = grafiek.area.join(' ');
-        if (canvas.dataset.vlak !== vlakTekst)
-            canvas.dataset.vlak = vlakTekst;
-        if (canvas.dataset.over !== String(grafiek.xEnd))
-            canvas.dataset.over = String(grafiek.xEnd);
+        toonVlak(canvas, grafiek, eenheid);
     }
 
     function tekenCurve({shape, lineWidth, numbers}, k) {
