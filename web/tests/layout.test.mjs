@@ -387,6 +387,35 @@ const pdftotext = (() => {
     }
 })();
 
+// The share code on paper, read from the printed PDF, with the course panel closed: none before
+// the first draw, the run's own after it.
+test('printed with the course panel closed, a handout has the share code once there is one', {
+    skip: !pdftotext && 'pdftotext (Debian package poppler-utils) reads the printed PDF',
+}, async () => {
+    const page = await openWatched(suite.browser);
+    const folder = mkdtempSync(join(tmpdir(), 'handout-'));
+    const printed = async () => {
+        writeFileSync(join(folder, 'page.pdf'), await page.pdf({format: 'A4'}));
+        return execFileSync('pdftotext', [join(folder, 'page.pdf'), '-'], {encoding: 'utf8'}).replace(/\s+/g, ' ');
+    };
+    try {
+        const caption = await page.locator('label[for=Deelcode]').textContent();
+        assert.ok(!(await printed()).includes(caption), 'a code printed before the first draw');
+        for (let i = 0; i < 3; ++i)
+            await page.locator('#BuAantGr').click();
+        const text = await printed();
+        await page.keyboard.press('Control+g');
+        const code = await page.locator('#Deelcode').inputValue();
+        assert.ok(code.length > 0);
+        assert.ok(text.includes(`${caption} ${code}`), text);
+        assert.equal(await page.locator('#AfdrukCode').isVisible(), false, 'the printed code shows on screen');
+    } finally {
+        rmSync(folder, {recursive: true});
+    }
+    assert.deepEqual(page.errors, []);
+    await page.context().close();
+});
+
 // A handout: what a printed page says, read from Chromium's or Firefox's PDF as text; printed
 // from a light or a dark screen, the plot on white paper.
 for (const colorScheme of ['light', 'dark']) {

@@ -52,6 +52,13 @@ export function TForm3(engine, form1, scheidingsteken, toonAlles) {
     element('Form3Sluiten').addEventListener('click', sluit);
     closeOnEscape(venster, sluit);
 
+    // A printed page carries the run's code, whether this window is open or not.
+    window.addEventListener('beforeprint', () => {
+        const code = verloop.Deelcode();
+        element('AfdrukCodeWaarde').textContent = code;
+        element('AfdrukCode').hidden = code === '';
+    });
+
     function toon() {
         if (!venster.open)
             return;
