@@ -299,7 +299,7 @@ describe('the plot and the keyboard', () => {
         await page.context().close();
     });
 
-    test('it reflows on a phone 320 pixels wide, the plot described by the controller\'s sentence', async () => {
+    test('it reflows on a phone 320 pixels wide, every choice whole, the plot described by the controller\'s sentence', async () => {
         const page = await suite.open({viewport: {width: 320, height: 640}});
         await page.keyboard.press('Control+e');
         await page.locator('#Form5[open]').waitFor();
@@ -318,6 +318,20 @@ describe('the plot and the keyboard', () => {
         });
         assert.ok(widths.window <= widths.viewport && widths.widest <= widths.area && widths.across <= 0,
                   JSON.stringify(widths));
+        // Each choice has room for its longest option beside its arrow, or the whole width of the
+        // window's settings to show as much of it as a phone can.
+        const cut = await page.evaluate(() => {
+            const context = document.createElement('canvas').getContext('2d');
+            const across = document.querySelector('#Form5 .instellingen').clientWidth;
+            return Array.from(document.querySelectorAll('#Form5 select'), (select) => {
+                const style = getComputedStyle(select);
+                context.font = `${style.fontSize} ${style.fontFamily}`;
+                const widest = Math.max(...Array.from(select.options, (option) => context.measureText(option.text).width));
+                return {id: select.id, widest: Math.ceil(widest), room: select.clientWidth - 28,
+                        fullWidth: select.offsetWidth >= across - 1};
+            }).filter(({widest, room, fullWidth}) => widest > room && !fullWidth);
+        });
+        assert.deepEqual(cut, []);
         assert.equal(await page.locator('#Onderzoeksgrafiek').getAttribute('aria-describedby'),
                      'OnderzoeksgrafiekBeschrijving');
         assert.equal(await page.locator('#OnderzoeksgrafiekBeschrijving').textContent(),
