@@ -330,6 +330,30 @@ function inkIn(plot, paper, left, top, right, bottom) {
 }
 
 describe('the plot in a dark scheme and in forced colours', () => {
+    // A laptop that turns dark at sunset: the open plot follows, without a draw to repaint it.
+    test('the open plot follows the scheme as it changes, and back', {
+        skip: browserName !== 'chromium' && 'the Firefox driver changes no colour scheme on an open page',
+    }, async () => {
+        const page = await open();
+        await page.keyboard.press('Control+g');
+        await page.locator('#Trek10').click();
+        // The paper's colour once the plot has been drawn anew (the scheme's change reaches the
+        // page a moment after it is made).
+        const paperBecomes = (dark) => page.waitForFunction((dark) => {
+            const [red] = document.getElementById('Grafiek').getContext('2d').getImageData(0, 0, 1, 1).data;
+            return dark ? red < 60 : red === 255;
+        }, dark);
+        assert.deepEqual(Array.from((await readPlot(page, 'Grafiek')).pixels.subarray(0, 3)), [255, 255, 255]);
+        await page.emulateMedia({colorScheme: 'dark'});
+        await paperBecomes(true);
+        const paper = Array.from((await readPlot(page, 'Grafiek')).pixels.subarray(0, 3));
+        assert.ok(contrast(paper, [0, 0, 0]) < 2, `paper ${paper} in a dark scheme`);
+        await page.emulateMedia({colorScheme: 'light'});
+        await paperBecomes(false);
+        assert.deepEqual(page.errors, []);
+        await page.context().close();
+    });
+
     const schemes = [
         {name: 'a dark scheme', device: {colorScheme: 'dark'}},
         {name: 'forced colours on a dark scheme', device: {colorScheme: 'dark', forcedColors: 'active'},
