@@ -120,6 +120,8 @@ describe('codes across the editions', () => {
                          ['geteld', 'geteld', 'geteld', 'dubbel']);
 
         await paste(page, chat);
+        // The main window's last sentence is not said again when this window closes.
+        assert.equal(await page.locator('#Aankondiging').textContent(), '');
         assert.deepEqual(await readTable(page, 'Klastabel'), desktop.klasTabel);
         assert.deepEqual(await readTable(page, 'Totaaltabel'), desktop.totaalTabel);
         // Two runs of 23 summed: 3000 groups.
@@ -292,6 +294,8 @@ describe('editing the list', () => {
         // The safe answer has the focus: Enter keeps the list.
         await page.keyboard.press('Enter');
         assert.equal(await table.locator('tbody tr').count(), 4);
+        // What was said before the question is not said again as the window comes back.
+        assert.equal(await page.locator('#KlasAankondiging').textContent(), '');
         await page.locator('#AllesWissen').click();
         // The answer is read when the question has closed, after the click.
         await page.getByRole('button', {name: 'Wissen', exact: true}).click();

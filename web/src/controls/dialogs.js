@@ -1,6 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page's modal boxes: a message a user closes with OK, and a question with two answers; and
-// the Escape of a window that is not modal.
+// The page's modal boxes: a message a user closes with OK, and a question with two answers; a
+// modal window's opening; and the Escape of a window that is not modal.
+
+// Shows a window or a question modally. What the live regions behind it said has been said: they
+// are emptied first, as a screen reader would read them again when the page behind comes back.
+export function showModalWindow(dialog) {
+    for (const region of document.querySelectorAll('[role=status]')) {
+        if (!dialog.contains(region) && region.textContent !== '')
+            region.textContent = '';
+    }
+    dialog.showModal();
+}
 
 // A message in a modal box (an alertdialog with its text element); shown as given, never read as
 // markup. A second message while it is open takes the first one's place. onClose: after OK or
@@ -38,7 +48,7 @@ export function QuestionBox(dialog, text, yes, no) {
         no.hidden = noText === undefined;
         dialog.returnValue = '';
         const back = document.activeElement;
-        dialog.showModal();
+        showModalWindow(dialog);
         // The safe answer first: Enter on a question keeps what it asks about.
         (noText === undefined ? yes : no).focus();
         return new Promise((resolve) => {

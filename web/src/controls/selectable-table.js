@@ -68,8 +68,9 @@ export function SelectableTable(tabel, {kiesbaar = false, bijVerwijderen = null,
             if (rij >= rijAantal())
                 gekozen.delete(rij);
         }
-        zetHuidig(Math.min(huidig, rijAantal() - 1), false);
+        huidig = Math.min(huidig, rijAantal() - 1);
         toonKeuze();
+        zetHuidig(huidig, false);
     }
 
     function toonKeuze() {
@@ -114,8 +115,11 @@ export function SelectableTable(tabel, {kiesbaar = false, bijVerwijderen = null,
             gekozen.add(rij);
             anker = rij;
         }
-        zetHuidig(rij);
+        // The row is selected before it becomes the active one: a screen reader reads its state
+        // as the active row changes.
+        huidig = rij;
         toonKeuze();
+        zetHuidig(rij);
     }
 
     const gekozenRijen = () => [...gekozen].sort((a, b) => a - b);

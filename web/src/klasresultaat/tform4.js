@@ -5,7 +5,7 @@
 // which keeps the list in the page's store (klasresultaat-store.js) and replays the runs in time
 // slices that this window gives it, between which the page keeps responding.
 import {copyText} from '../controls/clipboard.js';
-import {QuestionBox} from '../controls/dialogs.js';
+import {QuestionBox, showModalWindow} from '../controls/dialogs.js';
 import {say} from '../controls/live-region.js';
 import {SelectableTable} from '../controls/selectable-table.js';
 import {voerUit} from '../reactie.js';
@@ -85,10 +85,24 @@ export function TForm4(engine, decimaalteken, scheidingsteken, zegElders,
         const opties = aantallen.join(' ');
         if (keuze.dataset.opties !== opties) {
             keuze.dataset.opties = opties;
-            keuze.replaceChildren(...aantallen.map((n) => new Option(n, n)));
+            // The sizes changed where they changed, the chosen one kept: a choice whose options
+            // are all replaced reports a new choice, which a screen reader reads out wherever the
+            // focus is.
+            const blijven = new Set(aantallen);
+            for (const optie of [...keuze.options]) {
+                if (!blijven.has(optie.value))
+                    optie.remove();
+            }
+            aantallen.forEach((n, i) => {
+                const optie = keuze.options[i];
+                if (optie?.value !== n)
+                    keuze.add(new Option(n, n), optie ?? null);
+            });
         }
         const aantal = klas.TrechterAantal();
-        keuze.value = aantal > 0 ? String(aantal) : '';
+        const waarde = aantal > 0 ? String(aantal) : '';
+        if (keuze.value !== waarde)
+            keuze.value = waarde;
         keuze.disabled = aantallen.length === 0;
         trechter.toon();
     }
@@ -188,7 +202,7 @@ export function TForm4(engine, decimaalteken, scheidingsteken, zegElders,
             const nieuw = !venster.open;
             if (nieuw) {
                 terugNaar = vanaf && vanaf !== document.body ? vanaf : null;
-                venster.showModal();
+                showModalWindow(venster);
             }
             codes.focus();
             const reactie = klas.Geopend();

@@ -5,6 +5,7 @@
 // plot, and the class's own birthdays. It only adapts: its handlers go to its controller
 // (Onderzoekvenster), which holds every text, enabled state and value; this window shows them and
 // gives a long batch time slices, between which the page keeps responding.
+import {showModalWindow} from '../controls/dialogs.js';
 import {SelectableTable} from '../controls/selectable-table.js';
 import {say} from '../controls/live-region.js';
 import {voerUit} from '../reactie.js';
@@ -203,7 +204,7 @@ export function TForm5(engine, decimaalteken, scheidingsteken) {
         VerderOnderzoekenClick(vanaf = document.activeElement) {
             if (!venster.open) {
                 terugNaar = vanaf && vanaf !== document.body ? vanaf : null;
-                venster.showModal();
+                showModalWindow(venster);
                 toon();
             }
             element('Vraag').focus();
