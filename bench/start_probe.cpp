@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QMenuBar>
 #include <QTimer>
 
 #include <cstdio>
@@ -53,9 +54,11 @@ private:
 int main(int argc, char* argv[])
 {
     // --bare: an empty window; --bare-label: the same with one line of text, the least any
-    // window that shows text pays for fonts.
+    // window that shows text pays for fonts; --bare-menu: the same with a menu bar of two
+    // commands, as the program's window has.
     const bool bare = argc > 1 && std::strncmp(argv[1], "--bare", 6) == 0;
     const bool withLabel = bare && std::strcmp(argv[1], "--bare-label") == 0;
+    const bool withMenu = bare && std::strcmp(argv[1], "--bare-menu") == 0;
     QApplication app(argc, argv);
     FirstPaint firstPaint;
     if (bare) {
@@ -63,6 +66,10 @@ int main(int argc, char* argv[])
         window.resize(727, 578);
         if (withLabel)
             (new QLabel(QStringLiteral("Aantal personen"), &window))->move(8, 8);
+        if (withMenu) {
+            window.menuBar()->addAction(QStringLiteral("INFO"));
+            window.menuBar()->addAction(QStringLiteral("Nieuw Aantal Personen"));
+        }
         window.installEventFilter(&firstPaint);
         window.show();
         return QApplication::exec();

@@ -68,6 +68,7 @@ private slots:
     void focusIsVisible();
     void everyControlHasAnAccessibleName();
     void qtTextsAreDutch();
+    void windowsCarryTheProgramsIcon();
     void infoRestoresAndActivatesItsWindow();
     void closingMainWindowEndsProgram();
 
@@ -771,6 +772,15 @@ void MainWindowTest::qtTextsAreDutch()
         texts << action->text().remove(u'&').section(u'\t', 0, 0);
     QVERIFY2(texts.contains(QStringLiteral("Ongedaan maken")), qPrintable(texts.join(", ")));
     QVERIFY2(texts.contains(QStringLiteral("Plakken")), qPrintable(texts.join(", ")));
+}
+
+void MainWindowTest::windowsCarryTheProgramsIcon()
+{
+    // In every size the desktop asks for.
+    QVERIFY(!form->windowIcon().isNull());
+    const QList<QSize> sizes = form->windowIcon().availableSizes();
+    for (int size : {16, 24, 32, 48, 64})
+        QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
 }
 
 void MainWindowTest::infoRestoresAndActivatesItsWindow()
