@@ -13,18 +13,14 @@
 # Needs (Debian): orca, at-spi2-core, dbus, xvfb, openbox, xdotool, xclip; locales with nl_NL.UTF-8 for
 # Orca's Dutch.
 set -euo pipefail
+# shellcheck source=own_display.sh
+. "$(dirname "$0")/own_display.sh"
 
 if [ -z "${VP_ORCA_SESSION:-}" ]; then
     scratch=$(mktemp -d)
     trap 'kill "$xvfb" 2>/dev/null || true; [ -n "${VP_ORCA_KEEP:-}" ] || rm -rf "$scratch"' EXIT
-    Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
-    xvfb=$!
-    for _ in $(seq 1 300); do
-        [ -s "$scratch/display" ] && break
-        sleep 0.1
-    done
-    [ -s "$scratch/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-    export DISPLAY=":$(cat "$scratch/display")"
+    # Xvfb picks a free display and writes its number.
+    start_own_display "$scratch" 1600x1000x24
     mkdir -p "$scratch/run" && chmod 700 "$scratch/run"
     HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/.config" \
         XDG_DATA_HOME="$scratch/home/.local/share" XDG_RUNTIME_DIR="$scratch/run" \

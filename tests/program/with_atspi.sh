@@ -5,19 +5,14 @@
 # accessibility on. Usage: with_atspi.sh PROGRAM CHECK [ARGS...]; CHECK gets the program's
 # process id as its last argument, and its status is the script's.
 set -euo pipefail
+# shellcheck source=own_display.sh
+. "$(dirname "$0")/own_display.sh"
 
 if [ -z "${VP_ATSPI_SESSION:-}" ]; then
     scratch=$(mktemp -d)
     trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$scratch"' EXIT
     # Xvfb picks a free display and writes its number.
-    Xvfb -displayfd 3 -screen 0 1400x900x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
-    xvfb=$!
-    for _ in $(seq 1 300); do
-        [ -s "$scratch/display" ] && break
-        sleep 0.1
-    done
-    [ -s "$scratch/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-    export DISPLAY=":$(cat "$scratch/display")"
+    start_own_display "$scratch" 1400x900x24
     VP_ATSPI_SESSION=1 dbus-run-session -- "$0" "$@"
     exit $?
 fi
