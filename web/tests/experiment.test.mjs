@@ -129,6 +129,27 @@ describe('draws against the engine', () => {
         });
     }
 
+    // A screen reader reads a description that changes under the focus as well as the live
+    // region's sentence: each draw was said twice, or the second cut the first short.
+    test('with the focus on the draw button each draw is said once; its description is current when the focus comes back', async () => {
+        const engine = expected(',', '25', 2);
+        const page = await open();
+        const button = page.locator('#BuAantGr');
+        await button.focus();
+        assert.equal(await button.getAttribute('aria-describedby'), 'BuAantGrSamenvatting');
+        await page.keyboard.press('Space');
+        await page.keyboard.press('Space');
+        assert.equal(await page.getByRole('status').textContent(), engine.trekkingen[1].aankondiging);
+        assert.equal(await button.getAttribute('aria-describedby'), null);
+        await page.keyboard.press('Tab');
+        await page.keyboard.press('Shift+Tab');
+        assert.equal(await focused(page), 'BuAantGr');
+        assert.equal(await button.getAttribute('aria-describedby'), 'BuAantGrSamenvatting');
+        assert.equal(await page.locator('#BuAantGrSamenvatting').textContent(), engine.trekkingen[1].toestand.samenvatting);
+        assert.deepEqual(page.errors, []);
+        await page.context().close();
+    });
+
     test('results are navy and bold from the first draw on, even after reset', async () => {
         const page = await open();
         const look = () => page.locator('#Labkans').evaluate((e) => {

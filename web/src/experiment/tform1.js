@@ -65,9 +65,19 @@ export function TForm1(engine, decimaalteken, toonAlles) {
     }
 
     function BuAantGrClick() {
+        stilleBeschrijving();
         voer(hoofd.BuAantGrClick());
         toonAlles();
     }
+
+    // The draw button's description says where the run stands as the button takes the focus.
+    // While it keeps the focus each draw is said once, by the live region: a description that
+    // changes under the focus is read out as well, so it steps aside until the focus leaves.
+    function stilleBeschrijving() {
+        if (document.activeElement === buAantGr)
+            buAantGr.removeAttribute('aria-describedby');
+    }
+    buAantGr.addEventListener('blur', () => buAantGr.setAttribute('aria-describedby', samenvatting.id));
 
     function NieuweGroep1Click() {
         voer(hoofd.NieuweGroep1Click());
