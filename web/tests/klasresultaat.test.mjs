@@ -157,20 +157,23 @@ describe('codes across the editions', () => {
 });
 
 // Shown to a class on a projector of 1024 x 768, or looked at on a phone, the funnel's numbers keep
-// the page's reading size (14 px type, whose digits stand 10 px tall), each under its own tick.
+// the page's reading size (14 px type, whose digits stand 10 px tall), each under its own tick,
+// and the plot keeps its height.
 describe('the funnel on a projector and on a phone', () => {
     const screens = [
         {name: 'a projector of 1024 x 768', viewport: {width: 1024, height: 768}, device: {}},
         {name: 'a phone of 360 x 740', viewport: {width: 360, height: 740}, device: {deviceScaleFactor: 2, hasTouch: true}},
     ];
     for (const {name, viewport, device} of screens) {
-        test(`on ${name} the funnel's numbers are at reading size, each at its tick`, async () => {
+        test(`on ${name} the funnel's numbers are at reading size, each at its tick, the plot high enough`, async () => {
             const codes = native('runs', '31415926', '23', '1000', '23', '400', '23', '3000');
             const page = await open({viewport, device});
             await paste(page, codes.join('\n'));
-            await page.locator('#Trechter').scrollIntoViewIfNeeded();
-            const {ticks, labels, numberHeight} = axisInk(await readPlot(page, 'Trechter'));
+            const funnel = await readPlot(page, 'Trechter');
+            const {ticks, labels, numberHeight} = axisInk(funnel);
             assert.ok(numberHeight >= 9.5, `numbers ${numberHeight} px tall`);
+            // The larger text leaves the plot itself room to show the runs apart.
+            assert.ok(funnel.area.height >= 150, `a plot ${funnel.area.height} px high`);
             assert.ok(ticks.length >= 3, `${ticks.length} ticks`);
             assert.equal(labels.length, ticks.length, `numbers at ${labels} for ticks at ${ticks}`);
             assert.deepEqual(page.errors, []);

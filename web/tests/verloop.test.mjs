@@ -234,7 +234,6 @@ describe('the plot\'s pixels', () => {
             await page.locator('#EdAantal').fill('23');
             await page.keyboard.press('Control+g');
             await page.locator('#Trek100').click();
-            await page.locator('#Grafiek').scrollIntoViewIfNeeded();
             const plot = await readPlot(page, 'Grafiek');
             const {ticks, labels, numberHeight} = axisInk(plot);
             assert.ok(numberHeight >= 9.5, `numbers ${numberHeight} px tall`);
