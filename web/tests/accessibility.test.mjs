@@ -85,7 +85,9 @@ describe('accessibility tree', () => {
         const fixed = engine.vasteTeksten;
 
         // The live region and the draw button as Chromium gives them to a screen reader: the
-        // engine's sentences, the same as the desktop program's.
+        // engine's sentences, the same as the desktop program's. While the button keeps the focus
+        // the draw is said by the live region alone; its description is back once the focus
+        // leaves.
         const cdp = await page.context().newCDPSession(page);
         await page.locator('#BuAantGr').click();
         const {nodes} = await cdp.send('Accessibility.getFullAXTree');
@@ -96,9 +98,9 @@ describe('accessibility tree', () => {
         assert.equal(properties.atomic, true);
         const [{aankondiging, toestand}] = engine.trekkingen;
         assert.equal(await page.getByRole('status').innerText(), aankondiging);
-        const button = nodes.find((node) => node.role?.value === 'button' &&
-                                            node.name?.value === toestand.knop);
-        assert.equal(button.description?.value, toestand.samenvatting);
+        const drawButton = (tree) => tree.find((node) => node.role?.value === 'button' &&
+                                                         node.name?.value === toestand.knop);
+        assert.ok(!drawButton(nodes).description?.value, drawButton(nodes).description?.value);
 
         // The probability table's current cell, as the arrow keys move it: the focused grid's
         // active descendant is that cell, read with its text under its column header.
@@ -106,6 +108,7 @@ describe('accessibility tree', () => {
         for (const key of ['ArrowDown', 'ArrowDown', 'ArrowRight'])
             await page.keyboard.press(key);
         const {nodes: grid} = await cdp.send('Accessibility.getFullAXTree');
+        assert.equal(drawButton(grid).description?.value, toestand.samenvatting);
         const focused = grid.find((node) => node.properties?.some((p) => p.name === 'focused' && p.value.value) &&
                                             node.role?.value === 'grid');
         const active = focused.properties.find((p) => p.name === 'activedescendant').value.relatedNodes[0];
