@@ -193,8 +193,15 @@ class Locator {
     }
 
     // As Playwright fills a field: the whole text in one input event, as a paste gives it.
+    // As Playwright's fill: waits until the element takes text (not read-only, not disabled).
     async fill(text) {
-        await this.evaluate((element, value) => {
+        await this.evaluate(async (element, value) => {
+            const until = Date.now() + 10000;
+            while (element.readOnly || element.disabled) {
+                if (Date.now() > until)
+                    throw new Error(`${element.id} does not take text`);
+                await new Promise((resolve) => setTimeout(resolve, 50));
+            }
             element.focus();
             element.select();
             if (value === '')

@@ -470,6 +470,22 @@ describe('the kept list', () => {
 });
 
 describe('keyboard and screen reader', () => {
+    // The field is emptied read-only for a moment, so that a screen reader does not take the
+    // emptying for a cut: the next key still goes into it, and the next paste.
+    test('after Ctrl+Enter the emptied field takes the next key at once, and the next chat', async () => {
+        const codes = native('runs', '7', '23', '100', '23', '200');
+        const page = await open();
+        await paste(page, codes[0]);
+        assert.equal(await page.locator('#Codes').inputValue(), '');
+        assert.equal(await focused(page), 'Codes');
+        await page.keyboard.type('x');
+        assert.equal(await page.locator('#Codes').inputValue(), 'x');
+        await paste(page, codes[1]);
+        assert.equal((await readTable(page, 'Klastabel')).length, 3);
+        assert.deepEqual(page.errors, []);
+        await page.context().close();
+    });
+
     test('Ctrl+K and the bar item open it; Escape brings the focus back', async () => {
         const page = await open();
         await page.locator('#BuAantGr').focus();

@@ -132,12 +132,28 @@ export function TForm4(engine, decimaalteken, scheidingsteken, zegElders,
         setTimeout(plak, 0);
     }
 
+    // Orca takes a field emptied after a Ctrl key, of a text that is on the clipboard (the chat
+    // just pasted), for a cut and says "Selectie is naar het klembord geknipt" before the
+    // summary; it asks whether the field is editable as it reads the change. So the field is
+    // emptied read-only, and is editable again at the user's next key or press in it, or after a
+    // moment, long after a screen reader has read the change.
+    let bewerkbaarNa = null;
+    function maakBewerkbaar() {
+        clearTimeout(bewerkbaarNa);
+        codes.readOnly = false;
+    }
+    codes.addEventListener('keydown', maakBewerkbaar);
+    codes.addEventListener('pointerdown', maakBewerkbaar);
+    function leegCodes() {
+        codes.readOnly = true;
+        codes.value = '';
+        clearTimeout(bewerkbaarNa);
+        bewerkbaarNa = setTimeout(maakBewerkbaar, 1000);
+    }
+
     function ToevoegenClick() {
         const reactie = klas.ToevoegenClick(codes.value);
-        // Emptied with nothing selected: a screen reader takes a selection that disappears
-        // under a held Ctrl for a cut, and says so before the summary.
-        codes.setSelectionRange(0, 0);
-        codes.value = '';
+        leegCodes();
         toon();
         voer(reactie);
         narekenen();
