@@ -41,6 +41,8 @@ export function SelectableTable(tabel, {kiesbaar = false, bijVerwijderen = null,
             if (!tr) {
                 tr = document.createElement('tr');
                 tr.id = `${tabel.id}-rij-${r - 1}`;
+                // Named as a row: Firefox takes aria-selected only from an element with a role.
+                tr.setAttribute('role', 'row');
                 for (const tekst of nieuw[r]) {
                     const td = document.createElement('td');
                     td.textContent = tekst;
