@@ -44,20 +44,13 @@ async function makeCodes(page, runs) {
 }
 
 // Opens the teacher's window and adds the text as a teacher pastes it; waits until every row is
-// checked and the field emptied.
+// checked.
 async function paste(page, text) {
     if (!(await page.locator('#Form4').evaluate((d) => d.open)))
         await page.keyboard.press('Control+k');
     await page.locator('#Codes').fill(text);
     await page.keyboard.press('Control+Enter');
     await checked(page);
-    await emptied(page);
-}
-
-// The field is emptied a moment after the codes are taken, so that a screen reader does not take
-// the emptying for a cut.
-function emptied(page) {
-    return page.waitForFunction(() => document.getElementById('Codes').value === '');
 }
 
 // The window's tables are busy while codes are being replayed.
@@ -477,19 +470,15 @@ describe('the kept list', () => {
 });
 
 describe('keyboard and screen reader', () => {
-    // The field is read-only for a moment after the codes are taken, so that a screen reader does
-    // not take its emptying for a cut: the next key still goes into it, at once or once emptied,
-    // and the next paste.
-    test('after Ctrl+Enter the field takes the next key at once, and the next chat', async () => {
+    // The field is emptied read-only for a moment, so that a screen reader does not take the
+    // emptying for a cut: the next key still goes into it, and the next paste.
+    test('after Ctrl+Enter the emptied field takes the next key at once, and the next chat', async () => {
         const codes = native('runs', '7', '23', '100', '23', '200');
         const page = await open();
-        await page.keyboard.press('Control+k');
-        await page.locator('#Codes').fill(codes[0]);
-        await page.keyboard.press('Control+Enter');
-        await page.keyboard.type('x');
-        assert.equal(await page.locator('#Codes').inputValue(), 'x');
-        await checked(page);
+        await paste(page, codes[0]);
+        assert.equal(await page.locator('#Codes').inputValue(), '');
         assert.equal(await focused(page), 'Codes');
+        await page.keyboard.type('x');
         assert.equal(await page.locator('#Codes').inputValue(), 'x');
         await paste(page, codes[1]);
         assert.equal((await readTable(page, 'Klastabel')).length, 3);
@@ -550,7 +539,7 @@ describe('keyboard and screen reader', () => {
             await page.locator(`#${id}`).focus();
             await page.keyboard.press('Control+Enter');
             await checked(page);
-            await emptied(page);
+            assert.equal(await page.locator('#Codes').inputValue(), '', id);
         }
         assert.deepEqual((await readTable(page, 'Klastabel')).slice(1).map((row) => [row[0], row[5]]),
                          [[codes[0], 'geteld'], [codes[1], 'geteld'], [codes[0], 'dubbel']]);

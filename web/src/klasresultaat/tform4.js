@@ -134,22 +134,11 @@ export function TForm4(engine, decimaalteken, scheidingsteken, zegElders,
 
     // Orca takes a field emptied after a Ctrl key, of a text that is on the clipboard (the chat
     // just pasted), for a cut and says "Selectie is naar het klembord geknipt" before the
-    // summary, unless the field is no longer editable as it reads the change. So the field is made
-    // read-only first and emptied two frames later, once the browser has passed that on (Firefox
-    // passes on a state a frame after it changes; Chromium reports no emptying of a read-only
-    // field at all); it is editable again at the user's next key or press in it, emptied at once
-    // if it still waits, or after a second.
-    let leegNa = null;
+    // summary; it asks whether the field is editable as it reads the change. So the field is
+    // emptied read-only, and is editable again at the user's next key or press in it, or after a
+    // moment, long after a screen reader has read the change.
     let bewerkbaarNa = null;
-    function leegNu() {
-        if (leegNa === null)
-            return;
-        cancelAnimationFrame(leegNa);
-        leegNa = null;
-        codes.value = '';
-    }
     function maakBewerkbaar() {
-        leegNu();
         clearTimeout(bewerkbaarNa);
         codes.readOnly = false;
     }
@@ -157,12 +146,7 @@ export function TForm4(engine, decimaalteken, scheidingsteken, zegElders,
     codes.addEventListener('pointerdown', maakBewerkbaar);
     function leegCodes() {
         codes.readOnly = true;
-        leegNa = requestAnimationFrame(() => {
-            leegNa = requestAnimationFrame(() => {
-                leegNa = null;
-                codes.value = '';
-            });
-        });
+        codes.value = '';
         clearTimeout(bewerkbaarNa);
         bewerkbaarNa = setTimeout(maakBewerkbaar, 1000);
     }
