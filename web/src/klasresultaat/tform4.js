@@ -132,11 +132,11 @@ export function TForm4(engine, decimaalteken, scheidingsteken, zegElders,
         setTimeout(plak, 0);
     }
 
-    // Orca takes a field emptied after a Ctrl key, of a text that is on the clipboard (the chat
-    // just pasted), for a cut and says "Selectie is naar het klembord geknipt" before the
-    // summary; it asks whether the field is editable as it reads the change. So the field is
-    // emptied read-only, and is editable again at the user's next key or press in it, or after a
-    // moment, long after a screen reader has read the change.
+    // Orca takes an editable field emptied after a Ctrl key, of a text that is on the clipboard
+    // (the chat just pasted), for a cut and says "Selectie is naar het klembord geknipt" before
+    // the summary. Chromium reports no emptying of a read-only field, so the field is emptied
+    // read-only (Firefox reports it all the same), and is editable again at the user's next key
+    // or press in it, or after a moment.
     let bewerkbaarNa = null;
     function maakBewerkbaar() {
         clearTimeout(bewerkbaarNa);
