@@ -8,8 +8,8 @@
 // is given, at the screen's pixels, at most once a frame and only while it is shown. The
 // controller's description of where the run stands is its accessible description.
 import {copyPicture} from '../controls/clipboard.js';
-import {beginTekening, kleuren, tekenAssen, tekenBand, tekenKanslijn, tekenLegende, tekenPlanning,
-        tekenRaster, toonVlak} from '../plots/canvas-plot.js';
+import {beginTekening, kleuren, tekenAssen, tekenBalken, tekenBand, tekenCurve, tekenKanslijn,
+        tekenLegende, tekenPlanning, tekenRaster, toonVlak} from '../plots/canvas-plot.js';
 
 export function OnderzoekPlot(engine, onderzoek, canvas, beschrijving, scheidingsteken) {
     let context = null;
@@ -33,32 +33,18 @@ export function OnderzoekPlot(engine, onderzoek, canvas, beschrijving, scheiding
         const g = onderzoek.Grafiek(breedte, hoogte, k, maten, scheidingsteken);
         tekenRaster(context, g.grid);
         if (g.histogram) {
-            tekenBalken(g.bars, k);
+            tekenBalken(context, g.bars, k);
             tekenVerdeling(g.exact, g.lineWidth);
         } else {
             tekenBand(context, g);
             tekenKanslijn(context, g);
-            tekenCurve(g.curve, k);
+            tekenCurve(context, g.curve, k);
         }
         tekenAssen(context, g, letter);
         tekenLegende(context, g, letter, titelLetter);
 
         toonVlak(canvas, g, eenheid);
         canvas.dataset.soort = g.histogram ? 'histogram' : 'verloop';
-    }
-
-    // The bars on whole pixels of the screen, filled as one path.
-    function tekenBalken(balken, k) {
-        const pixel = (waarde) => Math.round(waarde * k) / k;
-        context.beginPath();
-        for (let i = 0; i < balken.length; i += 4) {
-            const x = pixel(balken[i]);
-            const boven = pixel(balken[i + 1]);
-            context.rect(x, boven, pixel(balken[i] + balken[i + 2]) - x,
-                         pixel(balken[i + 1] + balken[i + 3]) - boven);
-        }
-        context.fillStyle = kleuren.curve;
-        context.fill();
     }
 
     // The exact distribution: a line through its points and a mark at each.
@@ -82,26 +68,6 @@ export function OnderzoekPlot(engine, onderzoek, canvas, beschrijving, scheiding
             context.arc(x, y, radius, 0, 2 * Math.PI);
         }
         context.fill();
-    }
-
-    function tekenCurve({shape, lineWidth, numbers}, k) {
-        if (shape === 'dot') {
-            context.fillStyle = kleuren.curve;
-            context.beginPath();
-            context.arc(numbers[0], numbers[1], lineWidth / 2, 0, 2 * Math.PI);
-            context.fill();
-        } else if (shape === 'polyline') {
-            context.beginPath();
-            for (let i = 0; i < numbers.length; i += 2)
-                context.lineTo(numbers[i], numbers[i + 1]);
-            context.strokeStyle = kleuren.curve;
-            context.lineWidth = lineWidth;
-            context.lineCap = 'round';
-            context.lineJoin = 'round';
-            context.stroke();
-        } else if (shape === 'steps') {
-            tekenBalken(numbers, k);
-        }
     }
 
     return {

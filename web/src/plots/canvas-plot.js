@@ -217,6 +217,43 @@ export function tekenKanslijn(context, {chanceLine: kanslijn, lineWidth: lijn}) 
     lijnen(context, [kanslijn]);
 }
 
+// Rectangles [left, top, width, height] one after another, on whole pixels of the screen (k
+// pixels to the unit), filled in the curve's colour as one path: bars, or a curve per pixel column.
+export function tekenBalken(context, rechthoeken, k) {
+    const pixel = (waarde) => Math.round(waarde * k) / k;
+    context.beginPath();
+    for (let i = 0; i < rechthoeken.length; i += 4) {
+        const x = pixel(rechthoeken[i]);
+        const boven = pixel(rechthoeken[i + 1]);
+        context.rect(x, boven, pixel(rechthoeken[i] + rechthoeken[i + 2]) - x,
+                     pixel(rechthoeken[i + 1] + rechthoeken[i + 3]) - boven);
+    }
+    context.fillStyle = kleuren.curve;
+    context.fill();
+}
+
+// The run's curve in the shape the engine chose: a line through its points, one dot, or per
+// pixel column from its lowest to its highest point (steps).
+export function tekenCurve(context, {shape, lineWidth, numbers}, k) {
+    if (shape === 'steps') {
+        tekenBalken(context, numbers, k);
+    } else if (shape === 'dot') {
+        context.fillStyle = kleuren.curve;
+        context.beginPath();
+        context.arc(numbers[0], numbers[1], lineWidth / 2, 0, 2 * Math.PI);
+        context.fill();
+    } else if (shape === 'polyline') {
+        context.beginPath();
+        for (let i = 0; i < numbers.length; i += 2)
+            context.lineTo(numbers[i], numbers[i + 1]);
+        context.strokeStyle = kleuren.curve;
+        context.lineWidth = lineWidth;
+        context.lineCap = 'round';
+        context.lineJoin = 'round';
+        context.stroke();
+    }
+}
+
 export function tekst(context, {text, at}) {
     context.fillText(text, at[0], at[1]);
 }

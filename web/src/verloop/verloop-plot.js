@@ -5,7 +5,7 @@
 // plot font, picks the colours, snaps to the screen's pixels and strokes what it is given. It
 // paints at the screen's own pixels, at most once a frame and only while it is shown; the
 // controller's description of where the run stands is its accessible description, and its title.
-import {beginTekening, kleuren, tekenAssen, tekenBand, tekenKanslijn, tekenLegende, tekenPlanning,
+import {beginTekening, tekenAssen, tekenBand, tekenCurve, tekenKanslijn, tekenLegende, tekenPlanning,
         tekenRaster, toonVlak} from '../plots/canvas-plot.js';
 
 export function VerloopPlot(engine, verloop, canvas, beschrijving, scheidingsteken) {
@@ -24,40 +24,10 @@ export function VerloopPlot(engine, verloop, canvas, beschrijving, scheidingstek
         tekenRaster(context, grafiek.grid);
         tekenBand(context, grafiek);
         tekenKanslijn(context, grafiek);
-        tekenCurve(grafiek.curve, k);
+        tekenCurve(context, grafiek.curve, k);
         tekenAssen(context, grafiek, letter);
         tekenLegende(context, grafiek, letter, titelLetter);
         toonVlak(canvas, grafiek, eenheid);
-    }
-
-    function tekenCurve({shape, lineWidth, numbers}, k) {
-        if (shape === 'steps') {
-            // Rectangles on whole pixels of the screen, filled as one path.
-            const pixel = (waarde) => Math.round(waarde * k) / k;
-            context.beginPath();
-            for (let i = 0; i < numbers.length; i += 4) {
-                const x = pixel(numbers[i]);
-                const boven = pixel(numbers[i + 1]);
-                context.rect(x, boven, pixel(numbers[i] + numbers[i + 2]) - x,
-                             pixel(numbers[i + 1] + numbers[i + 3]) - boven);
-            }
-            context.fillStyle = kleuren.curve;
-            context.fill();
-        } else if (shape === 'dot') {
-            context.fillStyle = kleuren.curve;
-            context.beginPath();
-            context.arc(numbers[0], numbers[1], lineWidth / 2, 0, 2 * Math.PI);
-            context.fill();
-        } else if (shape === 'polyline') {
-            context.beginPath();
-            for (let i = 0; i < numbers.length; i += 2)
-                context.lineTo(numbers[i], numbers[i + 1]);
-            context.strokeStyle = kleuren.curve;
-            context.lineWidth = lineWidth;
-            context.lineCap = 'round';
-            context.lineJoin = 'round';
-            context.stroke();
-        }
     }
 
     return {
