@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Starts the program: the main window, with the information window hidden until "INFO" and the
-// companion windows made when first asked for.
+// Starts the program: the main window, with the information window and the companion windows made
+// when first asked for.
 #include "main/main_window.h"
 #include "program/application.h"
 #include "program/program.h"

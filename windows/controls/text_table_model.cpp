@@ -30,7 +30,19 @@ void TextTableModel::setTable(const TextTable& table)
         endResetModel();
         return;
     }
-    // The smallest range of items that holds every changed one; the header row is fixed.
+    // The header row, where it changed (a table made before its headers were written).
+    int firstHeader = table.columns();
+    int lastHeader = -1;
+    for (int column = 0; column < table.columns(); ++column) {
+        if (table.cell(column, 0) != table_.cell(column, 0)) {
+            firstHeader = std::min(firstHeader, column);
+            lastHeader = column;
+            table_.setCell(column, 0, table.cell(column, 0));
+        }
+    }
+    if (firstHeader <= lastHeader)
+        emit headerDataChanged(Qt::Horizontal, firstHeader, lastHeader);
+    // The smallest range of items that holds every changed one.
     int first = table.rows();
     int last = 0;
     for (int row = 1; row < table.rows(); ++row) {

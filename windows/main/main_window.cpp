@@ -167,6 +167,9 @@ void TForm1::buildControls()
 
     groepModel_ = new TextTableModel(
         {[](int, std::string_view cel) { return VoorleesTekst(cel); }, false}, this);
+    // The grids are made with their tables' rows and columns: a table that changed shape later
+    // would reset the grid's sections, which costs more than the whole table's text.
+    groepModel_->setTable(experiment().GroepTabel());
     auto* gr = new TextGrid(groepModel_, {40, 16}, colours::groupGridBackground(), area);
     gr->setObjectName(QStringLiteral("Gr"));
     gr->setGeometry(192, 0, 290, 530);
@@ -183,6 +186,7 @@ void TForm1::buildControls()
     connect(buAantGr_, &QPushButton::clicked, this, &TForm1::BuAantGrClick);
 
     kansModel_ = new TextTableModel({}, this);
+    kansModel_->setTable(experiment().KansTabel());
     auto* grKans = new TextGrid(kansModel_, {40, 15}, colours::chanceTableBackground(), area);
     grKans->setObjectName(QStringLiteral("GrKans"));
     grKans->setGeometry(495, 56, 208, 419);

@@ -13,10 +13,8 @@ Program::Program(Toevalsbron::Klok klok, StoreMaker store)
     : klok_(klok)
     , store_(store ? std::move(store) : [] { return std::make_unique<KlasresultaatStore>(); })
     , form1_(std::make_unique<TForm1>(std::move(klok)))
-    , form2_(std::make_unique<TForm2>())
 {
     connectRequests(form1_.get());
-    connectRequests(form2_.get());
 }
 
 // The companions read the main window's experiment, so they go first.
@@ -27,6 +25,15 @@ Program::~Program()
     form3_.reset();
     form2_.reset();
     form1_.reset();
+}
+
+TForm2& Program::form2()
+{
+    if (!form2_) {
+        form2_ = std::make_unique<TForm2>();
+        connectRequests(form2_.get());
+    }
+    return *form2_;
 }
 
 TForm3& Program::form3()
@@ -61,7 +68,7 @@ TForm5& Program::form5()
 
 bool Program::made(const QString& name) const
 {
-    return name == QLatin1String("Form1") || name == QLatin1String("Form2") ||
+    return name == QLatin1String("Form1") || (name == QLatin1String("Form2") && form2_) ||
            (name == QLatin1String("Form3") && form3_) ||
            (name == QLatin1String("Form4") && form4_) || (name == QLatin1String("Form5") && form5_);
 }
@@ -71,7 +78,7 @@ QWidget* Program::window(const QString& name)
     if (name == QLatin1String("Form1"))
         return form1_.get();
     if (name == QLatin1String("Form2"))
-        return form2_.get();
+        return &form2();
     if (name == QLatin1String("Form3"))
         return &form3();
     if (name == QLatin1String("Form4"))

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's windows, made and connected in this one place: the main window and the
-// information window at start, the companion windows (the course, the class's result, the
-// questions after the lesson) when they are first asked for, so that starting the program costs
-// only what its first window shows. The entry point, the window tests and the benchmarks all make
+// The program's windows, made and connected in this one place: the main window at start, the
+// others (the information, the course, the class's result, the questions after the lesson) when
+// they are first asked for, so that starting the program costs only what its first window shows. The entry point, the window tests and the benchmarks all make
 // the program through it.
 #pragma once
 
@@ -32,12 +31,12 @@ public:
     ~Program() override;
 
     TForm1& form1() { return *form1_; }
-    TForm2& form2() { return *form2_; }
-    // The companion windows, made when first asked for.
+    // The other windows, made when first asked for.
+    TForm2& form2();
     TForm3& form3();
     TForm4& form4();
     TForm5& form5();
-    // Whether a companion window was made yet.
+    // Whether a window was made yet.
     bool made(const QString& name) const;
 
     // Shows one of the program's windows by its name, in front and ready for the keyboard,
