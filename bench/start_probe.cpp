@@ -33,9 +33,10 @@ class FirstPaint : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && !reported_) {
+        if (event->type() == QEvent::Paint && !reported_ && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow()) {
             reported_ = true;
-            // Report after this paint has finished.
+            // Report after this paint has finished: the frame has then gone to the screen.
             QTimer::singleShot(0, [] {
                 std::printf("painted %ld\n", ResidentKilobytes());
                 std::fflush(stdout);
@@ -70,13 +71,15 @@ int main(int argc, char* argv[])
             window.menuBar()->addAction(QStringLiteral("INFO"));
             window.menuBar()->addAction(QStringLiteral("Nieuw Aantal Personen"));
         }
-        window.installEventFilter(&firstPaint);
+        app.installEventFilter(&firstPaint);
         window.show();
         return QApplication::exec();
     }
     application::prepare(app);
+    // Watching the whole application, installed last so that it sees the first paint first: what
+    // the program leaves until after its first frame is not start-up.
+    app.installEventFilter(&firstPaint);
     Program program;
-    program.form1().installEventFilter(&firstPaint);
     program.form1().show();
     return QApplication::exec();
 }

@@ -6,8 +6,11 @@ Starts bench/start_probe in turn as the program, as a bare window, as a bare win
 label (the floor for any window that shows text) and as a bare window with a menu bar of two
 commands (the reference the targets are set against), measures from process start to the first
 painted window, and prints the medians and the program's ratios to the bare windows. Run by hand
-from the build folder:
+from the build folder, without a display server and on an X server as a user's desktop has one:
     QT_QPA_PLATFORM=offscreen python3 ../bench/startup.py bench/start_probe
+    xvfb-run -a -s "-screen 0 1280x1024x24" python3 ../bench/startup.py bench/start_probe 60
+On an X server every window also pays for the connection and the round trips, so the ratios are
+smaller there; its figures scatter more, hence the more runs.
 Targets: time ratio to the window with a menu at most 1.15, memory ratio at most 1.25.
 """
 import statistics

@@ -776,8 +776,8 @@ void MainWindowTest::qtTextsAreDutch()
 
 void MainWindowTest::windowsCarryTheProgramsIcon()
 {
-    // In every size the desktop asks for.
-    QVERIFY(!form->windowIcon().isNull());
+    // In every size the desktop asks for, once the window has been painted.
+    QTRY_VERIFY(!form->windowIcon().isNull());
     const QList<QSize> sizes = form->windowIcon().availableSizes();
     for (int size : {16, 24, 32, 48, 64})
         QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));

@@ -7,15 +7,39 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QTimer>
 #include <QTranslator>
 
 namespace application {
+
+namespace {
+
+// The task bar shows the icon, the window's first frame does not: its five sizes are decoded and
+// handed to the window system once the first window has been painted, not before.
+class IconAfterFirstFrame : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            deleteLater();
+            QTimer::singleShot(0, QCoreApplication::instance(),
+                               [] { QApplication::setWindowIcon(icon()); });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
 
 void prepare(QApplication& app)
 {
     QApplication::setApplicationName(texts::fixedText("Titel"));
     QGuiApplication::setDesktopFileName(kId);
-    QApplication::setWindowIcon(icon());
+    app.installEventFilter(new IconAfterFirstFrame(&app));
     accessibility::installFactory();
 
     // The interface is Dutch whatever the machine's language, so Qt's own texts (context menus,

@@ -12,7 +12,8 @@ namespace application {
 // Names the desktop entry, the icon and the metainfo file.
 inline const QString kId = QStringLiteral("nl.verjaardagsprobleem.Verjaardagsprobleem");
 
-// Names, icon and Qt's Dutch translations. Call once, before the first window.
+// Names, icon and Qt's Dutch translations. Call once, before the first window; the icon is set
+// once the first window has been painted.
 void prepare(QApplication& app);
 
 // The icon of the program and all its windows.
