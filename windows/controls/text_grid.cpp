@@ -35,6 +35,15 @@ protected:
     }
 };
 
+// The column header stands at the fixed height the grid gives it. The toolkit's own size hint
+// would measure every section's text in bold first, setting up a bold face the grid never shows.
+class FixedHeightHeader : public QHeaderView {
+public:
+    using QHeaderView::QHeaderView;
+
+    QSize sizeHint() const override { return {length(), minimumHeight()}; }
+};
+
 } // namespace
 
 TextGrid::TextGrid(QAbstractItemModel* model, QSize cellSize, QColor background, QWidget* parent)
@@ -42,6 +51,9 @@ TextGrid::TextGrid(QAbstractItemModel* model, QSize cellSize, QColor background,
     , cellSize_(cellSize)
     , background_(background)
 {
+    setHorizontalHeader(new FixedHeightHeader(Qt::Horizontal, this));
+    // Hidden before the model comes, which would have it measure its sections for nothing.
+    verticalHeader()->hide();
     setModel(model);
     setItemDelegate(new CellDelegate(this));
     showColours();
@@ -56,7 +68,6 @@ TextGrid::TextGrid(QAbstractItemModel* model, QSize cellSize, QColor background,
     // Tab moves on to the next control, as everywhere else in the window.
     setTabKeyNavigation(false);
 
-    verticalHeader()->hide();
     QHeaderView* header = horizontalHeader();
     header->setSectionsClickable(false);
     header->setHighlightSections(false);
