@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's windows, made and connected in this one place: the main window at start, the
 // others (the information, the course, the class's result, the questions after the lesson) when
-// they are first asked for, so that starting the program costs only what its first window shows. The entry point, the window tests and the benchmarks all make
-// the program through it.
+// they are first asked for, so that starting the program costs only what its first window shows.
+// The entry point, the window tests and the benchmarks all make the program through it.
 #pragma once
 
 #include "birthday.h"
