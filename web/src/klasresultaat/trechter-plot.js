@@ -5,61 +5,35 @@
 // geometry, as plain numbers) for the size it shows; this view measures the font, picks the
 // colours and strokes what it is given. It paints at the screen's pixels, at most once a frame and
 // only while it is shown.
-import {beginTekening, kleuren, tekenAssen, tekenBand, tekenKanslijn, tekenLegende, tekenPlanning,
-        tekenRaster, toonVlak} from '../plots/canvas-plot.js';
-import {copyPicture} from '../controls/clipboard.js';
+import {kleuren, plotOpCanvas, tekenAssen, tekenBand, tekenKanslijn, tekenLegende, tekenRaster,
+        toonVlak} from '../plots/canvas-plot.js';
 
 export function TrechterPlot(engine, klas, canvas, beschrijving, scheidingsteken) {
-    let context = null;
-
-    const plan = tekenPlanning(canvas, teken);
-    // Ctrl+C copies the picture, for a slide or a worksheet.
-    canvas.addEventListener('keydown', (event) => {
-        if ((event.ctrlKey || event.metaKey) && !event.altKey && (event.key === 'c' || event.key === 'C')) {
-            event.preventDefault();
-            copyPicture(canvas);
-        }
-    });
-
-    function teken() {
-        if (!context)
-            context = canvas.getContext('2d', {alpha: false});
-        const begin = beginTekening(canvas, context, engine);
-        if (!begin)
-            return;
-        const {breedte, hoogte, k, letter, titelLetter, maten, eenheid} = begin;
-        const g = klas.Trechter(breedte, hoogte, k, maten, scheidingsteken);
-        tekenRaster(context, g.grid);
-        tekenBand(context, g);
-        tekenKanslijn(context, g);
-        tekenMarkeringen(g.runs, kleuren.run);
-        if (g.samen)
-            tekenMarkeringen(g.samen, kleuren.pooled);
-        tekenAssen(context, g, letter);
-        tekenLegende(context, g, letter, titelLetter);
-
-        toonVlak(canvas, g, eenheid);
-        canvas.dataset.log = g.logarithmic ? '1' : '0';
-    }
-
-    function tekenMarkeringen({radius, centres}, kleur) {
-        context.fillStyle = kleur;
-        context.beginPath();
-        for (const [x, y] of centres) {
-            context.moveTo(x + radius, y);
-            context.arc(x, y, radius, 0, 2 * Math.PI);
-        }
-        context.fill();
-    }
-
-    return {
-        element: canvas,
-        // Shows the funnel the controller holds, and its description.
-        toon() {
-            const tekst = klas.TrechterBeschrijving();
-            if (beschrijving.textContent !== tekst)
-                beschrijving.textContent = tekst;
-            plan();
+    return plotOpCanvas(canvas, engine, beschrijving, {
+        kopieerbaar: true,
+        beschrijf: () => klas.TrechterBeschrijving(),
+        inhoud(context, {breedte, hoogte, k, letter, titelLetter, maten, eenheid}) {
+            const g = klas.Trechter(breedte, hoogte, k, maten, scheidingsteken);
+            tekenRaster(context, g.grid);
+            tekenBand(context, g);
+            tekenKanslijn(context, g);
+            tekenMarkeringen(context, g.runs, kleuren.run);
+            if (g.samen)
+                tekenMarkeringen(context, g.samen, kleuren.pooled);
+            tekenAssen(context, g, letter);
+            tekenLegende(context, g, letter, titelLetter);
+            toonVlak(canvas, g, eenheid);
+            canvas.dataset.log = g.logarithmic ? '1' : '0';
         },
-    };
+    });
+}
+
+function tekenMarkeringen(context, {radius, centres}, kleur) {
+    context.fillStyle = kleur;
+    context.beginPath();
+    for (const [x, y] of centres) {
+        context.moveTo(x + radius, y);
+        context.arc(x, y, radius, 0, 2 * Math.PI);
+    }
+    context.fill();
 }

@@ -7,76 +7,51 @@
 // geometry, as plain numbers); this view measures the font, picks the colours and strokes what it
 // is given, at the screen's pixels, at most once a frame and only while it is shown. The
 // controller's description of where the run stands is its accessible description.
-import {copyPicture} from '../controls/clipboard.js';
-import {beginTekening, kleuren, tekenAssen, tekenBalken, tekenBand, tekenCurve, tekenKanslijn,
-        tekenLegende, tekenPlanning, tekenRaster, toonVlak} from '../plots/canvas-plot.js';
+import {kleuren, plotOpCanvas, tekenAssen, tekenBalken, tekenBand, tekenCurve, tekenKanslijn,
+        tekenLegende, tekenRaster, toonVlak} from '../plots/canvas-plot.js';
 
 export function OnderzoekPlot(engine, onderzoek, canvas, beschrijving, scheidingsteken) {
-    let context = null;
-
-    const plan = tekenPlanning(canvas, teken);
-    // Ctrl+C copies the picture, for a slide or a worksheet.
-    canvas.addEventListener('keydown', (event) => {
-        if ((event.ctrlKey || event.metaKey) && !event.altKey && (event.key === 'c' || event.key === 'C')) {
-            event.preventDefault();
-            copyPicture(canvas);
-        }
-    });
-
-    function teken() {
-        if (!context)
-            context = canvas.getContext('2d', {alpha: false});
-        const begin = beginTekening(canvas, context, engine);
-        if (!begin)
-            return;
-        const {breedte, hoogte, k, letter, titelLetter, maten, eenheid} = begin;
-        const g = onderzoek.Grafiek(breedte, hoogte, k, maten, scheidingsteken);
-        tekenRaster(context, g.grid);
-        if (g.histogram) {
-            tekenBalken(context, g.bars, k);
-            tekenVerdeling(g.exact, g.lineWidth);
-        } else {
-            tekenBand(context, g);
-            tekenKanslijn(context, g);
-            tekenCurve(context, g.curve, k);
-        }
-        tekenAssen(context, g, letter);
-        tekenLegende(context, g, letter, titelLetter);
-
-        toonVlak(canvas, g, eenheid);
-        canvas.dataset.soort = g.histogram ? 'histogram' : 'verloop';
-    }
-
-    // The exact distribution: a line through its points and a mark at each.
-    function tekenVerdeling({radius, centres}, lijn) {
-        if (centres.length === 0)
-            return;
-        context.strokeStyle = kleuren.chance;
-        context.fillStyle = kleuren.chance;
-        context.lineWidth = lijn;
-        context.lineCap = 'round';
-        context.lineJoin = 'round';
-        if (centres.length > 1) {
-            context.beginPath();
-            for (const [x, y] of centres)
-                context.lineTo(x, y);
-            context.stroke();
-        }
-        context.beginPath();
-        for (const [x, y] of centres) {
-            context.moveTo(x + radius, y);
-            context.arc(x, y, radius, 0, 2 * Math.PI);
-        }
-        context.fill();
-    }
-
-    return {
-        element: canvas,
-        toon() {
-            const tekst = onderzoek.GrafiekBeschrijving();
-            if (beschrijving.textContent !== tekst)
-                beschrijving.textContent = tekst;
-            plan();
+    return plotOpCanvas(canvas, engine, beschrijving, {
+        kopieerbaar: true,
+        beschrijf: () => onderzoek.GrafiekBeschrijving(),
+        inhoud(context, {breedte, hoogte, k, letter, titelLetter, maten, eenheid}) {
+            const g = onderzoek.Grafiek(breedte, hoogte, k, maten, scheidingsteken);
+            tekenRaster(context, g.grid);
+            if (g.histogram) {
+                tekenBalken(context, g.bars, k);
+                tekenVerdeling(context, g.exact, g.lineWidth);
+            } else {
+                tekenBand(context, g);
+                tekenKanslijn(context, g);
+                tekenCurve(context, g.curve, k);
+            }
+            tekenAssen(context, g, letter);
+            tekenLegende(context, g, letter, titelLetter);
+            toonVlak(canvas, g, eenheid);
+            canvas.dataset.soort = g.histogram ? 'histogram' : 'verloop';
         },
-    };
+    });
+}
+
+// The exact distribution: a line through its points and a mark at each.
+function tekenVerdeling(context, {radius, centres}, lijn) {
+    if (centres.length === 0)
+        return;
+    context.strokeStyle = kleuren.chance;
+    context.fillStyle = kleuren.chance;
+    context.lineWidth = lijn;
+    context.lineCap = 'round';
+    context.lineJoin = 'round';
+    if (centres.length > 1) {
+        context.beginPath();
+        for (const [x, y] of centres)
+            context.lineTo(x, y);
+        context.stroke();
+    }
+    context.beginPath();
+    for (const [x, y] of centres) {
+        context.moveTo(x + radius, y);
+        context.arc(x, y, radius, 0, 2 * Math.PI);
+    }
+    context.fill();
 }

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the page's plots (the course, the class's funnel, the further questions) share on their
-// canvases: how a drawing starts (the canvas at the screen's own pixels, the colours, the plot font
-// and the measures the engine lays a plot out with), and the strokes of what they all draw (grid,
-// band, axes with their labels, legend). The plot comes
-// laid out from the engine's window controller (web/binding/plot.h): points [x, y], lines
-// [from, to], rectangles [left, top, width, height].
+// canvases: the plot as a view (plotOpCanvas: when it draws, its description, Ctrl+C), how a
+// drawing starts (the canvas at the screen's own pixels, the colours, the plot font and the
+// measures the engine lays a plot out with), and the strokes of what they all draw (grid, band,
+// axes with their labels, legend). The plot comes laid out from the engine's window controller
+// (web/binding/plot.h): points [x, y], lines [from, to], rectangles [left, top, width, height].
+import {copyPicture} from '../controls/clipboard.js';
 import {schaalFactor} from '../scale.js';
 import {tekstBreedte} from '../text-width.js';
 
@@ -109,7 +110,7 @@ function opSchermPixels(canvas, context, engine) {
 // How every plot's drawing starts: the canvas at the screen's pixels (opSchermPixels), the
 // scheme's colours read, the paper filled, and the plot font with the measures the engine lays the
 // plot out with. Null while the canvas is not shown.
-export function beginTekening(canvas, context, engine) {
+function beginTekening(canvas, context, engine) {
     const scherm = opSchermPixels(canvas, context, engine);
     if (!scherm)
         return null;
@@ -309,7 +310,40 @@ export function tekenLegende(context, grafiek, letter, titelLetter) {
 // Calls teken at the next frame, once however often it is asked before then; and so when the
 // canvas changes size, the page its scale or the scheme its colours. Before printing it draws at
 // once, at the print's density, and after it again at the screen's.
-export function tekenPlanning(canvas, teken) {
+// A plot as its window shows it: drawn by inhoud(context, begin) once a drawing has started
+// (beginTekening), at most once a frame and only while it is shown (tekenPlanning); its
+// description, the controller's words for where it stands (beschrijf()), kept in the element
+// beschrijving; with kopieerbaar, Ctrl+C on the canvas copies the picture, for a slide or a
+// worksheet.
+export function plotOpCanvas(canvas, engine, beschrijving, {inhoud, beschrijf, kopieerbaar = false}) {
+    let context = null;
+    const plan = tekenPlanning(canvas, () => {
+        if (!context)
+            context = canvas.getContext('2d', {alpha: false});
+        const begin = beginTekening(canvas, context, engine);
+        if (begin)
+            inhoud(context, begin);
+    });
+    if (kopieerbaar) {
+        canvas.addEventListener('keydown', (event) => {
+            if ((event.ctrlKey || event.metaKey) && !event.altKey && (event.key === 'c' || event.key === 'C')) {
+                event.preventDefault();
+                copyPicture(canvas);
+            }
+        });
+    }
+    return {
+        element: canvas,
+        toon() {
+            const tekst = beschrijf();
+            if (beschrijving.textContent !== tekst)
+                beschrijving.textContent = tekst;
+            plan();
+        },
+    };
+}
+
+function tekenPlanning(canvas, teken) {
     let gepland = false;
     const plan = () => {
         if (gepland)

@@ -5,39 +5,22 @@
 // plot font, picks the colours, snaps to the screen's pixels and strokes what it is given. It
 // paints at the screen's own pixels, at most once a frame and only while it is shown; the
 // controller's description of where the run stands is its accessible description, and its title.
-import {beginTekening, tekenAssen, tekenBand, tekenCurve, tekenKanslijn, tekenLegende, tekenPlanning,
-        tekenRaster, toonVlak} from '../plots/canvas-plot.js';
+import {plotOpCanvas, tekenAssen, tekenBand, tekenCurve, tekenKanslijn, tekenLegende, tekenRaster,
+        toonVlak} from '../plots/canvas-plot.js';
 
 export function VerloopPlot(engine, verloop, canvas, beschrijving, scheidingsteken) {
-    let context = null;
-
-    const plan = tekenPlanning(canvas, teken);
-
-    function teken() {
-        if (!context)
-            context = canvas.getContext('2d', {alpha: false});
-        const begin = beginTekening(canvas, context, engine);
-        if (!begin)
-            return;
-        const {breedte, hoogte, k, letter, titelLetter, maten, eenheid} = begin;
-        const grafiek = verloop.Grafiek(breedte, hoogte, k, maten, scheidingsteken);
-        tekenRaster(context, grafiek.grid);
-        tekenBand(context, grafiek);
-        tekenKanslijn(context, grafiek);
-        tekenCurve(context, grafiek.curve, k);
-        tekenAssen(context, grafiek, letter);
-        tekenLegende(context, grafiek, letter, titelLetter);
-        toonVlak(canvas, grafiek, eenheid);
-    }
-
-    return {
-        element: canvas,
-        toon() {
-            // A screen reader hears the run's share code too, and can copy it from there.
-            const voorlezen = verloop.GrafiekBeschrijving();
-            if (beschrijving.textContent !== voorlezen)
-                beschrijving.textContent = voorlezen;
-            plan();
+    // A screen reader hears the run's share code too, in the description, and can copy it from there.
+    return plotOpCanvas(canvas, engine, beschrijving, {
+        beschrijf: () => verloop.GrafiekBeschrijving(),
+        inhoud(context, {breedte, hoogte, k, letter, titelLetter, maten, eenheid}) {
+            const grafiek = verloop.Grafiek(breedte, hoogte, k, maten, scheidingsteken);
+            tekenRaster(context, grafiek.grid);
+            tekenBand(context, grafiek);
+            tekenKanslijn(context, grafiek);
+            tekenCurve(context, grafiek.curve, k);
+            tekenAssen(context, grafiek, letter);
+            tekenLegende(context, grafiek, letter, titelLetter);
+            toonVlak(canvas, grafiek, eenheid);
         },
-    };
+    });
 }
