@@ -12,6 +12,49 @@ export function showModalWindow(dialog) {
     dialog.showModal();
 }
 
+// A window of the page shown modally from a command (the bar's item, its key, the context menu):
+// shown, it keeps where the focus came from and gives the focus back there when it closes, or to
+// the command itself where that place is gone; its own close button closes it.
+export function ModalWindow(dialog, command, closeButton) {
+    let returnTo = null;
+    dialog.addEventListener('close', () => {
+        const target = returnTo && returnTo.isConnected && !returnTo.disabled && returnTo.checkVisibility()
+                           ? returnTo
+                           : command;
+        target.focus();
+    });
+    closeButton.addEventListener('click', () => {
+        if (dialog.open)
+            dialog.close();
+    });
+    return {
+        // Shows the window if it is not shown yet, and says whether it was not. from: where the
+        // focus goes back to.
+        show(from) {
+            if (dialog.open)
+                return false;
+            returnTo = from && from !== document.body ? from : null;
+            showModalWindow(dialog);
+            return true;
+        },
+    };
+}
+
+// A window's command: its item in the bar, and Ctrl with its letter. The letter is often the
+// browser's own as well (Ctrl+K, Ctrl+E search); the page takes it only while it has the focus,
+// and not while a modal message waits for its answer.
+export function windowCommand(command, letter, open) {
+    command.addEventListener('click', () => open());
+    document.addEventListener('keydown', (event) => {
+        if (event.ctrlKey && !event.altKey && !event.shiftKey && !event.metaKey &&
+            event.key.toLowerCase() === letter &&
+            !document.querySelector('#Foutmelding[open], #KlasMelding[open]')) {
+            event.preventDefault();
+            open();
+        }
+    });
+}
+
 // A message in a modal box (an alertdialog with its text element); shown as given, never read as
 // markup. A second message while it is open takes the first one's place. onClose: after OK or
 // Escape.

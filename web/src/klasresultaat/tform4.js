@@ -5,7 +5,7 @@
 // which keeps the list in the page's store (klasresultaat-store.js) and replays the runs in time
 // slices that this window gives it, between which the page keeps responding.
 import {copyText} from '../controls/clipboard.js';
-import {QuestionBox, showModalWindow} from '../controls/dialogs.js';
+import {ModalWindow, QuestionBox, windowCommand} from '../controls/dialogs.js';
 import {say} from '../controls/live-region.js';
 import {SelectableTable} from '../controls/selectable-table.js';
 import {voerUit} from '../reactie.js';
@@ -50,7 +50,6 @@ export function TForm4(engine, decimaalteken, scheidingsteken, zegElders,
     const vraag = QuestionBox(element('KlasMelding'), element('KlasMeldingTekst'),
                               element('KlasMeldingJa'), element('KlasMeldingNee'));
 
-    let terugNaar = null;
     let getoondeVersie = -1;
     let getoondOm = 0;
     let bezig = false;
@@ -170,19 +169,7 @@ export function TForm4(engine, decimaalteken, scheidingsteken, zegElders,
         voer(reactie);
     }
 
-    function sluit() {
-        if (venster.open)
-            venster.close();
-    }
-    venster.addEventListener('close', () => {
-        const doel = terugNaar && terugNaar.isConnected && !terugNaar.disabled &&
-                             terugNaar.checkVisibility()
-                         ? terugNaar
-                         : element('Klasresultaat');
-        doel.focus();
-    });
-
-    element('Form4Sluiten').addEventListener('click', sluit);
+    const modaal = ModalWindow(venster, element('Klasresultaat'), element('Form4Sluiten'));
     element('Toevoegen').addEventListener('click', ToevoegenClick);
     element('AllesWissen').addEventListener('click', AllesWissenClick);
     // Ctrl+Return adds from anywhere in the window, as a teacher who pasted and moved on expects.
@@ -215,11 +202,7 @@ export function TForm4(engine, decimaalteken, scheidingsteken, zegElders,
         // the controller reads the kept list. vanaf: where the focus goes back to when the
         // window closes.
         KlasresultaatClick(vanaf = document.activeElement) {
-            const nieuw = !venster.open;
-            if (nieuw) {
-                terugNaar = vanaf && vanaf !== document.body ? vanaf : null;
-                showModalWindow(venster);
-            }
+            const nieuw = modaal.show(vanaf);
             codes.focus();
             const reactie = klas.Geopend();
             if (nieuw) {
@@ -232,17 +215,7 @@ export function TForm4(engine, decimaalteken, scheidingsteken, zegElders,
     };
 }
 
-// The ways to the teacher's window besides the context menu: the bar's item and Ctrl+K. Ctrl+K is
-// the browser's search as well; the page takes it only while it has the focus, and not while a
-// modal message waits for its answer.
+// The ways to the teacher's window besides the context menu: the bar's item and Ctrl+K.
 export function klasOpdrachten(KlasresultaatClick) {
-    document.getElementById('Klasresultaat').addEventListener('click', () => KlasresultaatClick());
-    document.addEventListener('keydown', (event) => {
-        if (event.ctrlKey && !event.altKey && !event.shiftKey && !event.metaKey &&
-            (event.key === 'k' || event.key === 'K') &&
-            !document.querySelector('#Foutmelding[open], #KlasMelding[open]')) {
-            event.preventDefault();
-            KlasresultaatClick();
-        }
-    });
+    windowCommand(document.getElementById('Klasresultaat'), 'k', KlasresultaatClick);
 }

@@ -5,7 +5,7 @@
 // plot, and the class's own birthdays. It only adapts: its handlers go to its controller
 // (Onderzoekvenster), which holds every text, enabled state and value; this window shows them and
 // gives a long batch time slices, between which the page keeps responding.
-import {showModalWindow} from '../controls/dialogs.js';
+import {ModalWindow, windowCommand} from '../controls/dialogs.js';
 import {SelectableTable} from '../controls/selectable-table.js';
 import {say} from '../controls/live-region.js';
 import {voerUit} from '../reactie.js';
@@ -56,7 +56,6 @@ export function TForm5(engine, decimaalteken, scheidingsteken) {
     const velden = {Dagen: element('Dagen'), Personen: element('Personen')};
     const getoond = {Dagen: null, Personen: null};
 
-    let terugNaar = null;
     let bezig = false;
 
     function voer(reactie) {
@@ -149,18 +148,7 @@ export function TForm5(engine, decimaalteken, scheidingsteken) {
         plak();
     }
 
-    function sluit() {
-        if (venster.open)
-            venster.close();
-    }
-    venster.addEventListener('close', () => {
-        const doel = terugNaar && terugNaar.isConnected && !terugNaar.disabled &&
-                             terugNaar.checkVisibility()
-                         ? terugNaar
-                         : element('VerderOnderzoeken');
-        doel.focus();
-    });
-    element('Form5Sluiten').addEventListener('click', sluit);
+    const modaal = ModalWindow(venster, element('VerderOnderzoeken'), element('Form5Sluiten'));
 
     // VraagChange, JaarChange, ZelfdeChange: the index of the item chosen.
     for (const naam of Object.keys(keuzes)) {
@@ -202,27 +190,14 @@ export function TForm5(engine, decimaalteken, scheidingsteken) {
         // Shows the window, or brings the focus to it when it is shown already. vanaf: where the
         // focus goes back to when the window closes.
         VerderOnderzoekenClick(vanaf = document.activeElement) {
-            if (!venster.open) {
-                terugNaar = vanaf && vanaf !== document.body ? vanaf : null;
-                showModalWindow(venster);
+            if (modaal.show(vanaf))
                 toon();
-            }
             element('Vraag').focus();
         },
     };
 }
 
-// The ways to the window besides the context menu: the bar's item and Ctrl+E. Ctrl+E is the
-// browser's search as well; the page takes it only while it has the focus, and not while a modal
-// message waits for its answer.
+// The ways to the window besides the context menu: the bar's item and Ctrl+E.
 export function onderzoekOpdrachten(VerderOnderzoekenClick) {
-    document.getElementById('VerderOnderzoeken').addEventListener('click', () => VerderOnderzoekenClick());
-    document.addEventListener('keydown', (event) => {
-        if (event.ctrlKey && !event.altKey && !event.shiftKey && !event.metaKey &&
-            (event.key === 'e' || event.key === 'E') &&
-            !document.querySelector('#Foutmelding[open], #KlasMelding[open]')) {
-            event.preventDefault();
-            VerderOnderzoekenClick();
-        }
-    });
+    windowCommand(document.getElementById('VerderOnderzoeken'), 'e', VerderOnderzoekenClick);
 }
