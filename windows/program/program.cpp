@@ -66,13 +66,6 @@ TForm5& Program::form5()
     return *form5_;
 }
 
-bool Program::made(const QString& name) const
-{
-    return name == QLatin1String("Form1") || (name == QLatin1String("Form2") && form2_) ||
-           (name == QLatin1String("Form3") && form3_) ||
-           (name == QLatin1String("Form4") && form4_) || (name == QLatin1String("Form5") && form5_);
-}
-
 QWidget* Program::window(const QString& name)
 {
     if (name == QLatin1String("Form1"))

@@ -36,8 +36,6 @@ public:
     TForm3& form3();
     TForm4& form4();
     TForm5& form5();
-    // Whether a window was made yet.
-    bool made(const QString& name) const;
 
     // Shows one of the program's windows by its name, in front and ready for the keyboard,
     // restored if it was minimised; made first where needed.
