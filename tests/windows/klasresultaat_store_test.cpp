@@ -225,9 +225,11 @@ void KlasresultaatStoreTest::aKillDuringALargeSaveLeavesOneWholeList()
         QVERIFY2(found == whole[0] || found == whole[1],
                  qPrintable(QStringLiteral("round %1: %2 bytes").arg(round).arg(found.size())));
     }
-    // What the killed saves left behind goes when a program next keeps the list.
+    // What the killed saves left behind goes when a program next keeps the list. A kill between
+    // making the lock file and writing who holds it leaves a lock no one can be seen to hold,
+    // which is taken over once it is stale (after 30 seconds), not at once.
     KlasresultaatStore next(store);
-    QVERIFY(next.Vergrendel());
+    QTRY_VERIFY_WITH_TIMEOUT(next.Vergrendel(), 45000);
     next.Ontgrendel();
     QCOMPARE(QDir(folder.path()).entryList({QStringLiteral("gedood.txt.*")}, QDir::Files),
              QStringList());
