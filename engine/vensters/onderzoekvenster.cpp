@@ -55,6 +55,13 @@ std::string Tekst(const char* naam)
     return std::string(teksten::Van(naam));
 }
 
+// The class's birthdays are read and named in this year, whatever year the other questions use.
+const Jaar& KlasJaar()
+{
+    static const Jaar klasJaar(kKlasJaar);
+    return klasJaar;
+}
+
 } // namespace
 
 Onderzoekvenster::Onderzoekvenster(std::string decimaalteken, Toevalsbron::Klok klok)
@@ -68,9 +75,8 @@ Onderzoekvenster::Onderzoekvenster(std::string decimaalteken, Toevalsbron::Klok 
 
 const Jaar* Onderzoekvenster::JaarInGebruik() const
 {
-    static const Jaar klasJaar(kKlasJaar);
     if (vraag_ == Vraag::OnzeKlas)
-        return &klasJaar;
+        return &KlasJaar();
     return jaar_ ? &*jaar_ : nullptr;
 }
 
@@ -565,7 +571,8 @@ TextTable Onderzoekvenster::KlasTabel() const
     TextTable tabel{"persoon", "datum", "gelijk"};
     if (!klasGroep_)
         return tabel;
-    const Jaar& jaar = *JaarInGebruik();
+    // Asked for on every redraw, also while another question (whose year may be unread) is shown.
+    const Jaar& jaar = KlasJaar();
     const std::vector<std::int32_t> nummers = PaarNummers(klasGroep_->dagen);
     for (std::size_t i = 0; i < klas_.size(); ++i) {
         const int rij = tabel.addRow();

@@ -325,6 +325,21 @@ TEST(Onderzoekvenster, OurClassMarksItsSharedBirthdays)
     EXPECT_EQ(venster.KlasTabel(), tabel);
 }
 
+// A teacher's four clicks that once crashed the window: the class's grid is still asked for while
+// another question's own distribution is chosen and not yet read.
+TEST(Onderzoekvenster, TheClassGridKeepsItsDatesWhileAnUnreadDistributionIsChosen)
+{
+    Onderzoekvenster venster = Venster();
+    venster.VraagChange(3);
+    venster.VerjaardagenLezenClick("5 juni\n5 jun\n31 december");
+    const TextTable klas = venster.KlasTabel();
+    venster.VraagChange(0);
+    venster.JaarChange(6);
+    ASSERT_EQ(venster.JaarInGebruik(), nullptr);
+    EXPECT_EQ(venster.KlasTabel(), klas);
+    EXPECT_EQ(klas.cell(1, 3), "31 dec");
+}
+
 TEST(Onderzoekvenster, AReadDistributionStaysWhileOtherYearsAreChosen)
 {
     Onderzoekvenster venster = Venster();
