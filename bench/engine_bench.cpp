@@ -2,12 +2,12 @@
 // Speed of the experiment's hot paths. Run by hand: build with -DVP_BENCHMARKS=ON and start
 // bench/engine_bench. Targets: one TrekGroep at 60 persons, texts included, within 1 microsecond;
 // the replay of a shared run at 2 million groups of 23 per second or more (items_per_second).
-#include "deelcode.h"
-#include "deelcodes_lezen.h"
-#include "experiment.h"
-#include "klasresultaat.h"
-#include "naspeling.h"
-#include "probability.h"
+#include "engine/deelcode/deelcode.h"
+#include "engine/deelcode/deelcodes_lezen.h"
+#include "engine/deelcode/naspeling.h"
+#include "engine/experiment/experiment.h"
+#include "engine/kans/probability.h"
+#include "engine/klasresultaat/klasresultaat.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,11 +4,11 @@
 // window answering input within 100 ms throughout (the longest stretch between two ticks of a
 // 10 ms timer, "stil" below); 10,000 pasted one-group codes within 1 s; the window opened on a
 // kept list of 10,000 checked codes within 0.5 s.
-#include "deelcode.h"
-#include "klasresultaat.h"
-#include "klasresultaat/klasresultaat_store.h"
-#include "klasresultaat/klasresultaat_window.h"
-#include "naspeling.h"
+#include "engine/deelcode/deelcode.h"
+#include "engine/deelcode/naspeling.h"
+#include "engine/klasresultaat/klasresultaat.h"
+#include "windows/klasresultaat/klasresultaat_store.h"
+#include "windows/klasresultaat/klasresultaat_window.h"
 
 #include <QElapsedTimer>
 #include <QFile>

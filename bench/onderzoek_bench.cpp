@@ -6,9 +6,9 @@
 //
 // The first argument picks the year: a number of equally likely days (365 is the usual year),
 // -1 for 365¼ days, -2 for a pasted distribution of 366 days.
-#include "onderzoek/exacte_kans.h"
-#include "onderzoek/invoer.h"
-#include "onderzoek/trekking.h"
+#include "engine/onderzoek/exacte_kans.h"
+#include "engine/onderzoek/invoer.h"
+#include "engine/onderzoek/trekking.h"
 
 #include <benchmark/benchmark.h>
 

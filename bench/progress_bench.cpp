@@ -4,10 +4,10 @@
 // Targets: "1000 groepen" at 60 persons handled and both windows repainted within 50 ms; a
 // repaint of the plot with a million groups within 16 ms; a draw click in the main window with
 // the course window hidden no more than 10 % slower than window_bench's DrawClick without it.
-#include "main/main_window.h"
-#include "program/program.h"
-#include "verloop/verloop_plot.h"
-#include "verloop/verloop_window.h"
+#include "windows/main/main_window.h"
+#include "windows/program/program.h"
+#include "windows/verloop/verloop_plot.h"
+#include "windows/verloop/verloop_window.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main of the window benchmarks: Google Benchmark inside an application prepared as the
 // program prepares its own.
-#include "program/application.h"
+#include "windows/program/application.h"
 
 #include <QApplication>
 

@@ -2,9 +2,9 @@
 // Starts either the program's windows or a bare QMainWindow of the same size, and reports when
 // the window is first painted, with the resident memory at that moment. bench/startup.py starts
 // it many times and compares the two.
-#include "main/main_window.h"
-#include "program/application.h"
-#include "program/program.h"
+#include "windows/main/main_window.h"
+#include "windows/program/application.h"
+#include "windows/program/program.h"
 
 #include <QApplication>
 #include <QFile>

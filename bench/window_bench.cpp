@@ -2,7 +2,7 @@
 // Speed of a draw click in the main window: the click handled and the window repainted, at 60
 // persons. Run by hand, offscreen and on an X server: QT_QPA_PLATFORM=offscreen bench/window_bench,
 // and xvfb-run bench/window_bench. Target: at most 4 ms, well inside one frame.
-#include "main/main_window.h"
+#include "windows/main/main_window.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the program: the main window, with the information window and the companion windows made
 // when first asked for.
-#include "main/main_window.h"
-#include "program/application.h"
-#include "program/program.h"
-#include "system/termination_signals.h"
+#include "windows/main/main_window.h"
+#include "windows/program/application.h"
+#include "windows/program/program.h"
+#include "windows/system/termination_signals.h"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "onderzoek/exacte_kans.h"
+#include "engine/onderzoek/exacte_kans.h"
 
-#include "onderzoek/geen_zelfde_dag.h"
+#include "engine/onderzoek/geen_zelfde_dag.h"
 
 #include <cmath>
 #include <limits>

@@ -13,7 +13,7 @@
 // from 0 to kMaxPersonen (a larger n is answered too, but the times above are not promised).
 #pragma once
 
-#include "onderzoek/jaar.h"
+#include "engine/onderzoek/jaar.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "onderzoek/geen_zelfde_dag.h"
+#include "engine/onderzoek/geen_zelfde_dag.h"
 
 #include <algorithm>
 #include <array>

@@ -23,7 +23,7 @@
 // exact fractions, the largest in the saddle-point region); values below 1e-300 are given as 0.
 #pragma once
 
-#include "onderzoek/jaar.h"
+#include "engine/onderzoek/jaar.h"
 
 #include <cstdint>
 #include <vector>

@@ -33,7 +33,7 @@
 // February is a birthday, unless the year given has no 29 February. At most kMaxVerjaardagen.
 #pragma once
 
-#include "onderzoek/jaar.h"
+#include "engine/onderzoek/jaar.h"
 
 #include <cstddef>
 #include <cstdint>

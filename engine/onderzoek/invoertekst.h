@@ -3,7 +3,7 @@
 // quotes the text and names its line.
 #pragma once
 
-#include "onderzoek/invoer.h"
+#include "engine/onderzoek/invoer.h"
 
 #include <algorithm>
 #include <cstddef>

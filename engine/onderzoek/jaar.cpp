@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "onderzoek/jaar.h"
+#include "engine/onderzoek/jaar.h"
 
 #include <cmath>
 #include <stdexcept>

@@ -6,7 +6,7 @@
 // distribution of 366 numbers) puts 29 February at day 60, so that 1 March is day 61.
 #pragma once
 
-#include "birthday.h"
+#include "engine/common/birthday.h"
 
 #include <array>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "onderzoek/trekking.h"
+#include "engine/onderzoek/trekking.h"
 
 #include <algorithm>
 #include <numeric>

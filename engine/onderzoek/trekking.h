@@ -9,8 +9,8 @@
 // seed in either way. Persons are numbered from 1.
 #pragma once
 
-#include "birthday.h"
-#include "onderzoek/jaar.h"
+#include "engine/common/birthday.h"
+#include "engine/onderzoek/jaar.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a distribution of births per day out of a pasted text (see invoer.h for the rules).
-#include "onderzoek/invoer.h"
-#include "onderzoek/invoertekst.h"
+#include "engine/onderzoek/invoer.h"
+#include "engine/onderzoek/invoertekst.h"
 
 #include <algorithm>
 #include <array>

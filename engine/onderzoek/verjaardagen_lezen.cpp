@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a class's birthdays out of a pasted text (see invoer.h for the forms a date may take).
-#include "onderzoek/invoer.h"
-#include "onderzoek/invoertekst.h"
+#include "engine/onderzoek/invoer.h"
+#include "engine/onderzoek/invoertekst.h"
 
 #include <array>
 #include <optional>

@@ -192,7 +192,7 @@ inline std::vector<BigUnsigned> WaysWithoutK(const std::vector<std::uint32_t>& w
 
 // The years the exact tests take, as the engine's Jaar and as the small integer weights the exact
 // count works with (every day 1 where days are equally likely).
-#include "onderzoek/jaar.h"
+#include "engine/onderzoek/jaar.h"
 
 inline std::vector<std::uint32_t> IntegerWeights(const Jaar& jaar)
 {

@@ -3,9 +3,9 @@
 // kept list. Neither may crash, hang or grow without bound, and what they take must be sound:
 // every code found reads back as itself, every refused piece is short and plain, only the first
 // refused pieces take room in the list, and a kept list that reads is written back the same.
-#include "deelcode.h"
-#include "deelcodes_lezen.h"
-#include "klasresultaat.h"
+#include "engine/deelcode/deelcode.h"
+#include "engine/deelcode/deelcodes_lezen.h"
+#include "engine/klasresultaat/klasresultaat.h"
 #include "require.h"
 
 #include <algorithm>

@@ -10,7 +10,7 @@
 //   cmake --build build/test-sanitize --target size_fuzzer_long
 // Inputs it finds go to build/test-sanitize/tests/fuzz/found; a crash leaves its input in the
 // working folder, and `tests/fuzz/size_fuzzer FILE` replays it.
-#include "experiment.h"
+#include "engine/experiment/experiment.h"
 #include "require.h"
 
 #include <cstdint>

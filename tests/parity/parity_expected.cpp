@@ -14,14 +14,14 @@
 // once the window for the questions after the lesson is open its choices and fields, which of its
 // controls are enabled and which parts shown, its message, summary, results, latest group, class
 // grid and plot description.
-#include "experiment.h"
+#include "engine/common/teksten.h"
+#include "engine/deelcode/naspeling.h"
+#include "engine/experiment/experiment.h"
+#include "engine/experiment/hoofdvenster.h"
+#include "engine/klasresultaat/klasvenster.h"
+#include "engine/onderzoek/onderzoekvenster.h"
+#include "engine/verloop/verloopvenster.h"
 #include "json_writer.h"
-#include "naspeling.h"
-#include "vensters/hoofdvenster.h"
-#include "teksten.h"
-#include "vensters/klasvenster.h"
-#include "vensters/onderzoekvenster.h"
-#include "vensters/verloopvenster.h"
 
 #include <cstdint>
 #include <fstream>

@@ -4,7 +4,7 @@
 // together into lists and objects value by value. Each function returns a value's JSON text.
 #pragma once
 
-#include "text_table.h"
+#include "engine/common/text_table.h"
 
 #include <cstdio>
 #include <string>

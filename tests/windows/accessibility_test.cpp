@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader is told about the main window's controls. (That the changes reach it as
 // events is checked with a real client, over AT-SPI.)
-#include "accessibility/announcer.h"
-#include "program/application.h"
-#include "main/main_window.h"
-#include "probability.h"
+#include "engine/kans/probability.h"
 #include "window_test_support.h"
+#include "windows/accessibility/announcer.h"
+#include "windows/main/main_window.h"
+#include "windows/program/application.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "system/bell.h"
+#include "windows/system/bell.h"
 
 #include <QTemporaryFile>
 #include <QTest>

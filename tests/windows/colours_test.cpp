@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a user sees of each window in a light, a dark and a high-contrast theme: every text and
 // every meaningful mark stands out from what is behind it.
-#include "program/application.h"
-#include "klasresultaat/klasresultaat_window.h"
-#include "style/colours.h"
-#include "info/info_window.h"
-#include "main/main_window.h"
-#include "plots/plot_painter.h"
-#include "verloop/verloop_plot.h"
-#include "verloop/verloop_window.h"
 #include "window_test_support.h"
+#include "windows/info/info_window.h"
+#include "windows/klasresultaat/klasresultaat_window.h"
+#include "windows/main/main_window.h"
+#include "windows/plots/plot_painter.h"
+#include "windows/program/application.h"
+#include "windows/style/colours.h"
+#include "windows/verloop/verloop_plot.h"
+#include "windows/verloop/verloop_window.h"
 
 #include <QApplication>
 #include <QLabel>

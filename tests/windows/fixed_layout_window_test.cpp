@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "scale/window_placement.h"
+#include "windows/scale/window_placement.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "program/application.h"
-#include "info/info_window.h"
+#include "windows/info/info_window.h"
+#include "windows/program/application.h"
 
 #include <QAccessible>
 #include <QApplication>

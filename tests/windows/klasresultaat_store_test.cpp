@@ -4,13 +4,13 @@
 // program on one folder, and text pasted from a clipboard that offers it only as UTF-16. Run by
 // tests/program/with_small_disk.sh, which gives it a full-sized test of a small and a read-only
 // disk (tmpfs); without those the tests that need them are skipped.
-#include "controls/text_area.h"
-#include "deelcode.h"
-#include "klasresultaat.h"
-#include "klasresultaat/klasresultaat_store.h"
-#include "klasresultaat/klasresultaat_window.h"
-#include "naspeling.h"
+#include "engine/deelcode/deelcode.h"
+#include "engine/deelcode/naspeling.h"
+#include "engine/klasresultaat/klasresultaat.h"
 #include "window_test_support.h"
+#include "windows/controls/text_area.h"
+#include "windows/klasresultaat/klasresultaat_store.h"
+#include "windows/klasresultaat/klasresultaat_window.h"
 
 #include <QClipboard>
 #include <QDir>

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "accessibility/announcer.h"
-#include "program/application.h"
-#include "klasresultaat/klasresultaat_window.h"
-#include "klasresultaat/klasresultaat_store.h"
-#include "deelcode.h"
-#include "klasresultaat/trechter_plot.h"
-#include "klasresultaat.h"
-#include "main/main_window.h"
-#include "naspeling.h"
-#include "verloop/verloop_window.h"
+#include "engine/deelcode/deelcode.h"
+#include "engine/deelcode/naspeling.h"
+#include "engine/klasresultaat/klasresultaat.h"
 #include "window_test_support.h"
+#include "windows/accessibility/announcer.h"
+#include "windows/klasresultaat/klasresultaat_store.h"
+#include "windows/klasresultaat/klasresultaat_window.h"
+#include "windows/klasresultaat/trechter_plot.h"
+#include "windows/main/main_window.h"
+#include "windows/program/application.h"
+#include "windows/verloop/verloop_window.h"
 
 #include <QAccessible>
 #include <QAction>

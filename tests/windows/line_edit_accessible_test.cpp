@@ -3,7 +3,7 @@
 // offset gets an answer, the answer at an offset covers it, and the segments before and after
 // it lie before and after it. On the Qt versions that need it, the program's stand-in answers;
 // on the others Qt's own line edit must pass the same cases.
-#include "accessibility/accessibility.h"
+#include "windows/accessibility/accessibility.h"
 
 #include <QAccessible>
 #include <QLineEdit>

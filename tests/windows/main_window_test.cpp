@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "program/application.h"
-#include "style/fonts.h"
-#include "info/info_window.h"
-#include "main/main_window.h"
-#include "teksten.h"
+#include "engine/common/teksten.h"
 #include "window_test_support.h"
+#include "windows/info/info_window.h"
+#include "windows/main/main_window.h"
+#include "windows/program/application.h"
+#include "windows/style/fonts.h"
 
 #include <QAbstractItemModelTester>
 #include <QAccessible>

@@ -2,11 +2,11 @@
 // The class window's replays in the background: an honest long run checks out through the worker
 // as it does at once, a short run pasted after long ones comes back first, and codes kept
 // unchecked at the last close are handed to the worker again when the window opens.
-#include "deelcode.h"
-#include "klasresultaat.h"
-#include "klasresultaat/naspeling_worker.h"
-#include "naspeling.h"
+#include "engine/deelcode/deelcode.h"
+#include "engine/deelcode/naspeling.h"
+#include "engine/klasresultaat/klasresultaat.h"
 #include "window_test_support.h"
+#include "windows/klasresultaat/naspeling_worker.h"
 
 #include <QSignalSpy>
 #include <QTableView>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "accessibility/announcer.h"
-#include "onderzoek/exacte_kans.h"
-#include "onderzoek/onderzoek_plot.h"
-#include "onderzoek/onderzoek_window.h"
-#include "onderzoekteksten.h"
-#include "program/application.h"
-#include "style/colours.h"
+#include "engine/onderzoek/exacte_kans.h"
+#include "engine/onderzoek/onderzoekteksten.h"
 #include "window_test_support.h"
+#include "windows/accessibility/announcer.h"
+#include "windows/onderzoek/onderzoek_plot.h"
+#include "windows/onderzoek/onderzoek_window.h"
+#include "windows/program/application.h"
+#include "windows/style/colours.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -3,9 +3,9 @@
 // step, what each control shows and what a screen reader was told must be what the engine's
 // window controllers say (parity_expected), as the page's parity test checks for the page. A
 // window that does something of its own, or leaves something out, fails here.
-#include "accessibility/announcer.h"
-#include "onderzoek/onderzoek_window.h"
 #include "window_test_support.h"
+#include "windows/accessibility/announcer.h"
+#include "windows/onderzoek/onderzoek_window.h"
 
 #include <QAbstractItemModel>
 #include <QAbstractItemView>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The painter strokes the geometry it is handed, wherever that puts things: a plot made up here,
 // with a band that no formula gives, must show each part where it says.
-#include "program/application.h"
-#include "plots/plot_painter.h"
+#include "windows/plots/plot_painter.h"
+#include "windows/program/application.h"
 
 #include <QImage>
 #include <QPainter>

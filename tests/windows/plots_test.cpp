@@ -2,11 +2,11 @@
 // The program's plots as drawn on screen: every number of an axis stands at its tick, and every
 // legend entry's swatch shows the colour of what it names, in the course plot and in the class's
 // funnel. A number drawn off its tick, or two legend entries swapped, shows here.
-#include "deelcode.h"
-#include "klasresultaat/trechter_plot.h"
-#include "naspeling.h"
-#include "verloop/verloop_plot.h"
+#include "engine/deelcode/deelcode.h"
+#include "engine/deelcode/naspeling.h"
 #include "window_test_support.h"
+#include "windows/klasresultaat/trechter_plot.h"
+#include "windows/verloop/verloop_plot.h"
 
 #include <QImage>
 #include <QPlainTextEdit>

@@ -3,12 +3,12 @@
 // to a smaller screen, zooms down just enough to fit it; where even the smallest zoom does not fit,
 // the window is cut to the screen and scrolls; back on a large screen it shows the program's zoom
 // again.
-#include "program/application.h"
-#include "info/info_window.h"
-#include "main/main_window.h"
-#include "verloop/verloop_window.h"
 #include "window_test_support.h"
-#include "scale/zoom.h"
+#include "windows/info/info_window.h"
+#include "windows/main/main_window.h"
+#include "windows/program/application.h"
+#include "windows/scale/zoom.h"
+#include "windows/verloop/verloop_window.h"
 
 #include <QApplication>
 #include <QScreen>

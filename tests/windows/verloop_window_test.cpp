@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "program/application.h"
-#include "system/bell.h"
-#include "deelcode.h"
-#include "experiment.h"
-#include "main/main_window.h"
-#include "probability.h"
-#include "verloop/verloop_plot.h"
-#include "verloop/verloop_window.h"
-#include "vensters/verloopvenster.h"
-#include "verloop.h"
-#include "voorlezen.h"
+#include "engine/deelcode/deelcode.h"
+#include "engine/experiment/experiment.h"
+#include "engine/experiment/verloop.h"
+#include "engine/experiment/voorlezen.h"
+#include "engine/kans/probability.h"
+#include "engine/verloop/verloopvenster.h"
 #include "window_test_support.h"
+#include "windows/main/main_window.h"
+#include "windows/program/application.h"
+#include "windows/system/bell.h"
+#include "windows/verloop/verloop_plot.h"
+#include "windows/verloop/verloop_window.h"
 
 #include <QAccessible>
 #include <QAction>

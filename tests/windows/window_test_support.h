@@ -4,14 +4,14 @@
 // screens of given sizes.
 #pragma once
 
-#include "info/info_window.h"
-#include "klasresultaat/klasresultaat_store.h"
-#include "klasresultaat/klasresultaat_window.h"
-#include "main/main_window.h"
-#include "program/application.h"
-#include "program/program.h"
-#include "system/bell.h"
-#include "verloop/verloop_window.h"
+#include "windows/info/info_window.h"
+#include "windows/klasresultaat/klasresultaat_store.h"
+#include "windows/klasresultaat/klasresultaat_window.h"
+#include "windows/main/main_window.h"
+#include "windows/program/application.h"
+#include "windows/program/program.h"
+#include "windows/system/bell.h"
+#include "windows/verloop/verloop_window.h"
 
 #include <QApplication>
 #include <QFile>

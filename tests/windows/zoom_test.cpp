@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The windows at every zoom: the whole layout scales as one picture and the keys step the zoom
 // of all windows.
-#include "program/application.h"
-#include "birthday.h"
-#include "klasresultaat/klasresultaat_window.h"
-#include "info/info_window.h"
-#include "main/main_window.h"
-#include "verloop/verloop_window.h"
-#include "scale/window_placement.h"
+#include "engine/common/birthday.h"
 #include "window_test_support.h"
-#include "scale/zoom.h"
+#include "windows/info/info_window.h"
+#include "windows/klasresultaat/klasresultaat_window.h"
+#include "windows/main/main_window.h"
+#include "windows/program/application.h"
+#include "windows/scale/window_placement.h"
+#include "windows/scale/zoom.h"
+#include "windows/verloop/verloop_window.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's controller for the page: its actions, each answered with a Reactie, and
 // what its controls show (the experiment's display state and both grids).
-#include "vensters/hoofdvenster.h"
+#include "engine/experiment/hoofdvenster.h"
 #include "values.h"
 
 #include <emscripten/bind.h>

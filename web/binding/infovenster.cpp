@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The information window's controller for the page: its text, and what it says when it comes up.
-#include "vensters/infovenster.h"
+#include "engine/experiment/infovenster.h"
 
 #include <emscripten/bind.h>
 

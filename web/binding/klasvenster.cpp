@@ -5,8 +5,8 @@
 //   Lees() gives {toegestaan, tekst}: tekst a string, or undefined when nothing is kept.
 //   Bewaar(tekst) gives {soort, detail}: soort an Opslagfout (Opslagfout.Geen when kept).
 //   ZetOpzij(verplaatsen) gives the name it was set aside under, or null.
-#include "klasteksten.h"
-#include "vensters/klasvenster.h"
+#include "engine/klasresultaat/klasvenster.h"
+#include "engine/klasresultaat/klasteksten.h"
 #include "plot.h"
 #include "values.h"
 

@@ -2,7 +2,7 @@
 // The controller of the window for the questions after the lesson for the page: its choices,
 // fields, pasted texts and draws, what each control shows, and its plot (the course of the
 // percentage, or the histogram of the first shared birthday) laid out for the page's canvas.
-#include "vensters/onderzoekvenster.h"
+#include "engine/onderzoek/onderzoekvenster.h"
 #include "plot.h"
 #include "values.h"
 

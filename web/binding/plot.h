@@ -4,8 +4,8 @@
 // [left, top, width, height]; and the page's measures of its plot font.
 #pragma once
 
-#include "plot_geometry.h"
-#include "plot_series.h"
+#include "engine/plot/plot_geometry.h"
+#include "engine/plot/plot_series.h"
 
 #include <emscripten/val.h>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A controller's Reactie as the page's script takes it: a plain object with the same fields, the
 // field's text and the current row undefined where the controller leaves them out.
-#include "vensters/reactie.h"
+#include "engine/common/reactie.h"
 #include "values.h"
 
 #include <emscripten/bind.h>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The fixed texts of the windows, by the name of their control, for the page's elements that name
 // one (data-tekst, data-naam, data-beschrijving in page.html), and the explanation's paragraphs.
-#include "teksten.h"
+#include "engine/common/teksten.h"
 
 #include <emscripten/bind.h>
 

@@ -4,7 +4,7 @@
 // an array, an optional value as the value or undefined.
 #pragma once
 
-#include "text_table.h"
+#include "engine/common/text_table.h"
 
 #include <emscripten/val.h>
 

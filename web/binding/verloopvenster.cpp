@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The course window's controller for the page: the batches, the share code and its copy button,
 // and the plot of the run's course laid out for the page's canvas.
-#include "vensters/verloopvenster.h"
+#include "engine/verloop/verloopvenster.h"
 #include "plot.h"
 
 #include <emscripten/bind.h>

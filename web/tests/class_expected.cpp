@@ -16,12 +16,12 @@
 //       what the class window tells about the kept list, with NAME where a list was set aside
 //       and COUNT codes added elsewhere: {opzijGezet, hersteld (one line skipped), geweigerd,
 //       vol, nietBeschikbaar (a save each), weerBewaard, elders}.
-#include "deelcode.h"
-#include "experiment.h"
+#include "engine/deelcode/deelcode.h"
+#include "engine/deelcode/naspeling.h"
+#include "engine/experiment/experiment.h"
+#include "engine/klasresultaat/klasresultaat.h"
+#include "engine/klasresultaat/klasteksten.h"
 #include "json_writer.h"
-#include "klasresultaat.h"
-#include "klasteksten.h"
-#include "naspeling.h"
 
 #include <cstdint>
 #include <cstdlib>

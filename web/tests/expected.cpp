@@ -9,11 +9,11 @@
 // run's share code) after the size is set and after each draw (with its announcement) and a
 // reset (with its announcement); and for each TEXT put into the size field of a freshly started
 // main window at once (a paste), the message its controller gives and what the field then shows.
-#include "experiment.h"
+#include "engine/common/teksten.h"
+#include "engine/experiment/experiment.h"
+#include "engine/experiment/hoofdvenster.h"
+#include "engine/experiment/voorlezen.h"
 #include "json_writer.h"
-#include "teksten.h"
-#include "vensters/hoofdvenster.h"
-#include "voorlezen.h"
 
 #include <cstdint>
 #include <cstdlib>

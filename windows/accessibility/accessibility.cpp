@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "accessibility/accessibility.h"
+#include "windows/accessibility/accessibility.h"
 
-#include "accessibility/announcer.h"
-#include "accessibility/folded_table_accessible.h"
-#include "plots/plot_view.h"
-#include "controls/spin_button.h"
-#include "controls/text_grid.h"
+#include "windows/accessibility/announcer.h"
+#include "windows/accessibility/folded_table_accessible.h"
+#include "windows/controls/spin_button.h"
+#include "windows/controls/text_grid.h"
+#include "windows/plots/plot_view.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
@@ -17,7 +17,7 @@
 #include <algorithm>
 
 #if defined(VP_LINE_EDIT_WORKAROUND)
-#include "accessibility/line_edit_accessible.h"
+#include "windows/accessibility/line_edit_accessible.h"
 
 #include <QLineEdit>
 #endif

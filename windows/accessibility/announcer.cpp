@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "accessibility/announcer.h"
+#include "windows/accessibility/announcer.h"
 
 #include <QAccessible>
 #include <QEvent>

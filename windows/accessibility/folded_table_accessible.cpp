@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "accessibility/folded_table_accessible.h"
+#include "windows/accessibility/folded_table_accessible.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "accessibility/line_edit_accessible.h"
+#include "windows/accessibility/line_edit_accessible.h"
 
 #include <QAccessibleWidget>
 #include <QFontMetrics>

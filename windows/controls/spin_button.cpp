@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "controls/spin_button.h"
+#include "windows/controls/spin_button.h"
 
 #include <QAccessible>
 #include <QKeyEvent>

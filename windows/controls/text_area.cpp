@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "controls/text_area.h"
+#include "windows/controls/text_area.h"
 
 #include <QMimeData>
 #include <QStringDecoder>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "controls/text_grid.h"
+#include "windows/controls/text_grid.h"
 
-#include "style/colours.h"
-#include "accessibility/folded_table_accessible.h"
+#include "windows/accessibility/folded_table_accessible.h"
+#include "windows/style/colours.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "controls/text_table_model.h"
+#include "windows/controls/text_table_model.h"
 
-#include "texts/texts.h"
+#include "windows/texts/texts.h"
 
 #include <algorithm>
 

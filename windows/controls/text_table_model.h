@@ -4,7 +4,7 @@
 // the cells that changed, so a view keeps its selection and current cell while the texts change.
 #pragma once
 
-#include "text_table.h"
+#include "engine/common/text_table.h"
 
 #include <QAbstractTableModel>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "controls/window_commands.h"
+#include "windows/controls/window_commands.h"
 
-#include "texts/texts.h"
+#include "windows/texts/texts.h"
 
 #include <QAction>
 #include <QApplication>

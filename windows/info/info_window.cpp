@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "info/info_window.h"
+#include "windows/info/info_window.h"
 
-#include "accessibility/announcer.h"
-#include "style/colours.h"
-#include "style/fonts.h"
-#include "texts/texts.h"
-#include "vensters/infovenster.h"
+#include "engine/experiment/infovenster.h"
+#include "windows/accessibility/announcer.h"
+#include "windows/style/colours.h"
+#include "windows/style/fonts.h"
+#include "windows/texts/texts.h"
 
 #include <QAction>
 #include <QApplication>

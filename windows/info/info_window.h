@@ -3,7 +3,7 @@
 // closing it only hides it, so its place, size and text, typed text included, stay for the run.
 #pragma once
 
-#include "scale/fixed_layout_window.h"
+#include "windows/scale/fixed_layout_window.h"
 
 class Announcer;
 class QPlainTextEdit;

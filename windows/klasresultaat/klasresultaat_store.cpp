@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "klasresultaat/klasresultaat_store.h"
+#include "windows/klasresultaat/klasresultaat_store.h"
 
-#include "texts/texts.h"
+#include "windows/texts/texts.h"
 
 #include <QDateTime>
 #include <QDir>

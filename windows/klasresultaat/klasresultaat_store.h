@@ -6,7 +6,7 @@
 // decides when; this only does it.
 #pragma once
 
-#include "vensters/klasopslag.h"
+#include "engine/klasresultaat/klasopslag.h"
 
 #include <QLockFile>
 #include <QString>

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "klasresultaat/klasresultaat_window.h"
+#include "windows/klasresultaat/klasresultaat_window.h"
 
-#include "accessibility/accessibility.h"
-#include "accessibility/announcer.h"
-#include "controls/text_area.h"
-#include "controls/text_table_model.h"
-#include "klasresultaat/klasresultaat_store.h"
-#include "klasresultaat/naspeling_worker.h"
-#include "klasresultaat/trechter_plot.h"
-#include "klasteksten.h"
-#include "texts/texts.h"
+#include "engine/klasresultaat/klasteksten.h"
+#include "windows/accessibility/accessibility.h"
+#include "windows/accessibility/announcer.h"
+#include "windows/controls/text_area.h"
+#include "windows/controls/text_table_model.h"
+#include "windows/klasresultaat/klasresultaat_store.h"
+#include "windows/klasresultaat/naspeling_worker.h"
+#include "windows/klasresultaat/trechter_plot.h"
+#include "windows/texts/texts.h"
 
 #include <QAction>
 #include <QApplication>

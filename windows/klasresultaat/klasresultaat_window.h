@@ -7,8 +7,8 @@
 // shown again.
 #pragma once
 
-#include "scale/companion_window.h"
-#include "vensters/klasvenster.h"
+#include "engine/klasresultaat/klasvenster.h"
+#include "windows/scale/companion_window.h"
 
 #include <QPointer>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "klasresultaat/naspeling_worker.h"
+#include "windows/klasresultaat/naspeling_worker.h"
 
 #include <chrono>
 

@@ -5,7 +5,7 @@
 // year of codes does not redraw the window ten thousand times.
 #pragma once
 
-#include "narekenrij.h"
+#include "engine/deelcode/narekenrij.h"
 
 #include <QObject>
 

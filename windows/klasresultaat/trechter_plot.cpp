@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "klasresultaat/trechter_plot.h"
+#include "windows/klasresultaat/trechter_plot.h"
 
-#include "plot_series.h"
-#include "texts/texts.h"
-#include "vensters/klasvenster.h"
+#include "engine/klasresultaat/klasvenster.h"
+#include "engine/plot/plot_series.h"
+#include "windows/texts/texts.h"
 
 #include <QPainter>
 

@@ -5,8 +5,8 @@
 // assistive tools it is a graphic described in one sentence.
 #pragma once
 
-#include "plot_geometry.h"
-#include "plots/plot_view.h"
+#include "engine/plot/plot_geometry.h"
+#include "windows/plots/plot_view.h"
 
 class Klasvenster;
 

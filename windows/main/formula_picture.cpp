@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "main/formula_picture.h"
+#include "windows/main/formula_picture.h"
 
-#include "texts/texts.h"
-#include "style/colours.h"
-#include "style/fonts.h"
+#include "windows/style/colours.h"
+#include "windows/style/fonts.h"
+#include "windows/texts/texts.h"
 
 #include <QEvent>
 #include <QFontMetricsF>

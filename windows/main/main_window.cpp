@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "main/main_window.h"
+#include "windows/main/main_window.h"
 
-#include "accessibility/announcer.h"
-#include "controls/spin_button.h"
-#include "controls/text_grid.h"
-#include "controls/text_table_model.h"
-#include "controls/window_commands.h"
-#include "main/formula_picture.h"
-#include "probability.h"
-#include "scale/zoom.h"
-#include "style/colours.h"
-#include "style/fonts.h"
-#include "texts/texts.h"
-#include "voorlezen.h"
+#include "engine/experiment/voorlezen.h"
+#include "engine/kans/probability.h"
+#include "windows/accessibility/announcer.h"
+#include "windows/controls/spin_button.h"
+#include "windows/controls/text_grid.h"
+#include "windows/controls/text_table_model.h"
+#include "windows/controls/window_commands.h"
+#include "windows/main/formula_picture.h"
+#include "windows/scale/zoom.h"
+#include "windows/style/colours.h"
+#include "windows/style/fonts.h"
+#include "windows/texts/texts.h"
 
 #include <QApplication>
 #include <QGroupBox>

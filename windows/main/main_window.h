@@ -4,10 +4,10 @@
 // carries out what it answers and shows its state.
 #pragma once
 
-#include "birthday.h"
-#include "scale/fixed_layout_window.h"
-#include "system/bell.h"
-#include "vensters/hoofdvenster.h"
+#include "engine/common/birthday.h"
+#include "engine/experiment/hoofdvenster.h"
+#include "windows/scale/fixed_layout_window.h"
+#include "windows/system/bell.h"
 
 #include <memory>
 

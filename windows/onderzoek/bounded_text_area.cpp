@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "onderzoek/bounded_text_area.h"
+#include "windows/onderzoek/bounded_text_area.h"
 
 #include <QTextCursor>
 

@@ -5,7 +5,7 @@
 // rather than at words: a megabyte on one line then takes about a second, not minutes.
 #pragma once
 
-#include "controls/text_area.h"
+#include "windows/controls/text_area.h"
 
 #include <functional>
 

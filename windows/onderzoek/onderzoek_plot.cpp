@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "onderzoek/onderzoek_plot.h"
+#include "windows/onderzoek/onderzoek_plot.h"
 
-#include "texts/texts.h"
-#include "vensters/onderzoekvenster.h"
+#include "engine/onderzoek/onderzoekvenster.h"
+#include "windows/texts/texts.h"
 
 #include <QPainter>
 

@@ -7,9 +7,9 @@
 // in one sentence.
 #pragma once
 
-#include "plot_geometry.h"
-#include "plot_series.h"
-#include "plots/plot_view.h"
+#include "engine/plot/plot_geometry.h"
+#include "engine/plot/plot_series.h"
+#include "windows/plots/plot_view.h"
 
 class Onderzoekvenster;
 

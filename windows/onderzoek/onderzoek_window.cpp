@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "onderzoek/onderzoek_window.h"
+#include "windows/onderzoek/onderzoek_window.h"
 
-#include "accessibility/announcer.h"
-#include "controls/text_table_model.h"
-#include "onderzoek/bounded_text_area.h"
-#include "onderzoek/onderzoek_plot.h"
-#include "texts/texts.h"
-#include "voorlezen.h"
+#include "engine/experiment/voorlezen.h"
+#include "windows/accessibility/announcer.h"
+#include "windows/controls/text_table_model.h"
+#include "windows/onderzoek/bounded_text_area.h"
+#include "windows/onderzoek/onderzoek_plot.h"
+#include "windows/texts/texts.h"
 
 #include <QAction>
 #include <QApplication>

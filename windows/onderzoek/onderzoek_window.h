@@ -6,8 +6,8 @@
 // for, hidden and shown again.
 #pragma once
 
-#include "scale/companion_window.h"
-#include "vensters/onderzoekvenster.h"
+#include "engine/onderzoek/onderzoekvenster.h"
+#include "windows/scale/companion_window.h"
 
 #include <array>
 #include <span>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "plots/plot_painter.h"
+#include "windows/plots/plot_painter.h"
 
-#include "style/colours.h"
+#include "windows/style/colours.h"
 
-#include "style/fonts.h"
+#include "windows/style/fonts.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

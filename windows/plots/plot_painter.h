@@ -4,9 +4,9 @@
 // funnel draw through it.
 #pragma once
 
-#include "plot_geometry.h"
-#include "plot_series.h"
-#include "style/colours.h"
+#include "engine/plot/plot_geometry.h"
+#include "engine/plot/plot_series.h"
+#include "windows/style/colours.h"
 
 #include <QFont>
 #include <QString>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "plots/plot_view.h"
+#include "windows/plots/plot_view.h"
 
-#include "style/colours.h"
+#include "windows/style/colours.h"
 
 #include <QEvent>
 #include <QPainter>

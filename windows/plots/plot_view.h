@@ -5,7 +5,7 @@
 // with a name and a description. Each plot only lays itself out and strokes its series.
 #pragma once
 
-#include "plots/plot_painter.h"
+#include "windows/plots/plot_painter.h"
 
 #include <QWidget>
 

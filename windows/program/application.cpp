@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "program/application.h"
+#include "windows/program/application.h"
 
-#include "accessibility/accessibility.h"
-#include "texts/texts.h"
+#include "windows/accessibility/accessibility.h"
+#include "windows/texts/texts.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

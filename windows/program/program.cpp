@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "program/program.h"
+#include "windows/program/program.h"
 
-#include "controls/window_commands.h"
-#include "info/info_window.h"
-#include "klasresultaat/klasresultaat_store.h"
-#include "klasresultaat/klasresultaat_window.h"
-#include "main/main_window.h"
-#include "onderzoek/onderzoek_window.h"
-#include "verloop/verloop_window.h"
+#include "windows/controls/window_commands.h"
+#include "windows/info/info_window.h"
+#include "windows/klasresultaat/klasresultaat_store.h"
+#include "windows/klasresultaat/klasresultaat_window.h"
+#include "windows/main/main_window.h"
+#include "windows/onderzoek/onderzoek_window.h"
+#include "windows/verloop/verloop_window.h"
 
 Program::Program(Toevalsbron::Klok klok, StoreMaker store)
     : klok_(klok)

@@ -5,8 +5,8 @@
 // The entry point, the window tests and the benchmarks all make the program through it.
 #pragma once
 
-#include "birthday.h"
-#include "vensters/klasopslag.h"
+#include "engine/common/birthday.h"
+#include "engine/klasresultaat/klasopslag.h"
 
 #include <QObject>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "scale/companion_window.h"
+#include "windows/scale/companion_window.h"
 
-#include "controls/window_commands.h"
-#include "scale/window_placement.h"
-#include "scale/zoom.h"
+#include "windows/controls/window_commands.h"
+#include "windows/scale/window_placement.h"
+#include "windows/scale/zoom.h"
 
 #include <QKeyEvent>
 #include <QLayout>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "scale/fixed_layout_window.h"
+#include "windows/scale/fixed_layout_window.h"
 
-#include "controls/window_commands.h"
-#include "style/fonts.h"
-#include "controls/text_grid.h"
-#include "scale/window_placement.h"
-#include "scale/zoom.h"
+#include "windows/controls/text_grid.h"
+#include "windows/controls/window_commands.h"
+#include "windows/scale/window_placement.h"
+#include "windows/scale/zoom.h"
+#include "windows/style/fonts.h"
 
 #include <QGroupBox>
 #include <QLabel>

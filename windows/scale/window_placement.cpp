@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "scale/window_placement.h"
+#include "windows/scale/window_placement.h"
 
-#include "scale/zoom.h"
+#include "windows/scale/zoom.h"
 
 #include <QEvent>
 #include <QScreen>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "scale/zoom.h"
+#include "windows/scale/zoom.h"
 
 #include <QAction>
 #include <QCoreApplication>

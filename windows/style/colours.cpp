@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "style/colours.h"
+#include "windows/style/colours.h"
 
 #include <algorithm>
 #include <cmath>

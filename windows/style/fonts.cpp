@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "style/fonts.h"
+#include "windows/style/fonts.h"
 
-#include "birthday.h"
-#include "teksten.h"
-#include "scale/zoom.h"
+#include "engine/common/birthday.h"
+#include "engine/common/teksten.h"
+#include "windows/scale/zoom.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "system/bell.h"
+#include "windows/system/bell.h"
 
-#include "program/application.h"
-#include "texts/texts.h"
+#include "windows/program/application.h"
+#include "windows/texts/texts.h"
 
 #include <QApplication>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "system/termination_signals.h"
+#include "windows/system/termination_signals.h"
 
 #include <QWidget>
 

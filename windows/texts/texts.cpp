@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "texts/texts.h"
+#include "windows/texts/texts.h"
 
-#include "teksten.h"
+#include "engine/common/teksten.h"
 
 #include <QLocale>
 

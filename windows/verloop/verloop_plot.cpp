@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "verloop/verloop_plot.h"
+#include "windows/verloop/verloop_plot.h"
 
-#include "texts/texts.h"
-#include "vensters/verloopvenster.h"
+#include "engine/verloop/verloopvenster.h"
+#include "windows/texts/texts.h"
 
 #include <QPainter>
 

@@ -5,9 +5,9 @@
 // measures its fonts and strokes the result.
 #pragma once
 
-#include "plot_geometry.h"
-#include "plot_series.h"
-#include "plots/plot_view.h"
+#include "engine/plot/plot_geometry.h"
+#include "engine/plot/plot_series.h"
+#include "windows/plots/plot_view.h"
 
 class Verloopvenster;
 

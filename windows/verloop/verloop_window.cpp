@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "verloop/verloop_window.h"
+#include "windows/verloop/verloop_window.h"
 
-#include "accessibility/announcer.h"
-#include "style/fonts.h"
-#include "texts/texts.h"
-#include "verloop/verloop_plot.h"
+#include "windows/accessibility/announcer.h"
+#include "windows/style/fonts.h"
+#include "windows/texts/texts.h"
+#include "windows/verloop/verloop_plot.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -6,8 +6,8 @@
 // and Return presses the focused button.
 #pragma once
 
-#include "scale/companion_window.h"
-#include "vensters/verloopvenster.h"
+#include "engine/verloop/verloopvenster.h"
+#include "windows/scale/companion_window.h"
 
 class Announcer;
 class QLineEdit;

@@ -1,0 +1,453 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/klasresultaat/klasresultaat.h"
+
+#include "engine/deelcode/deelcodes_lezen.h"
+#include "engine/kans/band.h"
+#include "engine/kans/probability.h"
+
+#include <algorithm>
+#include <charconv>
+#include <unordered_map>
+
+namespace {
+
+constexpr std::string_view kKop = "Verjaardagsprobleem klascodes ";
+// The version this program writes; it reads version 1 (codes only) as well.
+constexpr std::string_view kVersie = "2";
+
+double Procent(std::int64_t gunstig, std::int64_t groepen)
+{
+    return static_cast<double>(gunstig) * 100.0 / static_cast<double>(groepen);
+}
+
+bool BinnenBand(double procent, double kans, std::int64_t groepen)
+{
+    const Band band = Band95(kans, static_cast<double>(groepen));
+    return procent >= band.onder && procent <= band.boven;
+}
+
+// Blanks at either end of a line, as an editor or a spreadsheet leaves them: spaces, tabs, a
+// carriage return, a byte-order mark or a non-breaking space.
+std::string_view ZonderWit(std::string_view regel)
+{
+    constexpr std::string_view kBom = "\xef\xbb\xbf";
+    constexpr std::string_view kVasteSpatie = "\xc2\xa0";
+    for (bool verder = true; verder;) {
+        verder = false;
+        for (std::string_view wit : {std::string_view(" "), std::string_view("\t"),
+                                     std::string_view("\r"), kBom, kVasteSpatie}) {
+            if (regel.starts_with(wit)) {
+                regel.remove_prefix(wit.size());
+                verder = true;
+            }
+            if (regel.ends_with(wit)) {
+                regel.remove_suffix(wit.size());
+                verder = true;
+            }
+        }
+    }
+    return regel;
+}
+
+std::optional<std::int64_t> LeesAantal(std::string_view tekst)
+{
+    std::int64_t getal = 0;
+    const auto [eind, fout] = std::from_chars(tekst.data(), tekst.data() + tekst.size(), getal);
+    if (fout != std::errc{} || eind != tekst.data() + tekst.size() || getal < 0)
+        return std::nullopt;
+    return getal;
+}
+
+} // namespace
+
+Klasresultaat::Sleutel Klasresultaat::SleutelVan(const Deelcode& run)
+{
+    return {run.aantal, run.groepen, run.startZaad};
+}
+
+void Klasresultaat::VoegRegelToe(Regel regel)
+{
+    if (regel.run) {
+        if (const auto gevonden = nagerekend_.find(SleutelVan(*regel.run));
+            gevonden != nagerekend_.end())
+            regel.nagerekend = gevonden->second;
+        else if (regel.run->groepen <= kMaxNagerekend)
+            rij_.Voeg(*regel.run);
+    }
+    regels_.push_back(std::move(regel));
+    statussenOud_ = true;
+}
+
+// Every row takes the result of its run's replay, where there is one.
+void Klasresultaat::NeemUitkomstenOver()
+{
+    for (Regel& regel : regels_) {
+        if (regel.run && !regel.nagerekend) {
+            if (const auto gevonden = nagerekend_.find(SleutelVan(*regel.run));
+                gevonden != nagerekend_.end())
+                regel.nagerekend = gevonden->second;
+        }
+    }
+    statussenOud_ = true;
+}
+
+Klasresultaat::Toevoeging Klasresultaat::VoegToe(std::string_view tekst)
+{
+    Toevoeging nieuw;
+    nieuw.eerste = regels_.size();
+    const std::size_t ruimte = kMaxCodes - std::min(kMaxCodes, regels_.size());
+    Vondsten vondsten = LeesDeelcodes(tekst, ruimte);
+    std::size_t codes = 0;
+    for (Vondst& vondst : vondsten.lijst) {
+        codes += vondst.run ? 1 : 0;
+        VoegRegelToe({std::move(vondst.tekst), vondst.run, std::nullopt, Status::Onleesbaar});
+    }
+    nieuw.aantal = regels_.size() - nieuw.eerste;
+    nieuw.onleesbaar = vondsten.onleesbaar;
+    nieuw.onleesbaarZonderRegel = vondsten.onleesbaar - (nieuw.aantal - codes);
+    // The reader gives codes the room first: the list is full when codes took all of it.
+    nieuw.vol = vondsten.afgekapt && codes == ruimte;
+    return nieuw;
+}
+
+void Klasresultaat::Verwijder(std::vector<std::size_t> rijen)
+{
+    std::sort(rijen.begin(), rijen.end());
+    rijen.erase(std::unique(rijen.begin(), rijen.end()), rijen.end());
+    std::vector<Regel> over;
+    over.reserve(regels_.size());
+    std::size_t volgende = 0;
+    for (std::size_t rij = 0; rij < regels_.size(); ++rij) {
+        while (volgende < rijen.size() && rijen[volgende] < rij)
+            ++volgende;
+        if (volgende == rijen.size() || rijen[volgende] != rij)
+            over.push_back(std::move(regels_[rij]));
+    }
+    regels_ = std::move(over);
+    statussenOud_ = true;
+    // Runs whose codes are all gone need no replay any more.
+    std::set<Sleutel> nodig;
+    for (const Regel& regel : regels_) {
+        if (regel.run)
+            nodig.insert(SleutelVan(*regel.run));
+    }
+    rij_.Behoud([&nodig](const Deelcode& run) { return nodig.contains(SleutelVan(run)); });
+}
+
+void Klasresultaat::Wis()
+{
+    regels_.clear();
+    nagerekend_.clear();
+    rij_.Wis();
+    statussenOud_ = true;
+}
+
+const std::vector<Klasresultaat::Regel>& Klasresultaat::Regels() const
+{
+    BepaalStatussen();
+    return regels_;
+}
+
+bool Klasresultaat::AllesNagerekend() const
+{
+    BepaalStatussen();
+    return wachtend_ == 0;
+}
+
+bool Klasresultaat::Wacht(std::size_t eerste, std::size_t aantal) const
+{
+    const std::vector<Regel>& regels = Regels();
+    for (std::size_t rij = eerste; rij < std::min(regels.size(), eerste + aantal); ++rij) {
+        if (regels[rij].status == Status::WordtNagerekend)
+            return true;
+    }
+    return false;
+}
+
+std::vector<Deelcode> Klasresultaat::TeNarekenen() const
+{
+    BepaalStatussen();
+    std::vector<Deelcode> runs;
+    std::set<Sleutel> gezien;
+    for (const Regel& regel : regels_) {
+        if (regel.run && regel.run->groepen <= kMaxNagerekend && !regel.nagerekend &&
+            gezien.insert(SleutelVan(*regel.run)).second)
+            runs.push_back(*regel.run);
+    }
+    // The least work first, pasted order among equals; sorted by index as well rather than with a
+    // stable sort, whose buffer the sanitizer build's standard library mismatches.
+    std::vector<std::pair<std::int64_t, std::size_t>> volgorde;
+    volgorde.reserve(runs.size());
+    for (std::size_t i = 0; i < runs.size(); ++i)
+        volgorde.emplace_back(Narekenrij::Werk(runs[i]), i);
+    std::sort(volgorde.begin(), volgorde.end());
+    std::vector<Deelcode> gesorteerd;
+    gesorteerd.reserve(runs.size());
+    for (const auto& [werk, i] : volgorde)
+        gesorteerd.push_back(runs[i]);
+    runs = std::move(gesorteerd);
+    return runs;
+}
+
+void Klasresultaat::ZetNagerekend(const Deelcode& run, std::int64_t gunstig)
+{
+    // Rows take it when the statuses are next worked out, so that many results coming in one
+    // after another cost one pass over the list.
+    nagerekend_[SleutelVan(run)] = gunstig;
+    rij_.Verwijder(run); // replayed elsewhere meanwhile
+    uitkomstenNieuw_ = true;
+    statussenOud_ = true;
+}
+
+bool Klasresultaat::Nareken(std::int64_t maxPersonen)
+{
+    for (const Narekenrij::Uitkomst& klaar : rij_.Verder(maxPersonen)) {
+        nagerekend_[SleutelVan(klaar.run)] = klaar.gunstig;
+        uitkomstenNieuw_ = true;
+        statussenOud_ = true;
+    }
+    return rij_.Leeg();
+}
+
+// A run is one student's run since a reset: its size and start state, whatever number of groups
+// it was shared after. Of its codes whose replay checks out, the one after the most groups counts;
+// the others are replaced by it, or doubles where they hold as many groups. Until each code of a
+// run is replayed, which one counts is not known yet, and the run's codes wait.
+void Klasresultaat::BepaalStatussen() const
+{
+    if (!statussenOud_)
+        return;
+    statussenOud_ = false;
+    if (uitkomstenNieuw_) {
+        uitkomstenNieuw_ = false;
+        for (Regel& regel : regels_) {
+            if (regel.run && !regel.nagerekend) {
+                if (const auto gevonden = nagerekend_.find(SleutelVan(*regel.run));
+                    gevonden != nagerekend_.end())
+                    regel.nagerekend = gevonden->second;
+            }
+        }
+    }
+
+    struct Run {
+        bool wacht = false;
+        std::optional<std::size_t> telt; // the row that counts
+    };
+    // By size and start state, which fit one 64-bit key.
+    std::unordered_map<std::uint64_t, Run> runs;
+    runs.reserve(regels_.size());
+    const auto runVan = [&runs](const Deelcode& code) -> Run& {
+        return runs[static_cast<std::uint64_t>(static_cast<std::uint32_t>(code.aantal)) << 32 |
+                    code.startZaad];
+    };
+    wachtend_ = 0;
+    for (std::size_t rij = 0; rij < regels_.size(); ++rij) {
+        const Regel& regel = regels_[rij];
+        if (!regel.run || regel.run->groepen > kMaxNagerekend)
+            continue;
+        Run& run = runVan(*regel.run);
+        if (!regel.nagerekend) {
+            run.wacht = true;
+            ++wachtend_;
+        } else if (*regel.nagerekend == regel.run->gunstig &&
+                   (!run.telt || regels_[*run.telt].run->groepen < regel.run->groepen)) {
+            run.telt = rij;
+        }
+    }
+    for (std::size_t rij = 0; rij < regels_.size(); ++rij) {
+        Regel& regel = regels_[rij];
+        if (!regel.run) {
+            regel.status = Status::Onleesbaar;
+            continue;
+        }
+        const Deelcode& code = *regel.run;
+        if (code.groepen > kMaxNagerekend) {
+            regel.status = Status::TeGroot;
+            continue;
+        }
+        const Run& run = runVan(code);
+        if (regel.nagerekend && *regel.nagerekend != code.gunstig)
+            regel.status = Status::KloptNiet;
+        else if (run.wacht)
+            regel.status = Status::WordtNagerekend;
+        else if (*run.telt == rij)
+            regel.status = Status::Geteld;
+        else if (regels_[*run.telt].run->groepen == code.groepen)
+            regel.status = Status::Dubbel;
+        else
+            regel.status = Status::Vervangen;
+    }
+}
+
+std::vector<Klasresultaat::Totaal> Klasresultaat::Totalen() const
+{
+    std::map<std::int32_t, Totaal> perAantal;
+    for (const Regel& regel : Regels()) {
+        if (regel.status != Status::Geteld)
+            continue;
+        Totaal& totaal = perAantal[regel.run->aantal];
+        totaal.aantal = regel.run->aantal;
+        ++totaal.codes;
+        totaal.groepen += regel.run->groepen;
+        totaal.gunstig += regel.run->gunstig;
+    }
+    std::vector<Totaal> totalen;
+    for (auto& [aantal, totaal] : perAantal) {
+        totaal.procent = Procent(totaal.gunstig, totaal.groepen);
+        totaal.kans = BerekenKans(aantal);
+        totaal.binnenBand = BinnenBand(totaal.procent, totaal.kans, totaal.groepen);
+        totalen.push_back(totaal);
+    }
+    return totalen;
+}
+
+std::optional<std::int32_t> Klasresultaat::GrootsteAantal() const
+{
+    std::optional<std::int32_t> grootste;
+    std::int64_t meesteGroepen = 0;
+    for (const Totaal& totaal : Totalen()) {
+        if (totaal.groepen > meesteGroepen) {
+            meesteGroepen = totaal.groepen;
+            grootste = totaal.aantal;
+        }
+    }
+    return grootste;
+}
+
+std::vector<std::pair<std::int64_t, std::int64_t>>
+Klasresultaat::GeteldeRuns(std::int32_t aantal) const
+{
+    std::vector<std::pair<std::int64_t, std::int64_t>> runs;
+    for (const Regel& regel : Regels()) {
+        if (regel.status == Status::Geteld && regel.run->aantal == aantal)
+            runs.emplace_back(regel.run->groepen, regel.run->gunstig);
+    }
+    return runs;
+}
+
+std::string Klasresultaat::BewaarTekst() const
+{
+    std::string tekst(kKop);
+    tekst.append(kVersie).append(1, '\n');
+    for (const Regel& regel : Regels()) {
+        tekst += regel.tekst;
+        if (regel.nagerekend)
+            tekst.append(1, '\t').append(std::to_string(*regel.nagerekend));
+        tekst += '\n';
+    }
+    return tekst;
+}
+
+std::set<std::string> Klasresultaat::Teksten() const
+{
+    std::set<std::string> teksten;
+    for (const Regel& regel : regels_)
+        teksten.insert(regel.tekst);
+    return teksten;
+}
+
+std::optional<Klasresultaat::Bewaard> Klasresultaat::LeesBewaard(std::string_view tekst)
+{
+    Bewaard bewaard;
+    Klasresultaat& klas = bewaard.klas;
+    bool kop = false;
+    bool iets = false; // a line held a code, or a piece that once looked like one
+    bool eerste = true;
+    while (!tekst.empty()) {
+        const std::size_t eind = tekst.find('\n');
+        const std::string_view ruw = tekst.substr(0, eind);
+        tekst.remove_prefix(eind == std::string_view::npos ? tekst.size() : eind + 1);
+        const std::string_view regel = ZonderWit(ruw);
+        if (regel.empty())
+            continue;
+        if (eerste) {
+            eerste = false;
+            if (regel.starts_with(kKop) &&
+                (regel.substr(kKop.size()) == "1" || regel.substr(kKop.size()) == kVersie)) {
+                kop = true;
+                continue;
+            }
+        }
+        if (klas.regels_.size() == kMaxCodes) {
+            ++bewaard.overgeslagen;
+            continue;
+        }
+
+        // As this program writes a row: the code or piece, and the replay's result after a tab.
+        const std::size_t tab = regel.find('\t');
+        const std::string_view stuk = regel.substr(0, tab);
+        const std::optional<Deelcode> code = LeesDeelcode(stuk);
+        if (code) {
+            std::optional<std::int64_t> nagerekend;
+            if (tab != std::string_view::npos) {
+                nagerekend = LeesAantal(ZonderWit(regel.substr(tab + 1)));
+                if (!nagerekend || *nagerekend > code->groepen) {
+                    nagerekend.reset();
+                    bewaard.hersteld = true;
+                }
+            }
+            if (nagerekend)
+                klas.nagerekend_[SleutelVan(*code)] = *nagerekend;
+            klas.VoegRegelToe({DeelcodeTekst(*code), code, std::nullopt, Status::Onleesbaar});
+            iets = true;
+            continue;
+        }
+
+        // Anything else: whatever codes the line holds (a name or a note beside one), or the
+        // piece that looked like a code (a row that was refused, or a line cut short).
+        const Vondsten vondsten = LeesDeelcodes(regel, kMaxCodes - klas.regels_.size());
+        if (vondsten.lijst.empty()) {
+            ++bewaard.overgeslagen;
+            continue;
+        }
+        const bool alleenDitStuk =
+            vondsten.lijst.size() == 1 && !vondsten.lijst.front().run &&
+            vondsten.lijst.front().tekst == stuk && tab == std::string_view::npos;
+        if (!alleenDitStuk)
+            bewaard.hersteld = true;
+        for (const Vondst& vondst : vondsten.lijst)
+            klas.VoegRegelToe({vondst.tekst, vondst.run, std::nullopt, Status::Onleesbaar});
+        iets = true;
+    }
+    if (!kop) {
+        if (iets)
+            bewaard.hersteld = true;
+        else if (!eerste)
+            return std::nullopt; // text, but no list of this program
+    }
+    if (bewaard.overgeslagen > 0)
+        bewaard.hersteld = true;
+    return bewaard;
+}
+
+std::size_t Klasresultaat::VoegSamen(const std::set<std::string>& basis,
+                                     const Klasresultaat& opgeslagen)
+{
+    const std::set<std::string> daar = opgeslagen.Teksten();
+    for (const auto& [sleutel, gunstig] : opgeslagen.nagerekend_)
+        nagerekend_.try_emplace(sleutel, gunstig);
+
+    std::vector<std::size_t> weg;
+    for (std::size_t rij = 0; rij < regels_.size(); ++rij) {
+        if (basis.contains(regels_[rij].tekst) && !daar.contains(regels_[rij].tekst))
+            weg.push_back(rij);
+    }
+    Verwijder(std::move(weg));
+
+    std::set<std::string> hier = Teksten();
+    std::size_t toegevoegd = 0;
+    for (const Regel& regel : opgeslagen.regels_) {
+        if (regels_.size() == kMaxCodes)
+            break;
+        if (!basis.contains(regel.tekst) && hier.insert(regel.tekst).second) {
+            VoegRegelToe({regel.tekst, regel.run, std::nullopt, Status::Onleesbaar});
+            ++toegevoegd;
+        }
+    }
+    NeemUitkomstenOver();
+    for (const Regel& regel : regels_) {
+        if (regel.run && regel.nagerekend)
+            rij_.Verwijder(*regel.run);
+    }
+    return toegevoegd;
+}

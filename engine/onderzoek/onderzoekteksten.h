@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the window for the questions after the lesson says, the same in every edition: exact
+// chances with the decimals they need, the latest group in words, the class's birthdays, where a
+// run stands, and the messages for what cannot be taken.
+#pragma once
+
+#include "engine/onderzoek/jaar.h"
+#include "engine/onderzoek/trekking.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// An exact chance (from 0 to 1) as a percentage: two decimals from 0,01 % to 99,99 % ("50,73 %"),
+// outside them as many as show two significant digits of the chance or of its distance from
+// 100 % ("0,0012 %", "99,99966 %"), at most six; "0 %" and "100 %" only for a chance of exactly 0
+// or 1, "minder dan 0,000001 %" and "meer dan 99,999999 %" beyond the six decimals. Halves are
+// rounded as the chance's binary value decides.
+std::string KansTekst(double kans, std::string_view decimaalteken);
+
+// A number with that many decimals (0 to 6): "24,6".
+std::string DecimaalTekst(double waarde, int decimalen, std::string_view decimaalteken);
+
+// "twee", "drie", "vier", "vijf"; the digits for other numbers.
+std::string Getalwoord(std::int32_t aantal);
+
+// What the year calls its days in a sentence: "dag", "maand" or "weekdag".
+std::string_view Eenheid(const Jaar& jaar);
+
+// A shared day with at most six of its persons named: "personen 3, 17 en 40 op 5 jun",
+// "personen 1, 2, 4, 5, 7 en nog 490 op maandag".
+std::string GedeeldeDagKort(const GedeeldeDag& gedeeld, const Jaar& jaar);
+
+// The latest group of each question, in words:
+// "Groep 12: personen 3, 17 en 40 op 5 jun", at most three days and then how many more
+// ("en nog 2 dagen"); "Groep 12: geen dag met twee of meer personen".
+std::string GroepTekst(std::int64_t nummer, const Groep& groep, const Jaar& jaar);
+// "Groep 5: ik ben jarig op 5 jun; personen 17 en 80 ook", "...; niemand anders".
+std::string MijnVerjaardagTekst(std::int64_t nummer, const MijnVerjaardagGroep& groep,
+                                const Jaar& jaar);
+// "Keer 12: na 31 personen, personen 4 en 31 op 5 jun".
+std::string EersteGedeeldeTekst(std::int64_t nummer, const EersteGedeeldeTrekking& trekking,
+                                const Jaar& jaar);
+// The class's birthdays: "Klas van 27: personen 3 en 17 op 5 jun", "Klas van 27: niemand deelt
+// een verjaardag".
+std::string KlasTekst(const Groep& klas, const Jaar& jaar);
+
+// The counts in words: "1 gunstige groep van 2, 50,0 %"; "nog geen groepen getrokken" before the
+// first.
+std::string GroepenSamenvatting(std::int64_t gunstig, std::int64_t groepen,
+                                std::string_view decimaalteken);
+
+// Where a run stands, above the plot and to a screen reader:
+// "Na 250 groepen: 55,2 % gunstig; exacte kans 56,87 %; binnen de band", or "buiten de band"
+// when the percentage lies outside the 95 % band; "Nog geen groepen getrokken" before the first.
+std::string OnderzoekVerloopTekst(std::int64_t groepen, std::int64_t gunstig, double kans,
+                                  std::string_view decimaalteken);
+// The first shared birthday: "Na 1000 keer: gemiddeld 24,8 personen; verwacht 24,6", or
+// "Nog geen keer getrokken; verwacht 24,6 personen".
+std::string EersteGedeeldeVerloopTekst(std::int64_t keer, double gemiddeld, double verwacht,
+                                       std::string_view decimaalteken);
+
+namespace onderzoekteksten {
+
+// A number typed into a field that cannot be taken, and what stays in use:
+// "'2000' is geen geldig aantal personen: kies 1 tot en met 1000; het blijft 23".
+std::string PersonenFout(std::string_view veld, std::int32_t inGebruik);
+std::string DagenFout(std::string_view veld, std::int32_t inGebruik);
+// A pasted text that cannot be taken: the reader's message and what stays in use.
+std::string VerdelingFout(std::string_view bericht, bool eerdereVerdeling);
+std::string VerjaardagenFout(std::string_view bericht, bool eerdereKlas);
+
+inline constexpr std::string_view kGeenVerdeling =
+    "Plak eerst de geboorten per dag en kies Verdeling lezen";
+inline constexpr std::string_view kGeenKlas =
+    "Typ of plak de verjaardagen van de klas en kies Verjaardagen lezen";
+inline constexpr std::string_view kOpnieuw = "Tellers op nul";
+
+} // namespace onderzoekteksten

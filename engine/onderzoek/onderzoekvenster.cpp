@@ -1,0 +1,643 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/onderzoek/onderzoekvenster.h"
+
+#include "engine/common/teksten.h"
+#include "engine/kans/probability.h"
+#include "engine/onderzoek/onderzoekteksten.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace {
+
+constexpr Jaar::Soort kKlasJaar = Jaar::Soort::Schrikkel;
+constexpr std::int32_t kKlasZelfde = 2;
+
+// A whole number as a user types it: blanks around it, a sign, and the digits, possibly in groups
+// of three after a point or a blank ("10.000"); nothing else, and nothing beyond 9 digits.
+std::optional<std::int64_t> LeesGetal(std::string_view tekst)
+{
+    const auto eerste = tekst.find_first_not_of(" \t");
+    if (eerste == std::string_view::npos)
+        return std::nullopt;
+    tekst = tekst.substr(eerste, tekst.find_last_not_of(" \t") - eerste + 1);
+    bool negatief = false;
+    if (tekst.front() == '+' || tekst.front() == '-') {
+        negatief = tekst.front() == '-';
+        tekst.remove_prefix(1);
+    }
+    const auto isCijfer = [](char teken) { return teken >= '0' && teken <= '9'; };
+    std::size_t voorop = 0;
+    while (voorop < tekst.size() && isCijfer(tekst[voorop]))
+        ++voorop;
+    std::string cijfers(tekst.substr(0, voorop));
+    if (voorop < tekst.size()) {
+        // Groups of three after one to three digits, all behind the same separator.
+        const char scheiding = tekst[voorop];
+        if (voorop == 0 || voorop > 3 || (scheiding != '.' && scheiding != ' '))
+            return std::nullopt;
+        for (std::size_t i = voorop; i < tekst.size(); i += 4) {
+            if (i + 4 > tekst.size() || tekst[i] != scheiding || !isCijfer(tekst[i + 1]) ||
+                !isCijfer(tekst[i + 2]) || !isCijfer(tekst[i + 3]))
+                return std::nullopt;
+            cijfers.append(tekst.substr(i + 1, 3));
+        }
+    }
+    if (cijfers.empty() || cijfers.size() > 9)
+        return std::nullopt;
+    std::int64_t waarde = 0;
+    std::from_chars(cijfers.data(), cijfers.data() + cijfers.size(), waarde);
+    return negatief ? -waarde : waarde;
+}
+
+std::string Tekst(const char* naam)
+{
+    return std::string(teksten::Van(naam));
+}
+
+// The class's birthdays are read and named in this year, whatever year the other questions use.
+const Jaar& KlasJaar()
+{
+    static const Jaar klasJaar(kKlasJaar);
+    return klasJaar;
+}
+
+} // namespace
+
+Onderzoekvenster::Onderzoekvenster(std::string decimaalteken, Toevalsbron::Klok klok)
+    : decimaalteken_(std::move(decimaalteken))
+    , bron_(std::move(klok))
+{
+    bron_.Zaai();
+    jaar_ = Jaar();
+    Herbegin();
+}
+
+const Jaar* Onderzoekvenster::JaarInGebruik() const
+{
+    if (vraag_ == Vraag::OnzeKlas)
+        return &KlasJaar();
+    return jaar_ ? &*jaar_ : nullptr;
+}
+
+bool Onderzoekvenster::KanTrekken() const
+{
+    return vraag_ != Vraag::OnzeKlas && jaar_.has_value();
+}
+
+void Onderzoekvenster::Herbegin()
+{
+    groepen_ = 0;
+    gunstig_ = 0;
+    verloop_.Leeg();
+    aantallen_.clear();
+    somAantallen_ = 0;
+    laatsteGroep_.clear();
+    Bereken();
+}
+
+void Onderzoekvenster::Bereken()
+{
+    kans_ = 0;
+    helft_ = 0;
+    verdeling_ = {};
+    if (vraag_ == Vraag::OnzeKlas) {
+        const Jaar& jaar = *JaarInGebruik();
+        helft_ = HelftVanaf(jaar, kKlasZelfde);
+        if (klasGroep_) {
+            kans_ = KansZelfdeDag(jaar, static_cast<std::int32_t>(klas_.size()), kKlasZelfde);
+            laatsteGroep_ = KlasTekst(*klasGroep_, jaar);
+        }
+        return;
+    }
+    if (!jaar_)
+        return;
+    switch (vraag_) {
+    case Vraag::ZelfdeDag:
+        kans_ = KansZelfdeDag(*jaar_, personen_, zelfde_);
+        helft_ = HelftVanaf(*jaar_, zelfde_);
+        break;
+    case Vraag::MijnVerjaardag:
+        kans_ = KansOpMijnVerjaardag(*jaar_, personen_);
+        helft_ = HelftVanafMijnVerjaardag(*jaar_);
+        break;
+    case Vraag::EersteGedeelde:
+        verdeling_ = EersteGedeelde(*jaar_, zelfde_);
+        helft_ = verdeling_.mediaan;
+        break;
+    case Vraag::OnzeKlas:
+        break;
+    }
+}
+
+void Onderzoekvenster::Genomen()
+{
+    melding_.clear();
+    geweigerdeDagen_.reset();
+    geweigerdePersonen_.reset();
+}
+
+Reactie Onderzoekvenster::Geweigerd(std::string melding)
+{
+    melding_ = std::move(melding);
+    Reactie reactie;
+    reactie.aankondiging = melding_;
+    return reactie;
+}
+
+Reactie Onderzoekvenster::TheorieGezegd() const
+{
+    Reactie reactie;
+    const std::string theorie = UitslagTekst(Uitslag::Theorie);
+    if (!theorie.empty())
+        reactie.aankondiging = UitslagNaam(Uitslag::Theorie) + ". ";
+    reactie.aankondiging += UitslagTekst(Uitslag::Helft);
+    return reactie;
+}
+
+Reactie Onderzoekvenster::VraagChange(int index)
+{
+    if (index < 0 || index >= static_cast<int>(kVraagItems.size()))
+        return {};
+    Genomen();
+    const auto vraag = static_cast<Vraag>(index);
+    if (vraag == vraag_)
+        return {};
+    vraag_ = vraag;
+    Herbegin();
+    return TheorieGezegd();
+}
+
+Reactie Onderzoekvenster::JaarChange(int index)
+{
+    if (!Ingeschakeld("Jaar") || index < 0 || index >= static_cast<int>(kJaren.size()))
+        return {};
+    Genomen();
+    if (index == jaarKeuze_)
+        return {};
+    jaarKeuze_ = index;
+    switch (kJaren[static_cast<std::size_t>(index)]) {
+    case Jaar::Soort::ZelfGekozen:
+        jaar_ = Jaar::ZelfGekozen(dagen_);
+        break;
+    case Jaar::Soort::EigenVerdeling:
+        jaar_ = eigenJaar_;
+        break;
+    default:
+        jaar_ = Jaar(kJaren[static_cast<std::size_t>(index)]);
+        break;
+    }
+    Herbegin();
+    return TheorieGezegd();
+}
+
+Reactie Onderzoekvenster::ZelfdeChange(int index)
+{
+    if (!Ingeschakeld("Zelfde") || index < 0 || index >= static_cast<int>(kZelfdeItems.size()))
+        return {};
+    Genomen();
+    const std::int32_t zelfde = onderzoek::kMinK + index;
+    if (zelfde == zelfde_)
+        return {};
+    zelfde_ = zelfde;
+    Herbegin();
+    return TheorieGezegd();
+}
+
+Reactie Onderzoekvenster::DagenChange(std::string_view veld)
+{
+    if (!Ingeschakeld("Dagen"))
+        return {};
+    const std::optional<std::int64_t> getal = LeesGetal(veld);
+    if (!getal || *getal < Jaar::kMinDagen || *getal > Jaar::kMaxDagen) {
+        Genomen();
+        geweigerdeDagen_ = std::string(veld);
+        return Geweigerd(onderzoekteksten::DagenFout(veld, dagen_));
+    }
+    Genomen();
+    if (*getal == dagen_)
+        return {};
+    dagen_ = static_cast<std::int32_t>(*getal);
+    jaar_ = Jaar::ZelfGekozen(dagen_);
+    Herbegin();
+    return TheorieGezegd();
+}
+
+Reactie Onderzoekvenster::PersonenChange(std::string_view veld)
+{
+    if (!Ingeschakeld("Personen"))
+        return {};
+    const std::optional<std::int64_t> getal = LeesGetal(veld);
+    if (!getal || *getal < kMinPersonen || *getal > onderzoek::kMaxPersonen) {
+        Genomen();
+        geweigerdePersonen_ = std::string(veld);
+        return Geweigerd(onderzoekteksten::PersonenFout(veld, personen_));
+    }
+    Genomen();
+    if (*getal == personen_)
+        return {};
+    personen_ = static_cast<std::int32_t>(*getal);
+    Herbegin();
+    return TheorieGezegd();
+}
+
+Reactie Onderzoekvenster::VerdelingLezenClick(std::string_view geplakt)
+{
+    if (!Ingeschakeld("VerdelingLezen"))
+        return {};
+    GelezenVerdeling gelezen = LeesVerdeling(geplakt);
+    Genomen();
+    if (gelezen.fout)
+        return Geweigerd(
+            onderzoekteksten::VerdelingFout(gelezen.fout->bericht, eigenJaar_.has_value()));
+    eigenJaar_ = std::move(gelezen.jaar);
+    samenvatting_ = std::move(gelezen.samenvatting);
+    jaar_ = eigenJaar_;
+    Herbegin();
+    Reactie reactie = TheorieGezegd();
+    reactie.aankondiging = samenvatting_ + ". " + reactie.aankondiging;
+    return reactie;
+}
+
+Reactie Onderzoekvenster::VerjaardagenLezenClick(std::string_view geplakt)
+{
+    if (!Ingeschakeld("VerjaardagenLezen"))
+        return {};
+    GelezenVerjaardagen gelezen = LeesVerjaardagen(geplakt);
+    Genomen();
+    if (gelezen.fout)
+        return Geweigerd(
+            onderzoekteksten::VerjaardagenFout(gelezen.fout->bericht, klasGroep_.has_value()));
+    klas_ = std::move(gelezen.verjaardagen);
+    std::vector<std::int32_t> dagen;
+    for (const Verjaardag& verjaardag : klas_)
+        dagen.push_back(verjaardag.dagnummer);
+    klasGroep_ = BekijkGroep(std::move(dagen), kKlasZelfde);
+    Bereken();
+    Reactie reactie;
+    reactie.aankondiging = laatsteGroep_;
+    if (const std::string theorie = UitslagTekst(Uitslag::Theorie); !theorie.empty())
+        reactie.aankondiging += ". " + UitslagNaam(Uitslag::Theorie);
+    return reactie;
+}
+
+void Onderzoekvenster::VoegGroepToe(bool gunstig)
+{
+    ++groepen_;
+    gunstig_ += gunstig ? 1 : 0;
+    verloop_.VoegToe(
+        static_cast<float>(100.0 * static_cast<double>(gunstig_) / static_cast<double>(groepen_)));
+}
+
+void Onderzoekvenster::VoegAantalToe(std::int64_t aantal, std::int64_t keer)
+{
+    const auto plek = static_cast<std::size_t>(aantal);
+    if (aantallen_.size() <= plek)
+        aantallen_.resize(plek + 1, 0);
+    aantallen_[plek] += keer;
+    somAantallen_ += aantal * keer;
+    groepen_ += keer;
+}
+
+Reactie Onderzoekvenster::TrekClick(std::int32_t groepen)
+{
+    if (!KanTrekken() || groepen < 1)
+        return {};
+    Genomen();
+    const Jaar& jaar = *jaar_;
+    // All but the last group only counted; the last one drawn with its details, from where the
+    // counted ones left the source: the same groups as that many single draws.
+    const std::int64_t geteld = groepen - 1;
+    switch (vraag_) {
+    case Vraag::ZelfdeDag: {
+        for (const bool gunstig : GunstigPerGroep(jaar, bron_, personen_, zelfde_, geteld))
+            VoegGroepToe(gunstig);
+        const Groep groep = TrekGroep(jaar, bron_, personen_, zelfde_);
+        VoegGroepToe(groep.Gunstig());
+        laatsteGroep_ = GroepTekst(groepen_, groep, jaar);
+        break;
+    }
+    case Vraag::MijnVerjaardag: {
+        for (const bool gunstig : MijnVerjaardagPerGroep(jaar, bron_, personen_, geteld))
+            VoegGroepToe(gunstig);
+        const MijnVerjaardagGroep groep = TrekMijnVerjaardag(jaar, bron_, personen_);
+        VoegGroepToe(groep.Gunstig());
+        laatsteGroep_ = MijnVerjaardagTekst(groepen_, groep, jaar);
+        break;
+    }
+    case Vraag::EersteGedeelde: {
+        const std::vector<std::int64_t> hoeVaak = TelEersteGedeelde(jaar, bron_, zelfde_, geteld);
+        for (std::size_t aantal = 0; aantal < hoeVaak.size(); ++aantal)
+            if (hoeVaak[aantal] > 0)
+                VoegAantalToe(static_cast<std::int64_t>(aantal), hoeVaak[aantal]);
+        const EersteGedeeldeTrekking trekking = TrekTotZelfdeDag(jaar, bron_, zelfde_);
+        VoegAantalToe(trekking.Aantal(), 1);
+        laatsteGroep_ = EersteGedeeldeTekst(groepen_, trekking, jaar);
+        break;
+    }
+    case Vraag::OnzeKlas:
+        break;
+    }
+
+    Reactie reactie;
+    if (groepen == 1) {
+        reactie.aankondiging = laatsteGroep_ + ". ";
+        reactie.aankondiging += IsHistogram()
+                                    ? GrafiekTitel()
+                                    : GroepenSamenvatting(gunstig_, groepen_, decimaalteken_);
+    } else {
+        reactie.aankondiging = GrafiekTitel();
+    }
+    return reactie;
+}
+
+Reactie Onderzoekvenster::OpnieuwClick()
+{
+    if (!KanTrekken())
+        return {};
+    Genomen();
+    Herbegin();
+    Reactie reactie;
+    reactie.aankondiging = onderzoekteksten::kOpnieuw;
+    return reactie;
+}
+
+int Onderzoekvenster::JaarIndex() const
+{
+    if (vraag_ == Vraag::OnzeKlas)
+        return static_cast<int>(std::find(kJaren.begin(), kJaren.end(), kKlasJaar) -
+                                kJaren.begin());
+    return jaarKeuze_;
+}
+
+int Onderzoekvenster::ZelfdeIndex() const
+{
+    return (vraag_ == Vraag::OnzeKlas ? kKlasZelfde : zelfde_) - onderzoek::kMinK;
+}
+
+std::string Onderzoekvenster::DagenVeld() const
+{
+    if (geweigerdeDagen_)
+        return *geweigerdeDagen_;
+    if (Ingeschakeld("Dagen"))
+        return std::to_string(dagen_);
+    const Jaar* jaar = JaarInGebruik();
+    return jaar ? std::to_string(jaar->AantalDagen()) : std::string();
+}
+
+std::string Onderzoekvenster::PersonenVeld() const
+{
+    if (geweigerdePersonen_)
+        return *geweigerdePersonen_;
+    if (vraag_ == Vraag::OnzeKlas)
+        return klasGroep_ ? std::to_string(klas_.size()) : std::string();
+    return std::to_string(personen_);
+}
+
+bool Onderzoekvenster::Ingeschakeld(std::string_view besturing) const
+{
+    const bool klas = vraag_ == Vraag::OnzeKlas;
+    const Jaar::Soort soort = kJaren[static_cast<std::size_t>(jaarKeuze_)];
+    if (besturing == "Jaar")
+        return !klas;
+    if (besturing == "Dagen")
+        return !klas && soort == Jaar::Soort::ZelfGekozen;
+    if (besturing == "Verdeling" || besturing == "VerdelingLezen")
+        return !klas && soort == Jaar::Soort::EigenVerdeling;
+    if (besturing == "Personen")
+        return vraag_ == Vraag::ZelfdeDag || vraag_ == Vraag::MijnVerjaardag;
+    if (besturing == "Zelfde")
+        return vraag_ == Vraag::ZelfdeDag || vraag_ == Vraag::EersteGedeelde;
+    if (besturing == "Verjaardagen" || besturing == "VerjaardagenLezen")
+        return klas;
+    for (const Trek& trek : kTrekken)
+        if (besturing == trek.naam)
+            return KanTrekken();
+    if (besturing == "Opnieuw")
+        return KanTrekken();
+    return true;
+}
+
+bool Onderzoekvenster::Zichtbaar(std::string_view deel) const
+{
+    const bool klas = vraag_ == Vraag::OnzeKlas;
+    if (deel == "Verdeling")
+        return Ingeschakeld("Verdeling");
+    if (deel == "Verjaardagen" || deel == "Klasgroep")
+        return klas;
+    if (deel == "Onderzoeksgrafiek")
+        return !klas;
+    return true;
+}
+
+std::string Onderzoekvenster::Procent() const
+{
+    if (groepen_ == 0)
+        return {};
+    return ProcTekst(100.0 * static_cast<double>(gunstig_) / static_cast<double>(groepen_),
+                     decimaalteken_);
+}
+
+std::string Onderzoekvenster::UitslagBijschrift(Uitslag uitslag) const
+{
+    switch (vraag_) {
+    case Vraag::ZelfdeDag:
+    case Vraag::MijnVerjaardag:
+        switch (uitslag) {
+        case Uitslag::Groepen:
+            return "Aantal groepen:";
+        case Uitslag::Gunstig:
+            return "Gunstige groepen:";
+        case Uitslag::Procent:
+            return "Percentage gunstig:";
+        case Uitslag::Theorie:
+            return "Exacte kans:";
+        case Uitslag::Helft:
+            return {};
+        }
+        break;
+    case Vraag::EersteGedeelde:
+        switch (uitslag) {
+        case Uitslag::Groepen:
+            return "Aantal keer:";
+        case Uitslag::Gunstig:
+            return "Gemiddeld aantal personen:";
+        case Uitslag::Procent:
+            return "Mediaan:";
+        case Uitslag::Theorie:
+            return "Verwacht aantal personen:";
+        case Uitslag::Helft:
+            return {};
+        }
+        break;
+    case Vraag::OnzeKlas:
+        switch (uitslag) {
+        case Uitslag::Groepen:
+            return "Personen in de klas:";
+        case Uitslag::Gunstig:
+            return "Gedeelde verjaardagen:";
+        case Uitslag::Procent:
+            return {};
+        case Uitslag::Theorie:
+            return "Exacte kans (365¼ dagen):";
+        case Uitslag::Helft:
+            return {};
+        }
+        break;
+    }
+    return {};
+}
+
+std::string Onderzoekvenster::UitslagTekst(Uitslag uitslag) const
+{
+    const bool jaar = JaarInGebruik() != nullptr;
+    switch (vraag_) {
+    case Vraag::ZelfdeDag:
+    case Vraag::MijnVerjaardag:
+        switch (uitslag) {
+        case Uitslag::Groepen:
+            return std::to_string(groepen_);
+        case Uitslag::Gunstig:
+            return std::to_string(gunstig_);
+        case Uitslag::Procent:
+            return Procent();
+        case Uitslag::Theorie:
+            return jaar ? KansTekst(kans_, decimaalteken_) : std::string();
+        case Uitslag::Helft:
+            if (!jaar)
+                return std::string(onderzoekteksten::kGeenVerdeling);
+            return "50 % vanaf " + std::to_string(helft_) +
+                   (vraag_ == Vraag::ZelfdeDag ? " personen" : " anderen");
+        }
+        break;
+    case Vraag::EersteGedeelde:
+        switch (uitslag) {
+        case Uitslag::Groepen:
+            return std::to_string(groepen_);
+        case Uitslag::Gunstig:
+            if (groepen_ == 0)
+                return {};
+            return DecimaalTekst(static_cast<double>(somAantallen_) / static_cast<double>(groepen_),
+                                 1, decimaalteken_);
+        case Uitslag::Procent: {
+            // The smallest number that at least half of the runs did not pass.
+            std::int64_t tot = 0;
+            for (std::size_t aantal = 0; groepen_ > 0 && aantal < aantallen_.size(); ++aantal) {
+                tot += aantallen_[aantal];
+                if (2 * tot >= groepen_)
+                    return std::to_string(aantal);
+            }
+            return {};
+        }
+        case Uitslag::Theorie:
+            return jaar ? DecimaalTekst(verdeling_.verwachting, 1, decimaalteken_) : std::string();
+        case Uitslag::Helft:
+            if (!jaar)
+                return std::string(onderzoekteksten::kGeenVerdeling);
+            return "50 % na hoogstens " + std::to_string(helft_) + " personen";
+        }
+        break;
+    case Vraag::OnzeKlas:
+        switch (uitslag) {
+        case Uitslag::Groepen:
+            return klasGroep_ ? std::to_string(klas_.size()) : std::string();
+        case Uitslag::Gunstig:
+            return klasGroep_ ? std::to_string(klasGroep_->gedeeld.size()) : std::string();
+        case Uitslag::Procent:
+            return {};
+        case Uitslag::Theorie:
+            return klasGroep_ ? KansTekst(kans_, decimaalteken_) : std::string();
+        case Uitslag::Helft:
+            return "50 % vanaf " + std::to_string(helft_) + " personen";
+        }
+        break;
+    }
+    return {};
+}
+
+std::string Onderzoekvenster::UitslagNaam(Uitslag uitslag) const
+{
+    std::string bijschrift = UitslagBijschrift(uitslag);
+    if (!bijschrift.empty() && bijschrift.back() == ':')
+        bijschrift.pop_back();
+    const std::string tekst = UitslagTekst(uitslag);
+    if (bijschrift.empty())
+        return tekst;
+    return tekst.empty() ? bijschrift : bijschrift + ": " + tekst;
+}
+
+TextTable Onderzoekvenster::KlasTabel() const
+{
+    TextTable tabel{"persoon", "datum", "gelijk"};
+    if (!klasGroep_)
+        return tabel;
+    // Asked for on every redraw, also while another question (whose year may be unread) is shown.
+    const Jaar& jaar = KlasJaar();
+    const std::vector<std::int32_t> nummers = PaarNummers(klasGroep_->dagen);
+    for (std::size_t i = 0; i < klas_.size(); ++i) {
+        const int rij = tabel.addRow();
+        tabel.setCell(0, rij, std::to_string(i + 1));
+        tabel.setCell(1, rij, jaar.DagNaam(klas_[i].dagnummer));
+        if (nummers[i] > 0)
+            tabel.setCell(2, rij, std::to_string(nummers[i]) + "***");
+    }
+    return tabel;
+}
+
+std::string Onderzoekvenster::GrafiekTitel() const
+{
+    if (vraag_ == Vraag::OnzeKlas)
+        return laatsteGroep_;
+    if (!jaar_)
+        return std::string(onderzoekteksten::kGeenVerdeling);
+    if (IsHistogram()) {
+        const double gemiddeld =
+            groepen_ > 0 ? static_cast<double>(somAantallen_) / static_cast<double>(groepen_) : 0;
+        return EersteGedeeldeVerloopTekst(groepen_, gemiddeld, verdeling_.verwachting,
+                                          decimaalteken_);
+    }
+    return OnderzoekVerloopTekst(groepen_, gunstig_, kans_, decimaalteken_);
+}
+
+plot::PlotRequest Onderzoekvenster::GrafiekAanvraag(double breedte, double hoogte,
+                                                    double pixelverhouding,
+                                                    std::string groepscheiding) const
+{
+    plot::PlotRequest aanvraag;
+    aanvraag.width = breedte;
+    aanvraag.height = hoogte;
+    aanvraag.pixelRatio = pixelverhouding;
+    aanvraag.groups = groepen_;
+    aanvraag.description = GrafiekTitel();
+    if (jaar_)
+        aanvraag.chance = kans_;
+    aanvraag.legend = {{plot::Role::Curve, Tekst("LegendeGunstig")},
+                       {plot::Role::Chance, Tekst("LegendeExact")},
+                       {plot::Role::Band, Tekst("LegendeBand")}};
+    aanvraag.xTitle = Tekst("AsGroepen");
+    aanvraag.groupSeparator = std::move(groepscheiding);
+    return aanvraag;
+}
+
+plot::Curve Onderzoekvenster::Curve(const plot::Plot& grafiek) const
+{
+    return plot::CourseCurve(grafiek, verloop_);
+}
+
+plot::HistogramRequest Onderzoekvenster::HistogramAanvraag(double breedte, double hoogte,
+                                                           double pixelverhouding,
+                                                           std::string groepscheiding) const
+{
+    plot::HistogramRequest aanvraag;
+    aanvraag.width = breedte;
+    aanvraag.height = hoogte;
+    aanvraag.pixelRatio = pixelverhouding;
+    aanvraag.description = GrafiekTitel();
+    aanvraag.counts = aantallen_;
+    aanvraag.exact = verdeling_.kansen;
+    aanvraag.legend = {{plot::Role::Curve, Tekst("LegendeGemeten")},
+                       {plot::Role::Chance, Tekst("LegendeVerdeling")}};
+    aanvraag.xTitle = Tekst("AsPersonen");
+    aanvraag.groupSeparator = std::move(groepscheiding);
+    return aanvraag;
+}

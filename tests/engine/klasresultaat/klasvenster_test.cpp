@@ -1,0 +1,271 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/klasresultaat/klasvenster.h"
+
+#include "engine/deelcode/naspeling.h"
+#include "engine/klasresultaat/klasteksten.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using klasteksten::Opslagfout;
+
+std::string Echt(std::int32_t aantal, std::int64_t groepen, std::uint32_t startZaad)
+{
+    return DeelcodeTekst({aantal, groepen, Naspelen(aantal, groepen, startZaad), startZaad});
+}
+
+// A store whose failures a test chooses: a full disk, a refused storage, a list that cannot be
+// set aside. Several windows may share one, as copies of the program share the data folder.
+class Proefopslag : public Klasopslag {
+public:
+    std::optional<std::string> tekst;
+    bool toegestaan = true;
+    Opslagfout schrijffout = Opslagfout::Geen;
+    bool opzijKan = true;
+    int gelezen = 0;
+    int geschreven = 0;
+    std::vector<std::string> opzij; // what was set aside, in order
+
+    Gelezen Lees() override
+    {
+        ++gelezen;
+        return {toegestaan, toegestaan ? tekst : std::nullopt};
+    }
+    Fout Bewaar(std::string_view nieuw) override
+    {
+        if (!toegestaan)
+            return {Opslagfout::Geweigerd, {}};
+        if (schrijffout != Opslagfout::Geen)
+            return {schrijffout, "No space left on device"};
+        tekst = std::string(nieuw);
+        ++geschreven;
+        return {};
+    }
+    std::optional<std::string> ZetOpzij(bool verplaatsen) override
+    {
+        if (!opzijKan || !tekst)
+            return std::nullopt;
+        opzij.push_back(*tekst);
+        if (verplaatsen)
+            tekst.reset();
+        return "klascodes-onleesbaar-" + std::to_string(opzij.size()) + ".txt";
+    }
+    std::string Plaats() const override { return "/proef/klascodes.txt"; }
+};
+
+std::vector<std::string> Codes(const Klasvenster& venster)
+{
+    std::vector<std::string> codes;
+    for (const auto& regel : venster.Klas().Regels())
+        codes.push_back(regel.tekst);
+    return codes;
+}
+
+TEST(Klasvenster, ReadsTheKeptListOnlyWhenFirstOpened)
+{
+    Proefopslag opslag;
+    opslag.tekst = "Verjaardagsprobleem klascodes 2\n" + Echt(23, 100, 1u) + "\n";
+    Klasvenster venster(opslag, ",");
+    EXPECT_EQ(opslag.gelezen, 0);
+    EXPECT_EQ(venster.Geopend().melding, "");
+    EXPECT_EQ(opslag.gelezen, 1);
+    EXPECT_EQ(Codes(venster), (std::vector{Echt(23, 100, 1u)}));
+    venster.Geopend();
+    EXPECT_EQ(opslag.gelezen, 1);
+}
+
+TEST(Klasvenster, AFailedSaveIsSaidAndStaysUntilASaveWorks)
+{
+    Proefopslag opslag;
+    opslag.tekst = "Verjaardagsprobleem klascodes 2\n" + Echt(23, 100, 1u) + "\n";
+    const std::string bewaard = *opslag.tekst;
+    Klasvenster venster(opslag, ",");
+    venster.Geopend();
+
+    opslag.schrijffout = Opslagfout::Vol;
+    const Reactie toegevoegd = venster.ToevoegenClick(Echt(23, 100, 2u));
+    const std::string melding =
+        "De codes konden niet worden bewaard: er is geen ruimte meer (No space left on device). "
+        "Wat u ziet, is niet bewaard tot dit bericht verdwijnt.";
+    EXPECT_EQ(venster.Opslagmelding(), melding);
+    EXPECT_EQ(toegevoegd.aankondiging, "1 code geteld. " + melding);
+    // The summary does not take the notice's place, and the next action keeps it.
+    EXPECT_EQ(venster.Samenvatting(), "1 code geteld");
+    venster.Verwijder({0});
+    EXPECT_EQ(venster.Opslagmelding(), melding);
+    EXPECT_EQ(opslag.tekst, bewaard);
+
+    opslag.schrijffout = Opslagfout::Geen;
+    const Reactie weer = venster.ToevoegenClick(Echt(23, 100, 3u));
+    EXPECT_EQ(venster.Opslagmelding(), "");
+    EXPECT_EQ(weer.aankondiging, "1 code geteld. De codes zijn weer bewaard");
+    EXPECT_NE(opslag.tekst->find(Echt(23, 100, 3u)), std::string::npos);
+    EXPECT_EQ(opslag.tekst->find(Echt(23, 100, 1u)), std::string::npos);
+}
+
+TEST(Klasvenster, AListThatCannotBeReadGoesAsideAndIsToldOnce)
+{
+    Proefopslag opslag;
+    opslag.tekst = "\x89PNG\r\n\x1a\n";
+    Klasvenster venster(opslag, ",");
+    const Reactie geopend = venster.Geopend();
+    EXPECT_EQ(geopend.melding, klasteksten::OpzijGezet("klascodes-onleesbaar-1.txt"));
+    EXPECT_EQ(opslag.opzij, (std::vector<std::string>{"\x89PNG\r\n\x1a\n"}));
+    EXPECT_TRUE(Codes(venster).empty());
+    EXPECT_EQ(venster.Geopend().melding, "");
+    venster.ToevoegenClick(Echt(23, 100, 2u));
+    EXPECT_EQ(opslag.geschreven, 1);
+}
+
+TEST(Klasvenster, AListThatCanBeNeitherReadNorSetAsideIsNeverWrittenOver)
+{
+    Proefopslag opslag;
+    opslag.tekst = "\x89PNG\r\n\x1a\n";
+    opslag.opzijKan = false;
+    Klasvenster venster(opslag, ",");
+    EXPECT_EQ(venster.Geopend().melding, klasteksten::NietOpzijGezet("/proef/klascodes.txt"));
+    venster.ToevoegenClick(Echt(23, 100, 2u));
+    venster.AllesWissen();
+    EXPECT_EQ(opslag.tekst, "\x89PNG\r\n\x1a\n");
+    EXPECT_EQ(opslag.geschreven, 0);
+    EXPECT_EQ(venster.Opslagmelding(),
+              klasteksten::BewaarFout(Opslagfout::Beschermd, {}));
+}
+
+TEST(Klasvenster, ADamagedListIsReadAsFarAsItGoesAndItsOriginalKept)
+{
+    Proefopslag opslag;
+    const std::string origineel = Echt(23, 100, 1u) + " Piet\nboodschappenlijst\n" +
+                                  Echt(23, 100, 2u) + "\n";
+    opslag.tekst = origineel;
+    Klasvenster venster(opslag, ",");
+    EXPECT_EQ(venster.Geopend().melding,
+              "De bewaarde lijst met codes was beschadigd en is gelezen zo ver het ging: 1 regel "
+              "zonder code is overgeslagen. Het origineel is bewaard als "
+              "klascodes-onleesbaar-1.txt.");
+    EXPECT_EQ(opslag.opzij, (std::vector{origineel}));
+    EXPECT_EQ(Codes(venster), (std::vector{Echt(23, 100, 1u), Echt(23, 100, 2u)}));
+    // Copied aside, not moved: the list is written in its repaired form at the next change.
+    EXPECT_EQ(opslag.tekst, origineel);
+    venster.ToevoegenClick(Echt(23, 100, 3u));
+    EXPECT_TRUE(opslag.tekst->starts_with("Verjaardagsprobleem klascodes 2\n" + Echt(23, 100, 1u)));
+}
+
+TEST(Klasvenster, AStoreThatRefusesEverythingIsSaid)
+{
+    Proefopslag opslag;
+    opslag.toegestaan = false;
+    Klasvenster venster(opslag, ",");
+    EXPECT_EQ(venster.Geopend().melding, klasteksten::kOpslagGeweigerd);
+    venster.ToevoegenClick(Echt(23, 100, 2u));
+    EXPECT_EQ(venster.Opslagmelding(), klasteksten::BewaarFout(Opslagfout::Geweigerd, {}));
+    EXPECT_EQ(Codes(venster).size(), 1u);
+}
+
+TEST(Klasvenster, TwoCopiesOfTheProgramKeepBothLists)
+{
+    Proefopslag opslag;
+    Klasvenster a(opslag, ",");
+    Klasvenster b(opslag, ",");
+    a.Geopend();
+    b.Geopend();
+    a.ToevoegenClick(Echt(23, 100, 1u) + " " + Echt(23, 100, 2u) + " " + Echt(23, 100, 3u));
+    const Reactie vanB = b.ToevoegenClick(Echt(25, 100, 4u) + " " + Echt(25, 100, 5u));
+    EXPECT_EQ(vanB.aankondiging,
+              "2 codes geteld. 3 codes toegevoegd in een ander venster van het programma");
+    EXPECT_EQ(Codes(b).size(), 5u);
+    // A learns of B's codes when the list changes, and B of A's removal when it next writes.
+    EXPECT_EQ(a.OpslagGewijzigd().aankondiging,
+              "2 codes toegevoegd in een ander venster van het programma");
+    EXPECT_EQ(a.Klas().Teksten(), b.Klas().Teksten());
+    a.Verwijder({0});
+    b.ToevoegenClick(Echt(25, 100, 6u));
+    EXPECT_EQ(Codes(b).size(), 5u);
+    const auto kept = Klasresultaat::LeesBewaard(*opslag.tekst);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->klas.Teksten(), b.Klas().Teksten());
+    EXPECT_FALSE(kept->klas.Teksten().contains(Echt(23, 100, 1u)));
+}
+
+TEST(Klasvenster, ReplaysKeptWithTheListAreNotDoneAgain)
+{
+    Proefopslag opslag;
+    {
+        Klasvenster eerder(opslag, ",");
+        eerder.Geopend();
+        eerder.ToevoegenClick(Echt(23, 1000, 1u) + " " + Echt(40, 3000, 2u));
+        while (!eerder.AllesNagerekend())
+            eerder.Nareken(1'000'000);
+    }
+    Klasvenster later(opslag, ",");
+    later.Geopend();
+    EXPECT_TRUE(later.AllesNagerekend());
+    EXPECT_TRUE(later.NeemTeNarekenen().empty());
+    EXPECT_EQ(later.Klas().Totalen().size(), 2u);
+}
+
+TEST(Klasvenster, ReplaysHandedOutComeBackWithTheSummaryOnceMore)
+{
+    Proefopslag opslag;
+    Klasvenster venster(opslag, ",");
+    venster.Geopend();
+    // Too long to replay at once: the rest goes to a worker, each run once.
+    const std::string lang = Echt(23, 200'000, 7u);
+    const Reactie toegevoegd = venster.ToevoegenClick(lang + " " + lang);
+    EXPECT_EQ(toegevoegd.aankondiging, "2 codes worden nagerekend");
+    const std::vector<Deelcode> werk = venster.NeemTeNarekenen();
+    ASSERT_EQ(werk.size(), 1u);
+    EXPECT_TRUE(venster.NeemTeNarekenen().empty());
+    const Reactie klaar = venster.Nagerekend(
+        {{werk[0], Naspelen(werk[0].aantal, werk[0].groepen, werk[0].startZaad)}});
+    EXPECT_EQ(klaar.aankondiging, "1 code geteld, 1 dubbel");
+}
+
+TEST(Klasvenster, TheTeachersFunnelChoiceSurvivesTheNextToevoegen)
+{
+    Proefopslag opslag;
+    Klasvenster venster(opslag, ",");
+    venster.Geopend();
+    EXPECT_EQ(venster.TrechterAantal(), 0);
+    EXPECT_EQ(venster.TrechterBeschrijving(), "Nog geen codes geteld");
+    venster.ToevoegenClick(Echt(23, 1000, 1u) + " " + Echt(30, 100, 2u));
+    EXPECT_EQ(venster.TrechterAantal(), 23); // the most groups
+    venster.TrechterAantalChange(30);
+    venster.ToevoegenClick(Echt(23, 500, 3u));
+    EXPECT_EQ(venster.TrechterAantallen(), (std::vector<std::int32_t>{23, 30}));
+    EXPECT_EQ(venster.TrechterAantal(), 30);
+    EXPECT_TRUE(venster.TrechterBeschrijving().starts_with("n = 30: 1 reeks"));
+    // Once its runs are gone, the funnel shows the size with the most groups again.
+    const Reactie verwijderd = venster.Verwijder({1});
+    EXPECT_EQ(venster.TrechterAantal(), 23);
+    EXPECT_EQ(verwijderd.huidigeRij, 1);
+    EXPECT_EQ(verwijderd.aankondiging, "1 code verwijderd");
+}
+
+TEST(Klasvenster, AllesWissenAsksFirstAndCopiesGoThroughTheTables)
+{
+    Proefopslag opslag;
+    Klasvenster venster(opslag, ".");
+    venster.Geopend();
+    EXPECT_FALSE(venster.AllesWissenClick());
+    venster.ToevoegenClick(Echt(23, 100, 1u) + " " + Echt(23, 100, 2u));
+    const auto vraag = venster.AllesWissenClick();
+    ASSERT_TRUE(vraag);
+    EXPECT_EQ(vraag->tekst,
+              "Alle 2 codes van de lijst wissen? Dit kan niet ongedaan worden gemaakt.");
+    EXPECT_EQ(vraag->nee, "Niet wissen");
+    EXPECT_EQ(vraag->ja, "Wissen");
+    EXPECT_EQ(venster.Kopieer(Klasvenster::Tabel::Klastabel, {1}).klembord,
+              "code\tn\tgroepen\tgunstig\tpercentage\tstatus\n" + Echt(23, 100, 2u) + "\t23\t100\t" +
+                  std::to_string(Naspelen(23, 100, 2u)) + "\t" +
+                  std::to_string(Naspelen(23, 100, 2u)) + ".0 %\tgeteld\n");
+    EXPECT_EQ(venster.AllesWissen().aankondiging, "Alle codes gewist");
+    EXPECT_TRUE(Codes(venster).empty());
+    EXPECT_EQ(opslag.tekst, "Verjaardagsprobleem klascodes 2\n");
+}
+
+} // namespace
