@@ -77,6 +77,32 @@ describe('accessibility tree', () => {
         await page.context().close();
     });
 
+    // Firefox reads a live region's change only while its text node is still there: each draw,
+    // even the same sentence twice, changes the text of the one node the region keeps, once.
+    test('each draw is one change of the live region\'s one text node', async () => {
+        const engine = expected(',', '25', 6);
+        const page = await openPage(suite.browser, pageUrl);
+        await page.locator('#BuAantGr').click();
+        await page.evaluate(() => {
+            const region = document.getElementById('Aankondiging');
+            window.liveRegionNode = region.firstChild;
+            window.liveRegionChanges = [];
+            new MutationObserver((changes) => window.liveRegionChanges.push(
+                ...changes.map((change) => change.type))).observe(region, {
+                childList: true, characterData: true, subtree: true});
+        });
+        for (let draw = 1; draw < 6; ++draw) {
+            await page.locator('#BuAantGr').press('Enter');
+            assert.deepEqual(await page.evaluate(() => {
+                const region = document.getElementById('Aankondiging');
+                const changes = window.liveRegionChanges.splice(0);
+                return {changes, same: region.firstChild === window.liveRegionNode,
+                        nodes: region.childNodes.length, text: region.textContent.trim()};
+            }), {changes: ['characterData'], same: true, nodes: 1, text: engine.trekkingen[draw].aankondiging});
+        }
+        await page.context().close();
+    });
+
     // Firefox's tree has no WebDriver command that reads it whole.
     test('the results are a live region, the plot a described graphic', {skip: browserName !== 'chromium' &&
             'reads Chromium\'s accessibility tree'}, async () => {
