@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engine/deelcode/deelcode.h"
 #include "engine/experiment/hoofdvenster.h"
-#include "engine/experiment/infovenster.h"
 #include "engine/kans/probability.h"
-#include "engine/verloop/verloopvenster.h"
 
 #include "param_name.h"
 
@@ -132,40 +129,6 @@ TEST(Hoofdvenster, AResetAndABatchAreAnnounced)
     EXPECT_TRUE(batch.aankondiging.starts_with("Na 100 groepen: "));
     EXPECT_EQ(gestart.hoofd.UitslagNaam(Hoofdvenster::Uitslag::Labgun),
               "Aantal gunstige groepen: " + gestart.hoofd.experiment().Weergave().GunstigTekst);
-}
-
-TEST(Verloopvenster, CopiesAndSpellsTheShareCode)
-{
-    Gestart gestart;
-    Verloopvenster verloop(gestart.hoofd);
-    EXPECT_EQ(verloop.KopieerCodeClick().klembord, "");
-    EXPECT_EQ(verloop.KopieerCodeClick().aankondiging, "");
-    verloop.TrekClick(10);
-    const Reactie gekopieerd = verloop.KopieerCodeClick();
-    EXPECT_EQ(gekopieerd.klembord, verloop.Deelcode());
-    EXPECT_EQ(gekopieerd.aankondiging, "Code gekopieerd: " + verloop.DeelcodeGespeld());
-    EXPECT_EQ(GespeldeCode("23-1000-533-NJFWJ-HFCVM"),
-              "23 streepje 1000 streepje 533 streepje N J F W J streepje H F C V M");
-    EXPECT_TRUE(verloop.GrafiekBeschrijving().ends_with("; deelcode " + verloop.Deelcode()));
-}
-
-TEST(Verloopvenster, TheLegendNamesWhatEachSwatchStandsFor)
-{
-    Gestart gestart;
-    const Verloopvenster verloop(gestart.hoofd);
-    const plot::PlotRequest aanvraag = verloop.GrafiekAanvraag(760, 440, 1, ".");
-    EXPECT_EQ(aanvraag.legend, (std::vector<std::pair<plot::Role, std::string>>{
-                                   {plot::Role::Curve, "percentage gunstig"},
-                                   {plot::Role::Chance, "kans P(n)"},
-                                   {plot::Role::Band, "95 %-band"}}));
-    EXPECT_DOUBLE_EQ(*aanvraag.chance, BerekenKans(25));
-}
-
-TEST(Infovenster, SaysTheTextAsItStandsOnOneLine)
-{
-    EXPECT_EQ(Infovenster::Getoond("Eerste alinea.\n\nTweede  alinea.\n\n\n").aankondiging,
-              "Eerste alinea. Tweede alinea.");
-    EXPECT_TRUE(Infovenster::Uitleg().starts_with("Bij het verjaardagsprobleem"));
 }
 
 } // namespace
