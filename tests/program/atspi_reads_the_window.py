@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the main window over AT-SPI, as a screen reader does, and works it through its
-accessible actions: the results after a draw, the spin button's value, the grids' column
+accessible actions: each window's shortcuts typed in a text field, the results after a draw, the spin button's value, the grids' column
 headers, and the size field's text by words at every offset, its end included.
 
 Run by with_atspi.sh, which starts the program; the last argument is its process id."""
@@ -102,6 +102,70 @@ class Events:
         return wait_until(lambda: self.pump() or source in self.sources(), seconds)
 
 
+# Xvfb's keyboard: the left Control and Alt keys.
+CONTROL, ALT = 37, 64
+
+
+def press(keysym, modifier=CONTROL):
+    """A key pressed with a modifier held, as a user types it, through the X server."""
+    pyatspi.Registry.generateKeyboardEvent(modifier, None, pyatspi.KEY_PRESS)
+    pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
+    pyatspi.Registry.generateKeyboardEvent(modifier, None, pyatspi.KEY_RELEASE)
+
+
+def active_window(pid):
+    """The program's active window and the control in it that has the focus, by role and name."""
+    for window in application(pid) or []:
+        if window is not None and window.getState().contains(pyatspi.STATE_ACTIVE):
+            for node in descendants(window):
+                if node.getState().contains(pyatspi.STATE_FOCUSED):
+                    return window.name, node.getRoleName(), node.name
+            return window.name, None, None
+    return None
+
+
+def shortcuts_from_text_fields(pid):
+    """Each window's shortcut typed in a text field: on X11 Qt's fields take Ctrl+E for "end of
+    line", and the window's command must win. The window opens in front, ready for the keyboard.
+    Each step: the window's field that has the focus (grabbed), the key, what is then in front."""
+    steps = [
+        (None, "e", ("Verder onderzoeken", "combo box", "Vraag")),
+        ("Aantal personen", "k", ("Klasresultaat", "text",
+                                  "Plak hier de codes van de klas (uit een chat, een e-mail, ...):")),
+        ("Plak hier de codes van de klas (uit een chat, een e-mail, ...):", "g",
+         ("Verloop van het experiment", "image", "Grafiek van het percentage gunstige groepen")),
+        ("Deelcode", "e", ("Verder onderzoeken", "text", "Aantal personen")),
+    ]
+    for field, key, opened in steps:
+        before = active_window(pid)
+        if field is not None:
+            window = next(w for w in application(pid) if w.name == before[0])
+            node = find(window, pyatspi.ROLE_TEXT, field)
+            node.queryComponent().grabFocus()
+            before = wait_until(lambda: active_window(pid)[1:] == ("text", field)
+                                and active_window(pid))
+        check(before is not None and before[1] == "text",
+              "a text field has the focus before Ctrl+%s (%r)" % (key.upper(), before))
+        press(ord(key))
+        now = wait_until(lambda: active_window(pid) == opened and opened)
+        check(now == opened, "Ctrl+%s from %r brings forward %r (got %r)"
+              % (key.upper(), before[2] if before else None, opened, active_window(pid)))
+    # Closed again (the window manager's Alt+F4), the windows give the focus back as they took it.
+    for back in ("Verloop van het experiment", "Klasresultaat", "Verjaardagsprlobleem - Quarn"):
+        press(0xFFC1, ALT)
+        wait_until(lambda: active_window(pid) and active_window(pid)[0] == back)
+    main_field = ("Verjaardagsprlobleem - Quarn", "text", "Aantal personen in de groep")
+    check(wait_until(lambda: active_window(pid) == main_field and main_field) == main_field,
+          "back in the main window's size field (got %r)" % (active_window(pid),))
+    for key, opened in (("g", "Verloop van het experiment"), ("k", "Klasresultaat")):
+        press(ord(key))
+        check(wait_until(lambda: active_window(pid) and active_window(pid)[0] == opened),
+              "Ctrl+%s from the size field brings forward %s (got %r)"
+              % (key.upper(), opened, active_window(pid)))
+        press(0xFFC1, ALT)
+        wait_until(lambda: active_window(pid) == main_field)
+
+
 def main():
     pid = int(sys.argv[-1])
     # A stuck program must fail the check, not hang it.
@@ -109,6 +173,10 @@ def main():
     app = wait_for(lambda: application(pid), "the program on the accessibility bus")
     window = wait_for(
         lambda: find(app, pyatspi.ROLE_FRAME, "Verjaardagsprlobleem - Quarn"), "the main window")
+    wait_for(lambda: active_window(pid) == ("Verjaardagsprlobleem - Quarn", "text",
+                                            "Aantal personen in de groep"),
+             "the main window in front, the size field with the focus")
+    shortcuts_from_text_fields(pid)
 
     # The size field: its text by words, at the end too, answered at once.
     field = wait_for(lambda: find(window, pyatspi.ROLE_TEXT), "the size field")

@@ -22,6 +22,9 @@ shift
 # The session bus starts the accessibility bus when the program asks for it.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb
 export LANG=nl_NL.UTF-8 LC_ALL=nl_NL.UTF-8
+# A window manager, as on a desktop: it gives the focus to the window that is brought forward.
+openbox >/dev/null 2>&1 &
+wm=$!
 "$program" &
 pid=$!
 # Asked to stop, the program closes through its event loop; a program that hangs is killed.
@@ -33,7 +36,7 @@ stop_program() {
     done
     kill -KILL "$pid" 2>/dev/null || true
 }
-trap stop_program EXIT
+trap 'stop_program; kill "$wm" 2>/dev/null || true' EXIT
 status=0
 "$@" "$pid" || status=$?
 exit "$status"

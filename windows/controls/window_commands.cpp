@@ -6,10 +6,59 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QWidget>
 
 namespace windowCommands {
+
+namespace {
+
+// A text field claims some keys before a window's shortcuts see them: on X11 Qt's QLineEdit and
+// QTextEdit take Ctrl+E as "end of line" (which End does too), so Ctrl+E did nothing from the size
+// field. A window's command wins over the control that has the focus, except for the editing
+// keys every platform gives a text field (copy, paste, undo, ...).
+class CommandsFirst final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride || !receiver->isWidgetType())
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        for (const QKeySequence::StandardKey editing :
+             {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste, QKeySequence::Undo,
+              QKeySequence::Redo, QKeySequence::SelectAll, QKeySequence::Delete}) {
+            if (key->matches(editing))
+                return false;
+        }
+        const QKeySequence pressed(key->keyCombination());
+        const QWidget* window = static_cast<QWidget*>(receiver)->window();
+        for (const QAction* command : window->actions()) {
+            if (command->isEnabled() && command->shortcutContext() != Qt::WidgetShortcut &&
+                command->shortcuts().contains(pressed)) {
+                // Left unaccepted, the key goes to the window's shortcuts.
+                event->ignore();
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+void putCommandsFirst()
+{
+    const QString name = QStringLiteral("WindowCommandsFirst");
+    if (qApp->findChild<CommandsFirst*>(name, Qt::FindDirectChildrenOnly))
+        return;
+    auto* filter = new CommandsFirst(qApp);
+    filter->setObjectName(name);
+    qApp->installEventFilter(filter);
+}
+
+} // namespace
 
 void bringForward(QWidget* window)
 {
@@ -29,6 +78,7 @@ QAction* addCommand(QWidget* window, const QString& objectName, const QString& t
     command->setShortcut(shortcut);
     QObject::connect(command, &QAction::triggered, window, std::move(run));
     window->addAction(command);
+    putCommandsFirst();
     return command;
 }
 
