@@ -4,88 +4,11 @@
 #include "engine/kans/band.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-
-std::int64_t AsEinde(std::int64_t groepen)
-{
-    constexpr std::array<std::int64_t, 8> kTienden{10, 15, 20, 30, 40, 50, 60, 80};
-    for (std::int64_t schaal = 1;; schaal *= 10) {
-        for (std::int64_t tienden : kTienden) {
-            if (tienden * schaal >= groepen)
-                return tienden * schaal;
-        }
-    }
-}
 
 namespace plot {
 
-Scale::Scale(double first, double last, double origin, double length, bool reversed,
-             bool logarithmic)
-    : first_(first)
-    , last_(last)
-    , origin_(origin)
-    , length_(length)
-    , reversed_(reversed)
-    , logarithmic_(logarithmic)
-{
-}
-
-double Scale::position(double value) const
-{
-    const double share =
-        logarithmic_ ? (std::log10(std::max(value, first_)) - std::log10(first_)) /
-                           (std::log10(last_) - std::log10(first_))
-                     : (value - first_) / (last_ - first_);
-    const double along = share * length_;
-    return reversed_ ? origin_ - along : origin_ + along;
-}
-
-double Scale::value(double position) const
-{
-    const double share = (reversed_ ? origin_ - position : position - origin_) / length_;
-    if (logarithmic_)
-        return first_ * std::pow(last_ / first_, share);
-    return first_ + share * (last_ - first_);
-}
-
-int FontPixels(double width, double height)
-{
-    return std::clamp(static_cast<int>(std::min(width / 45.0, height / 26.0)), kSmallestFontPixels,
-                      40);
-}
-
-std::string GroupedNumber(std::int64_t value, std::string_view separator)
-{
-    const std::string digits = std::to_string(value < 0 ? -value : value);
-    std::string text = value < 0 ? "-" : "";
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            text += separator;
-        text += digits[i];
-    }
-    return text;
-}
-
-std::int64_t GroupStep(std::int64_t end, double minimum)
-{
-    for (std::int64_t scale = 1; scale < end; scale *= 10) {
-        for (std::int64_t step : {1, 2, 5}) {
-            const std::int64_t candidate = step * scale;
-            if (candidate < end && static_cast<double>(candidate) >= minimum &&
-                end % candidate == 0)
-                return candidate;
-        }
-    }
-    return end;
-}
-
 namespace {
-
-std::string PercentText(int percent)
-{
-    return std::to_string(percent) + " %";
-}
 
 // The text in lines of at most that width, broken between words; at most maxLines of them, the
 // last cut with an ellipsis where the text runs on.
@@ -201,21 +124,14 @@ Plot LayOut(const PlotRequest& request, const FontMeasures& measures)
     const double w = request.width;
     const double h = request.height;
     const int pixels = plot.fontPixels;
-    const double pad = pixels * 0.6;
-    const double tick = plot.tickLength;
 
-    double top = LayOutTop(plot, request.description, request.legend, w, pixels, measures);
+    const double top = LayOutTop(plot, request.description, request.legend, w, pixels, measures);
 
     plot.logarithmic = request.logarithmic;
     plot.xEnd = request.logarithmic ? PowerAtOrAbove(request.groups) : AsEinde(request.groups);
     const std::string endText = GroupedNumber(plot.xEnd, request.groupSeparator);
     const double groupLabelWidth = measures.width(endText);
-    const double left = pad + measures.width(PercentText(100)) + tick + pad * 0.5;
-    const double right = w - std::max(pad, groupLabelWidth / 2 + pad * 0.5);
-    const double bottom = h - (pad + 2 * measures.lineSpacing + pad * 0.3 + tick);
-    const double areaRight = std::max(left + 1, right);
-    const double areaBottom = std::max(top + 1, bottom);
-    plot.area = {left, top, areaRight - left, areaBottom - top};
+    plot.area = AxesArea(plot, w, h, top, groupLabelWidth, measures);
     const Rect& area = plot.area;
     plot.x = Scale(request.logarithmic ? 1 : 0, static_cast<double>(plot.xEnd), area.left,
                    area.width, false, request.logarithmic);
@@ -238,36 +154,14 @@ Plot LayOut(const PlotRequest& request, const FontMeasures& measures)
     const double rowsNeeded = measures.lineSpacing * 1.3;
     plot.yStep = area.height / 10 >= rowsNeeded ? 10 : area.height / 5 >= rowsNeeded ? 20 : 50;
 
-    for (int percent = 0; percent <= 100; percent += plot.yStep) {
-        const double y = plot.y.position(percent);
-        std::string text = PercentText(percent);
-        const Point at{area.left - tick * 2 - measures.width(text),
-                       y + (measures.ascent - measures.descent) / 2};
-        plot.yTicks.push_back({static_cast<double>(percent),
-                               y,
-                               {{area.left - tick, y}, {area.left, y}},
-                               {std::move(text), at}});
-        plot.grid.push_back({{area.left, y}, {area.right(), y}});
-    }
-    const double numbersBaseline = area.bottom() + tick * 1.5 + measures.ascent;
+    AddPercentTicks(plot, 100, measures);
+    const double numbersBaseline = NumbersBaseline(plot, measures);
     const std::int64_t firstGroups = request.logarithmic ? 1 : 0;
     for (std::int64_t groups = firstGroups; groups <= plot.xEnd;
-         groups = request.logarithmic ? groups * plot.xStep : groups + plot.xStep) {
-        const double x = plot.x.position(static_cast<double>(groups));
-        std::string text = GroupedNumber(groups, request.groupSeparator);
-        const Point at{x - measures.width(text) / 2, numbersBaseline};
-        plot.xTicks.push_back({static_cast<double>(groups),
-                               x,
-                               {{x, area.bottom()}, {x, area.bottom() + tick}},
-                               {std::move(text), at}});
-        if (groups > firstGroups)
-            plot.grid.push_back({{x, area.top}, {x, area.bottom()}});
-    }
-    plot.axes = {{{area.left, area.bottom()}, {area.left, area.top}},
-                 {{area.left, area.bottom()}, {area.right(), area.bottom()}}};
-    plot.xTitle = {request.xTitle,
-                   {area.left + area.width / 2 - measures.width(request.xTitle) / 2,
-                    numbersBaseline + measures.lineSpacing}};
+         groups = request.logarithmic ? groups * plot.xStep : groups + plot.xStep)
+        AddGroupTick(plot, groups, numbersBaseline, request.groupSeparator, groups > firstGroups,
+                     measures);
+    AddAxesAndTitle(plot, request.xTitle, numbersBaseline, measures);
 
     if (request.chance) {
         const double chance = *request.chance;
@@ -318,9 +212,7 @@ Histogram LayOutHistogram(const HistogramRequest& request, const FontMeasures& m
     const double w = request.width;
     const double h = request.height;
     const int pixels = plot.fontPixels;
-    const double pad = pixels * 0.6;
-    const double tick = plot.tickLength;
-    double top = LayOutTop(plot, request.description, request.legend, w, pixels, measures);
+    const double top = LayOutTop(plot, request.description, request.legend, w, pixels, measures);
 
     // The numbers shown: every one that came out, and the exact distribution but for its tails.
     std::int64_t total = 0;
@@ -374,12 +266,9 @@ Histogram LayOutHistogram(const HistogramRequest& request, const FontMeasures& m
 
     // The shares upwards to a round top with room above the tallest bar, the numbers across.
     const double rowsNeeded = measures.lineSpacing * 1.3;
-    const double left = pad + measures.width(PercentText(100)) + tick + pad * 0.5;
     const std::string endText = GroupedNumber(end, request.groupSeparator);
     const double numberWidth = measures.width(endText);
-    const double right = w - std::max(pad, numberWidth / 2 + pad * 0.5);
-    const double bottom = h - (pad + 2 * measures.lineSpacing + pad * 0.3 + tick);
-    plot.area = {left, top, std::max(left + 1, right) - left, std::max(top + 1, bottom) - top};
+    plot.area = AxesArea(plot, w, h, top, numberWidth, measures);
     const Rect& area = plot.area;
     const double topShare = std::clamp(tallest * 1.1, 1.0, 100.0);
     const int rowsFitting = std::max(1, static_cast<int>(area.height / rowsNeeded));
@@ -398,34 +287,12 @@ Histogram LayOutHistogram(const HistogramRequest& request, const FontMeasures& m
     const int fitting = std::max(1, static_cast<int>(area.width / (numberWidth + 2 * pixels)));
     plot.xStep = RoundStep(static_cast<double>(end - histogram.first) / fitting, width);
 
-    for (int percent = 0; percent <= yTop; percent += plot.yStep) {
-        const double y = plot.y.position(percent);
-        std::string text = PercentText(percent);
-        const Point at{area.left - tick * 2 - measures.width(text),
-                       y + (measures.ascent - measures.descent) / 2};
-        plot.yTicks.push_back({static_cast<double>(percent),
-                               y,
-                               {{area.left - tick, y}, {area.left, y}},
-                               {std::move(text), at}});
-        plot.grid.push_back({{area.left, y}, {area.right(), y}});
-    }
-    const double numbersBaseline = area.bottom() + tick * 1.5 + measures.ascent;
-    for (std::int64_t value = Down(histogram.first, plot.xStep); value < end; value += plot.xStep) {
-        if (value < histogram.first)
-            continue;
-        const double x = plot.x.position(static_cast<double>(value));
-        std::string text = GroupedNumber(value, request.groupSeparator);
-        const Point at{x - measures.width(text) / 2, numbersBaseline};
-        plot.xTicks.push_back({static_cast<double>(value),
-                               x,
-                               {{x, area.bottom()}, {x, area.bottom() + tick}},
-                               {std::move(text), at}});
-    }
-    plot.axes = {{{area.left, area.bottom()}, {area.left, area.top}},
-                 {{area.left, area.bottom()}, {area.right(), area.bottom()}}};
-    plot.xTitle = {request.xTitle,
-                   {area.left + area.width / 2 - measures.width(request.xTitle) / 2,
-                    numbersBaseline + measures.lineSpacing}};
+    AddPercentTicks(plot, yTop, measures);
+    const double numbersBaseline = NumbersBaseline(plot, measures);
+    for (std::int64_t value = Down(histogram.first, plot.xStep); value < end; value += plot.xStep)
+        if (value >= histogram.first)
+            AddGroupTick(plot, value, numbersBaseline, request.groupSeparator, false, measures);
+    AddAxesAndTitle(plot, request.xTitle, numbersBaseline, measures);
 
     // Bars a pixel apart where they are wide enough to show it.
     const double binPixels = area.width / static_cast<double>(histogram.bins);

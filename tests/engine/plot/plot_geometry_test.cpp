@@ -325,6 +325,32 @@ TEST(PlotGeometry, AHistogramOfFewNumbersHasABarForEachOneCentredOnIt)
     EXPECT_GT(histogram.bars[1].left, histogram.bars[0].right());
 }
 
+// The grid runs across the area at every percent tick and, in the course plot, up at every
+// number of groups but the first (that one is the axis); a histogram's bars need no lines up.
+TEST(PlotGeometry, TheGridRunsThroughTheTicksWithinTheArea)
+{
+    const plot::Plot course = CoursePlot(760, 440, 1234);
+    const plot::Plot histogram = HistogramOf({0, 0, 3, 5, 2}, {}).plot;
+    for (const plot::Plot* p : {&course, &histogram}) {
+        const bool up = p == &course;
+        ASSERT_EQ(p->grid.size(), p->yTicks.size() + (up ? p->xTicks.size() - 1 : 0));
+        for (std::size_t i = 0; i < p->yTicks.size(); ++i) {
+            const plot::Line& line = p->grid[i];
+            EXPECT_NEAR(line.from.y, p->yTicks[i].position, 1e-9);
+            EXPECT_NEAR(line.to.y, p->yTicks[i].position, 1e-9);
+            EXPECT_NEAR(line.from.x, p->area.left, 1e-9);
+            EXPECT_NEAR(line.to.x, p->area.right(), 1e-9);
+        }
+        for (std::size_t i = p->yTicks.size(); i < p->grid.size(); ++i) {
+            const plot::Line& line = p->grid[i];
+            const plot::Tick& tick = p->xTicks[i - p->yTicks.size() + 1];
+            EXPECT_NEAR(line.from.x, tick.position, 1e-9);
+            EXPECT_NEAR(line.from.y, p->area.top, 1e-9);
+            EXPECT_NEAR(line.to.y, p->area.bottom(), 1e-9);
+        }
+    }
+}
+
 TEST(PlotGeometry, AWideHistogramTakesNeighboursTogetherInRoundBins)
 {
     // Counts from 1000 to 4000, as many persons as five on one day of 10,000 need.
