@@ -17,6 +17,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPaintEngine>
+#include <QPainterPath>
+#include <QPicture>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -28,6 +31,99 @@
 
 #include <memory>
 #include <optional>
+
+namespace {
+
+// What a picture paints, played back: its texts with their face and where they stand, and its
+// lines, in the picture's own coordinates.
+class PaintRecorder : public QPaintDevice {
+public:
+    struct Text {
+        QString text;
+        bool italic;
+        qreal pixelSize;
+        QPointF at; // the start of its baseline
+    };
+    QList<Text> texts;
+    QList<QLineF> lines;
+
+    QPaintEngine* paintEngine() const override { return &engine_; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+        case PdmHeight:
+            return 1000;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return static_cast<int>(devicePixelRatioFScale());
+        case PdmDepth:
+            return 32;
+        default:
+            return 1000;
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        explicit Engine(PaintRecorder& recorder)
+            : QPaintEngine(QPaintEngine::AllFeatures)
+            , recorder_(recorder)
+        {
+        }
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        Type type() const override { return QPaintEngine::User; }
+        void updateState(const QPaintEngineState& state) override
+        {
+            if (state.state() & QPaintEngine::DirtyTransform)
+                transform_ = state.transform();
+        }
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        // A stroke comes as a filled outline: a thin one is read as the line along its middle,
+        // anything else (the background) is not read.
+        void drawPolygon(const QPointF* points, int count, PolygonDrawMode) override
+        {
+            QPainterPath path;
+            path.addPolygon(QPolygonF(QList<QPointF>(points, points + count)));
+            drawPath(path);
+        }
+        void drawPath(const QPainterPath& path) override
+        {
+            const QRectF box = transform_.mapRect(path.boundingRect());
+            if (box.height() < 3 && box.width() > 3 * box.height())
+                recorder_.lines.push_back(
+                    QLineF(box.left(), box.center().y(), box.right(), box.center().y()));
+        }
+        void drawTextItem(const QPointF& at, const QTextItem& item) override
+        {
+            recorder_.texts.push_back({item.text(), item.font().italic(),
+                                       QFontInfo(item.font()).pixelSize() * transform_.m22(),
+                                       transform_.map(at)});
+        }
+        void drawLines(const QLineF* lines, int count) override
+        {
+            for (int i = 0; i < count; ++i)
+                recorder_.lines.push_back(transform_.map(lines[i]));
+        }
+
+    private:
+        PaintRecorder& recorder_;
+        QTransform transform_;
+    };
+    mutable Engine engine_{*this};
+};
+
+} // namespace
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -71,6 +167,7 @@ private slots:
     void windowsCarryTheProgramsIcon();
     void infoRestoresAndActivatesItsWindow();
     void closingMainWindowEndsProgram();
+    void formulaReadsAsPainted();
 
 private:
     template <typename T> T* child(const char* name) const
@@ -808,6 +905,68 @@ void MainWindowTest::closingMainWindowEndsProgram()
     // The program's own event loop must end when the main window closes, the information
     // window still open; a watchdog ends it otherwise with another code.
     QCOMPARE(windowTest::exitCodeAfterClosing(form), 0);
+}
+
+// The formula as a student reads it: P(n) = 1 − V(n,365) / 365^n met V(n,365) = 365! / (365 − n)!,
+// its variables in italics, the scripts raised and lowered beside their V, each fraction's
+// numerator over its bar and denominator under it.
+void MainWindowTest::formulaReadsAsPainted()
+{
+    auto* formula = child<QLabel>("Image1");
+    QApplication::processEvents();
+    formula->repaint();
+    PaintRecorder recorded;
+    {
+        QPainter painter(&recorded);
+        formula->picture().play(&painter);
+    }
+    QStringList read;
+    for (const PaintRecorder::Text& text : recorded.texts)
+        read << (text.italic ? QStringLiteral("<i>%1</i>").arg(text.text) : text.text);
+    QCOMPARE(read, QStringList({"<i>P</i>", "(", "<i>n</i>", ") = 1 \u2212 ", "<i>V</i>",
+                                "<i>n</i>", "365", "365", "<i>n</i>", "met", "<i>V</i>", "<i>n</i>",
+                                "365", " = ", "365!", "(365 \u2212 ", "<i>n</i>", ")!"}));
+    const auto text = [&recorded](int index) { return recorded.texts.at(index); };
+    const qreal firstLine = text(0).at.y();
+    const qreal lastLine = text(10).at.y();
+    QVERIFY(text(9).at.y() > firstLine && text(9).at.y() < lastLine);
+    // One baseline per line, the pieces left to right.
+    for (int i : {1, 2, 3})
+        QCOMPARE(text(i).at.y(), firstLine);
+    for (int i = 1; i < 4; ++i)
+        QVERIFY(text(i).at.x() > text(i - 1).at.x());
+    // V's scripts: n raised, 365 lowered, in one column after V, smaller than V.
+    for (const int v : {4, 10}) {
+        const PaintRecorder::Text& above = text(v + 1);
+        const PaintRecorder::Text& below = text(v + 2);
+        QVERIFY(above.at.y() < text(v).at.y() && below.at.y() > text(v).at.y());
+        QCOMPARE(above.at.x(), below.at.x());
+        QVERIFY(above.at.x() > text(v).at.x());
+        QVERIFY(above.pixelSize < text(v).pixelSize);
+    }
+    // 365 to the power n.
+    QVERIFY(text(8).at.y() < text(7).at.y() && text(8).at.x() > text(7).at.x());
+    // Two fraction bars: V(n,365) over 365^n after "1 −", 365! over (365 − n)! after "=".
+    QCOMPARE(recorded.lines.size(), 2);
+    const auto fraction = [&](const QLineF& bar, QList<int> numerator, QList<int> denominator) {
+        QCOMPARE(bar.y1(), bar.y2());
+        for (const int i : numerator)
+            QVERIFY2(text(i).at.y() < bar.y1() && text(i).at.x() >= bar.x1() - 0.5 &&
+                         text(i).at.x() < bar.x2(),
+                     qPrintable(text(i).text));
+        for (const int i : denominator)
+            QVERIFY2(text(i).at.y() > bar.y1() + text(i).pixelSize / 2 &&
+                         text(i).at.x() >= bar.x1() - 0.5 && text(i).at.x() < bar.x2(),
+                     qPrintable(text(i).text));
+    };
+    fraction(recorded.lines[0], {4, 5, 6}, {7, 8});
+    QVERIFY(recorded.lines[0].x1() > text(3).at.x());
+    QVERIFY(recorded.lines[0].y1() < firstLine && recorded.lines[0].y1() > firstLine - 10);
+    fraction(recorded.lines[1], {14}, {15, 16, 17});
+    QVERIFY(recorded.lines[1].x1() > text(13).at.x());
+    // All of it within the painted area.
+    for (const PaintRecorder::Text& piece : recorded.texts)
+        QVERIFY(formula->rect().contains(piece.at.toPoint()));
 }
 
 QTEST_MAIN(MainWindowTest)
