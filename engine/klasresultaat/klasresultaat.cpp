@@ -6,14 +6,9 @@
 #include "engine/kans/probability.h"
 
 #include <algorithm>
-#include <charconv>
 #include <unordered_map>
 
 namespace {
-
-constexpr std::string_view kKop = "Verjaardagsprobleem klascodes ";
-// The version this program writes; it reads version 1 (codes only) as well.
-constexpr std::string_view kVersie = "2";
 
 double Procent(std::int64_t gunstig, std::int64_t groepen)
 {
@@ -24,38 +19,6 @@ bool BinnenBand(double procent, double kans, std::int64_t groepen)
 {
     const Band band = Band95(kans, static_cast<double>(groepen));
     return procent >= band.onder && procent <= band.boven;
-}
-
-// Blanks at either end of a line, as an editor or a spreadsheet leaves them: spaces, tabs, a
-// carriage return, a byte-order mark or a non-breaking space.
-std::string_view ZonderWit(std::string_view regel)
-{
-    constexpr std::string_view kBom = "\xef\xbb\xbf";
-    constexpr std::string_view kVasteSpatie = "\xc2\xa0";
-    for (bool verder = true; verder;) {
-        verder = false;
-        for (std::string_view wit : {std::string_view(" "), std::string_view("\t"),
-                                     std::string_view("\r"), kBom, kVasteSpatie}) {
-            if (regel.starts_with(wit)) {
-                regel.remove_prefix(wit.size());
-                verder = true;
-            }
-            if (regel.ends_with(wit)) {
-                regel.remove_suffix(wit.size());
-                verder = true;
-            }
-        }
-    }
-    return regel;
-}
-
-std::optional<std::int64_t> LeesAantal(std::string_view tekst)
-{
-    std::int64_t getal = 0;
-    const auto [eind, fout] = std::from_chars(tekst.data(), tekst.data() + tekst.size(), getal);
-    if (fout != std::errc{} || eind != tekst.data() + tekst.size() || getal < 0)
-        return std::nullopt;
-    return getal;
 }
 
 } // namespace
@@ -323,131 +286,4 @@ Klasresultaat::GeteldeRuns(std::int32_t aantal) const
             runs.emplace_back(regel.run->groepen, regel.run->gunstig);
     }
     return runs;
-}
-
-std::string Klasresultaat::BewaarTekst() const
-{
-    std::string tekst(kKop);
-    tekst.append(kVersie).append(1, '\n');
-    for (const Regel& regel : Regels()) {
-        tekst += regel.tekst;
-        if (regel.nagerekend)
-            tekst.append(1, '\t').append(std::to_string(*regel.nagerekend));
-        tekst += '\n';
-    }
-    return tekst;
-}
-
-std::set<std::string> Klasresultaat::Teksten() const
-{
-    std::set<std::string> teksten;
-    for (const Regel& regel : regels_)
-        teksten.insert(regel.tekst);
-    return teksten;
-}
-
-std::optional<Klasresultaat::Bewaard> Klasresultaat::LeesBewaard(std::string_view tekst)
-{
-    Bewaard bewaard;
-    Klasresultaat& klas = bewaard.klas;
-    bool kop = false;
-    bool iets = false; // a line held a code, or a piece that once looked like one
-    bool eerste = true;
-    while (!tekst.empty()) {
-        const std::size_t eind = tekst.find('\n');
-        const std::string_view ruw = tekst.substr(0, eind);
-        tekst.remove_prefix(eind == std::string_view::npos ? tekst.size() : eind + 1);
-        const std::string_view regel = ZonderWit(ruw);
-        if (regel.empty())
-            continue;
-        if (eerste) {
-            eerste = false;
-            if (regel.starts_with(kKop) &&
-                (regel.substr(kKop.size()) == "1" || regel.substr(kKop.size()) == kVersie)) {
-                kop = true;
-                continue;
-            }
-        }
-        if (klas.regels_.size() == kMaxCodes) {
-            ++bewaard.overgeslagen;
-            continue;
-        }
-
-        // As this program writes a row: the code or piece, and the replay's result after a tab.
-        const std::size_t tab = regel.find('\t');
-        const std::string_view stuk = regel.substr(0, tab);
-        const std::optional<Deelcode> code = LeesDeelcode(stuk);
-        if (code) {
-            std::optional<std::int64_t> nagerekend;
-            if (tab != std::string_view::npos) {
-                nagerekend = LeesAantal(ZonderWit(regel.substr(tab + 1)));
-                if (!nagerekend || *nagerekend > code->groepen) {
-                    nagerekend.reset();
-                    bewaard.hersteld = true;
-                }
-            }
-            if (nagerekend)
-                klas.nagerekend_[SleutelVan(*code)] = *nagerekend;
-            klas.VoegRegelToe({DeelcodeTekst(*code), code, std::nullopt, Status::Onleesbaar});
-            iets = true;
-            continue;
-        }
-
-        // Anything else: whatever codes the line holds (a name or a note beside one), or the
-        // piece that looked like a code (a row that was refused, or a line cut short).
-        const Vondsten vondsten = LeesDeelcodes(regel, kMaxCodes - klas.regels_.size());
-        if (vondsten.lijst.empty()) {
-            ++bewaard.overgeslagen;
-            continue;
-        }
-        const bool alleenDitStuk =
-            vondsten.lijst.size() == 1 && !vondsten.lijst.front().run &&
-            vondsten.lijst.front().tekst == stuk && tab == std::string_view::npos;
-        if (!alleenDitStuk)
-            bewaard.hersteld = true;
-        for (const Vondst& vondst : vondsten.lijst)
-            klas.VoegRegelToe({vondst.tekst, vondst.run, std::nullopt, Status::Onleesbaar});
-        iets = true;
-    }
-    if (!kop) {
-        if (iets)
-            bewaard.hersteld = true;
-        else if (!eerste)
-            return std::nullopt; // text, but no list of this program
-    }
-    if (bewaard.overgeslagen > 0)
-        bewaard.hersteld = true;
-    return bewaard;
-}
-
-std::size_t Klasresultaat::VoegSamen(const std::set<std::string>& basis,
-                                     const Klasresultaat& opgeslagen)
-{
-    const std::set<std::string> daar = opgeslagen.Teksten();
-    for (const auto& [sleutel, gunstig] : opgeslagen.nagerekend_)
-        nagerekend_.try_emplace(sleutel, gunstig);
-
-    std::vector<std::size_t> weg;
-    for (std::size_t rij = 0; rij < regels_.size(); ++rij) {
-        if (basis.contains(regels_[rij].tekst) && !daar.contains(regels_[rij].tekst))
-            weg.push_back(rij);
-    }
-    Verwijder(std::move(weg));
-
-    std::set<std::string> hier = Teksten();
-    std::size_t toegevoegd = 0;
-    for (const Regel& regel : opgeslagen.regels_) {
-        if (regels_.size() == kMaxCodes)
-            break;
-        if (!basis.contains(regel.tekst) && hier.insert(regel.tekst).second) {
-            VoegRegelToe({regel.tekst, regel.run, std::nullopt, Status::Onleesbaar});
-            ++toegevoegd;
-        }
-    }
-    NeemUitkomstenOver();
-    for (const Regel& regel : regels_) {
-        if (regel.run && regel.nagerekend)
-            rij_.Verwijder(*regel.run);
-    }
-    return toegevoegd;
 }

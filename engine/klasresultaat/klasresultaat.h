@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A class's pooled result: the share codes a teacher collected, each checked by replaying its
 // run, and the totals per group size against P(n); and the plain text in which the list is kept
-// between sessions. The texts that the teacher's window shows of it are in klasteksten.h.
+// between sessions (klasresultaat_bewaard.cpp). The texts that the teacher's window shows of it
+// are in klasteksten.h.
 #pragma once
 
 #include "engine/deelcode/deelcode.h"
