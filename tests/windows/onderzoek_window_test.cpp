@@ -25,6 +25,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string_view>
 
 class OnderzoekWindowTest : public QObject {
     Q_OBJECT
@@ -42,11 +43,15 @@ private slots:
     void drawsCountAndTellTheLastGroup_data();
     void drawsCountAndTellTheLastGroup();
     void typedSettingsGiveTheirTheory();
+    void everySettingIsTakenByReturnAndByTab_data();
+    void everySettingIsTakenByReturnAndByTab();
     void badInputGetsItsMessageAndChangesNothing_data();
     void badInputGetsItsMessageAndChangesNothing();
     void histogramHasBarsWhereThereAreCountsAndTheExactCurveOverThem();
     void courseCurveAndExactLineAreDrawn();
     void ourClassIsMarkedInAGrid();
+    void ourClassNamesEveryMonthInItsGrid_data();
+    void ourClassNamesEveryMonthInItsGrid();
     void ctrlCCopiesThePlot();
     void followsTheThemeAndTheZoom();
 
@@ -309,7 +314,7 @@ void OnderzoekWindowTest::typedSettingsGiveTheirTheory()
     QCOMPARE(label("Groepen"), QStringLiteral("0"));
     QCOMPARE(label("Helft"), QStringLiteral("50 % vanaf 88 personen"));
     QCOMPARE(label("Theorie"),
-             QString::fromStdString(KansTekst(KansZelfdeDag(Jaar(), 88, 3), ",")));
+             QString::fromStdString(KansTekst(ExacteKansZelfdeDag(Jaar(), 88, 3), ",")));
     QCOMPARE(said.last(), QStringLiteral("Exacte kans: ") + label("Theorie") +
                               QStringLiteral(". 50 % vanaf 88 personen"));
 
@@ -318,7 +323,7 @@ void OnderzoekWindowTest::typedSettingsGiveTheirTheory()
     type("Dagen", QStringLiteral("10.000"));
     QCOMPARE(child<QLineEdit>("Dagen")->text(), QStringLiteral("10000"));
     QCOMPARE(label("Theorie"), QString::fromStdString(KansTekst(
-                                   KansZelfdeDag(Jaar::ZelfGekozen(10'000), 88, 3), ",")));
+                                   ExacteKansZelfdeDag(Jaar::ZelfGekozen(10'000), 88, 3), ",")));
 
     choose("Vraag", QStringLiteral("Iemand op mijn verjaardag"));
     choose("Jaar", QStringLiteral("365 dagen"));
@@ -330,6 +335,117 @@ void OnderzoekWindowTest::typedSettingsGiveTheirTheory()
     QCOMPARE(label("TheorieLabel"), QStringLiteral("Verwacht aantal personen:"));
     QCOMPARE(label("Theorie"), QStringLiteral("24,6"));
     QCOMPARE(label("Helft"), QStringLiteral("50 % na hoogstens 23 personen"));
+}
+
+void OnderzoekWindowTest::everySettingIsTakenByReturnAndByTab_data()
+{
+    QTest::addColumn<QString>("vraag");
+    QTest::addColumn<QString>("jaar");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("tab");
+    struct Setting {
+        const char* name;
+        const char* vraag;
+        const char* jaar;
+        const char* control;
+        const char* text;
+    };
+    const Setting settings[]{
+        {"Personen for a pair", "Zelfde verjaardag in de groep", "365 dagen", "Personen", "40"},
+        {"Personen grouped by a point", "Zelfde verjaardag in de groep", "366 dagen", "Personen",
+         "1.000"},
+        {"Personen for my birthday", "Iemand op mijn verjaardag", "12 maanden", "Personen", "5"},
+        {"Dagen for a pair", "Zelfde verjaardag in de groep", "Zelf kiezen", "Dagen", "30"},
+        {"Dagen for my birthday", "Iemand op mijn verjaardag", "Zelf kiezen", "Dagen", "10 000"},
+        {"Dagen for the first shared day", "Eerste gedeelde verjaardag", "Zelf kiezen", "Dagen",
+         "7"},
+        {"Zelfde for a group", "Zelfde verjaardag in de groep", "365 dagen", "Zelfde", "vier"},
+        {"Zelfde for the first shared day", "Eerste gedeelde verjaardag", "12 maanden", "Zelfde",
+         "drie"},
+        {"Personen refused", "Zelfde verjaardag in de groep", "365 dagen", "Personen", "0"},
+        {"Dagen refused", "Eerste gedeelde verjaardag", "Zelf kiezen", "Dagen", "1"},
+    };
+    for (const Setting& setting : settings)
+        for (const bool tab : {false, true})
+            QTest::addRow("%s, %s", setting.name,
+                          std::string_view(setting.control) == "Zelfde"
+                              ? (tab ? "arrow keys and Tab" : "arrow keys")
+                              : (tab ? "Tab" : "Return"))
+                << setting.vraag << setting.jaar << setting.control << setting.text << tab;
+}
+
+// A number typed is taken when Return is pressed in its field or when Tab leaves it, a choice as
+// soon as the arrow keys move it; what the window then shows is what the engine's controller shows
+// for the same steps.
+void OnderzoekWindowTest::everySettingIsTakenByReturnAndByTab()
+{
+    QFETCH(QString, vraag);
+    QFETCH(QString, jaar);
+    QFETCH(QString, control);
+    QFETCH(QString, text);
+    QFETCH(bool, tab);
+    showForm5();
+    choose("Jaar", jaar);
+    choose("Vraag", vraag);
+    Onderzoekvenster expected(",", [] { return windowTest::kSeed; });
+    expected.JaarChange(child<QComboBox>("Jaar")->currentIndex());
+    expected.VraagChange(child<QComboBox>("Vraag")->currentIndex());
+    const auto shown = [this] {
+        QStringList texts{child<QLineEdit>("Personen")->text(), child<QLineEdit>("Dagen")->text(),
+                          child<QComboBox>("Zelfde")->currentText()};
+        for (const char* name : {"Theorie", "Helft", "Melding"})
+            texts << label(name);
+        return texts;
+    };
+    const auto engineShows = [this, &expected] {
+        QStringList texts{QString::fromStdString(expected.PersonenVeld()),
+                          QString::fromStdString(expected.DagenVeld()),
+                          child<QComboBox>("Zelfde")->itemText(expected.ZelfdeIndex())};
+        for (const Onderzoekvenster::Uitslag uitslag :
+             {Onderzoekvenster::Uitslag::Theorie, Onderzoekvenster::Uitslag::Helft})
+            texts << QString::fromStdString(expected.UitslagTekst(uitslag));
+        texts << QString::fromStdString(expected.Melding());
+        return texts;
+    };
+    QCOMPARE(shown(), engineShows());
+    const QStringList before = shown();
+    said.clear();
+
+    QWidget* widget = child<QWidget>(qPrintable(control));
+    Reactie answered;
+    if (control == QLatin1String("Zelfde")) {
+        choose("Zelfde", text);
+        answered = expected.ZelfdeChange(child<QComboBox>("Zelfde")->findText(text));
+    } else {
+        auto* field = static_cast<QLineEdit*>(widget);
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, text);
+        // Nothing is taken while typing.
+        QCOMPARE(label("Theorie"), before[3]);
+        if (!tab)
+            QTest::keyClick(field, Qt::Key_Return);
+        answered = control == QLatin1String("Dagen") ? expected.DagenChange(text.toStdString())
+                                                     : expected.PersonenChange(text.toStdString());
+    }
+    if (tab) {
+        QTest::keyClick(widget, Qt::Key_Tab);
+        QVERIFY(!widget->hasFocus());
+    } else {
+        QVERIFY(widget->hasFocus());
+    }
+    QCOMPARE(shown(), engineShows());
+    QVERIFY(shown() != before);
+    // A screen reader hears what the controller answered: what changed, or why nothing did
+    QVERIFY(!answered.aankondiging.empty());
+    // (each arrow key steps the choice one item and says it; a field is taken once).
+    QVERIFY(!said.isEmpty());
+    QCOMPARE(said.last(), QString::fromStdString(answered.aankondiging));
+    if (control != QLatin1String("Zelfde"))
+        QCOMPARE(said.size(), 1);
+    if (!expected.Melding().empty())
+        QCOMPARE(said.last(), label("Melding"));
 }
 
 void OnderzoekWindowTest::badInputGetsItsMessageAndChangesNothing_data()
@@ -526,7 +642,63 @@ void OnderzoekWindowTest::ourClassIsMarkedInAGrid()
     QCOMPARE(child<QComboBox>("Jaar")->currentText(),
              QStringLiteral("365¼ dagen (29 februari eens in de vier jaar)"));
     QCOMPARE(label("Theorie"), QString::fromStdString(KansTekst(
-                                   KansZelfdeDag(Jaar(Jaar::Soort::Schrikkel), 3, 2), ",")));
+                                   ExacteKansZelfdeDag(Jaar(Jaar::Soort::Schrikkel), 3, 2), ",")));
+}
+
+void OnderzoekWindowTest::ourClassNamesEveryMonthInItsGrid_data()
+{
+    QTest::addColumn<QStringList>("pasted");
+    QTest::addColumn<QStringList>("dates");
+    struct Maand {
+        const char* name;
+        const char* abbreviation;
+        int number;
+        int lastDay;
+        const char* label;
+    };
+    const Maand months[]{
+        {"januari", "jan", 1, 31, "jan"},    {"februari", "feb", 2, 29, "feb"},
+        {"maart", "mrt", 3, 31, "maa"},      {"april", "apr", 4, 30, "apr"},
+        {"mei", "mei", 5, 31, "mei"},        {"juni", "jun", 6, 30, "jun"},
+        {"juli", "jul", 7, 31, "jul"},       {"augustus", "aug", 8, 31, "aug"},
+        {"september", "sept", 9, 30, "sep"}, {"oktober", "okt", 10, 31, "okt"},
+        {"november", "nov", 11, 30, "nov"},  {"december", "dec", 12, 31, "dec"},
+    };
+    for (const Maand& month : months) {
+        const QString last = QString::number(month.lastDay);
+        const QString number = QString::number(month.number);
+        const QString twoDigits = QStringLiteral("%1").arg(month.number, 2, 10, QLatin1Char('0'));
+        const QStringList pasted{
+            QStringLiteral("1 %1").arg(QLatin1String(month.name)),
+            QStringLiteral("%1 %2").arg(last, QLatin1String(month.abbreviation)),
+            QStringLiteral("%1-%2").arg(last, twoDigits), QStringLiteral("1/%1").arg(number),
+            QStringLiteral("2012-%1-%2").arg(twoDigits, last)};
+        const QString first = QStringLiteral("1 %1").arg(QLatin1String(month.label));
+        const QString end = QStringLiteral("%1 %2").arg(last, QLatin1String(month.label));
+        QTest::addRow("%s", month.name) << pasted << QStringList{first, end, end, first, end};
+    }
+}
+
+// Each month's first and last day, as a class writes them, stand in the grid under their own
+// month.
+void OnderzoekWindowTest::ourClassNamesEveryMonthInItsGrid()
+{
+    QFETCH(QStringList, pasted);
+    QFETCH(QStringList, dates);
+    showForm5();
+    choose("Vraag", QStringLiteral("Onze klas"));
+    paste("Verjaardagen", pasted.join(u'\n'), "VerjaardagenLezen");
+    QCOMPARE(label("Melding"), QString());
+    const QAbstractItemModel* grid = child<QTableView>("Klasgroep")->model();
+    QStringList shown;
+    for (int row = 0; row < grid->rowCount(); ++row)
+        shown << grid->index(row, 1).data().toString();
+    QCOMPARE(shown, dates);
+    // The first day's two and the last day's three share a day.
+    for (int row = 0; row < grid->rowCount(); ++row)
+        QVERIFY(grid->index(row, 2).data().toString().endsWith(QStringLiteral("***")));
+    QVERIFY2(label("LaatsteGroep").contains(QStringLiteral("personen 1 en 4 op ") + dates[0]),
+             qPrintable(label("LaatsteGroep")));
 }
 
 void OnderzoekWindowTest::ctrlCCopiesThePlot()
