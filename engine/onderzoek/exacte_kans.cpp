@@ -25,6 +25,16 @@ double MinstensEenKeer(double p, std::int32_t n)
     return -std::expm1(n * std::log1p(-p));
 }
 
+// (1 - p)^n, the chance that none of n persons falls on a day of chance p.
+double GeenEnkeleKeer(double p, std::int32_t n)
+{
+    if (n <= 0 || p <= 0.0)
+        return 1.0;
+    if (p >= 1.0)
+        return 0.0;
+    return std::exp(n * std::log1p(-p));
+}
+
 } // namespace
 
 double KansZelfdeDag(const Jaar& jaar, std::int32_t n, std::int32_t k)
@@ -44,14 +54,41 @@ std::vector<double> KansZelfdeDagReeks(const Jaar& jaar, std::int32_t nMax, std:
     return kansen;
 }
 
+ExacteKans ExacteKansZelfdeDag(const Jaar& jaar, std::int32_t n, std::int32_t k)
+{
+    ControleerK(k);
+    GeenZelfdeDag geen(jaar, k);
+    ExacteKans uit;
+    uit.tegenkans = geen.Kans(n);
+    uit.kans = 1.0 - uit.tegenkans;
+    uit.onmogelijk = n < k;
+    uit.zeker = n > geen.Grens();
+    return uit;
+}
+
 double KansOpMijnVerjaardag(const Jaar& jaar, std::int32_t n)
 {
-    if (jaar.GelijkeKansen())
-        return MinstensEenKeer(1.0 / jaar.AantalDagen(), n);
-    double som = 0.0;
-    for (const double p : jaar.Kansen())
-        som += p * MinstensEenKeer(p, n);
-    return som;
+    return ExacteKansOpMijnVerjaardag(jaar, n).kans;
+}
+
+ExacteKans ExacteKansOpMijnVerjaardag(const Jaar& jaar, std::int32_t n)
+{
+    ExacteKans uit;
+    uit.onmogelijk = n <= 0;
+    uit.zeker = n > 0 && jaar.MogelijkeDagen() == 1;
+    if (jaar.GelijkeKansen()) {
+        const double p = 1.0 / jaar.AantalDagen();
+        uit.kans = MinstensEenKeer(p, n);
+        uit.tegenkans = GeenEnkeleKeer(p, n);
+        return uit;
+    }
+    // Each sum from its own terms, so that each keeps its digits where it is small.
+    uit.tegenkans = 0.0;
+    for (const double p : jaar.Kansen()) {
+        uit.kans += p * MinstensEenKeer(p, n);
+        uit.tegenkans += p * GeenEnkeleKeer(p, n);
+    }
+    return uit;
 }
 
 std::int32_t HelftVanaf(const Jaar& jaar, std::int32_t k)

@@ -26,9 +26,25 @@ inline constexpr std::int32_t kMaxPersonen = 1000;
 inline constexpr double kStaart = 1e-12;
 } // namespace onderzoek
 
+// An exact chance with what its text needs (KansTekst in onderzoekteksten.h): the chance, its
+// distance from 1 computed as itself, and whether the question makes it impossible or certain.
+// A chance of 0 or 1 in double is not enough: 1 - 1e-17 is 1 in double, and a chance below
+// 1e-300 is given as 0, yet neither is certain or impossible.
+struct ExacteKans {
+    double kans = 0.0;
+    // 1 - kans, to the same relative accuracy as the chances (see below) also where kans is
+    // within 1e-16 of 1: it is the chance that is computed, kans is 1 minus it.
+    double tegenkans = 1.0;
+    bool onmogelijk = false; // no group of this size can be favourable
+    bool zeker = false;      // every group of this size is favourable
+};
+
 // P(at least k of n persons share one day). 0 for n < k; 1 for n above (k - 1) times the days
 // that can be drawn (no room left without k on one day).
 double KansZelfdeDag(const Jaar& jaar, std::int32_t n, std::int32_t k);
+// The same with its distance from 1 (the chance that no day holds k) and whether it is certain
+// (n above (k - 1) times the days that can be drawn) or impossible (n < k).
+ExacteKans ExacteKansZelfdeDag(const Jaar& jaar, std::int32_t n, std::int32_t k);
 // KansZelfdeDag for n = 0 to nMax at once, index n; for a plot or a table, in about the time of
 // one value at nMax (beyond m + 1 at more than 366 days, each value is an integral of its own).
 std::vector<double> KansZelfdeDagReeks(const Jaar& jaar, std::int32_t nMax, std::int32_t k);
@@ -36,6 +52,9 @@ std::vector<double> KansZelfdeDagReeks(const Jaar& jaar, std::int32_t nMax, std:
 // P(at least one of n others has my birthday), my birthday drawn from the same year:
 // sum_i p_i (1 - (1 - p_i)^n), which is 1 - (1 - 1/m)^n for m equally likely days.
 double KansOpMijnVerjaardag(const Jaar& jaar, std::int32_t n);
+// The same with its distance from 1, sum_i p_i (1 - p_i)^n, and whether it is impossible (no
+// others) or certain (one or more others, and one day that can be drawn).
+ExacteKans ExacteKansOpMijnVerjaardag(const Jaar& jaar, std::int32_t n);
 
 // The smallest group size n with KansZelfdeDag(jaar, n, k) >= 50 %. It always exists, and is at
 // most (k - 1) times the days that can be drawn, plus one; it may lie beyond kMaxPersonen (4108

@@ -49,27 +49,34 @@ std::string Citaat(std::string_view tekst)
 
 } // namespace
 
-std::string KansTekst(double kans, std::string_view decimaalteken)
+std::string KansTekst(const ExacteKans& kans, std::string_view decimaalteken)
 {
-    if (!(kans > 0.0))
+    if (kans.onmogelijk)
         return "0 %";
-    if (kans >= 1.0)
+    if (kans.zeker)
         return "100 %";
-    const double procent = 100.0 * kans;
-    if (procent >= 0.005 && procent < 99.995)
-        return Vast(procent, 2, decimaalteken) + " %";
-    if (procent < 0.005) {
-        const int decimalen = DecimalenVoor(procent);
-        if (decimalen > kMaxDecimalen)
-            return "minder dan " + Vast(1e-6, kMaxDecimalen, decimaalteken) + " %";
-        return Vast(procent, decimalen, decimaalteken) + " %";
+    // The smallest chance and distance from 1 that six decimals of a percentage show.
+    constexpr double kKleinste = 1e-8;
+    if (kans.tegenkans < 0.00005) {
+        if (kans.tegenkans < kKleinste)
+            return "meer dan " + Vast(100.0 - 1e-6, kMaxDecimalen, decimaalteken) + " %";
+        const double rest = 100.0 * kans.tegenkans;
+        return Vast(100.0 - rest, std::min(DecimalenVoor(rest), kMaxDecimalen), decimaalteken) +
+               " %";
     }
-    // 1 - kans keeps the distance from 1 as exactly as the chance itself holds it.
-    const double rest = 100.0 * (1.0 - kans);
-    const int decimalen = DecimalenVoor(rest);
-    if (decimalen > kMaxDecimalen)
-        return "meer dan " + Vast(100.0 - 1e-6, kMaxDecimalen, decimaalteken) + " %";
-    return Vast(100.0 - rest, decimalen, decimaalteken) + " %";
+    const double procent = 100.0 * kans.kans;
+    if (kans.kans < 0.00005) {
+        if (kans.kans < kKleinste)
+            return "minder dan " + Vast(1e-6, kMaxDecimalen, decimaalteken) + " %";
+        return Vast(procent, std::min(DecimalenVoor(procent), kMaxDecimalen), decimaalteken) + " %";
+    }
+    if (kans.kans >= 0.5)
+        return Vast(procent, 2, decimaalteken) + " %";
+    // Below 50 % a value rounds at most onto 50 itself, the one text that starts with "50".
+    for (int decimalen = 2; decimalen <= kMaxDecimalen; ++decimalen)
+        if (std::string tekst = Vast(procent, decimalen, decimaalteken); !tekst.starts_with("50"))
+            return tekst + " %";
+    return "net onder 50 %";
 }
 
 std::string DecimaalTekst(double waarde, int decimalen, std::string_view decimaalteken)
@@ -183,17 +190,30 @@ std::string GroepenSamenvatting(std::int64_t gunstig, std::int64_t groepen,
                      decimaalteken);
 }
 
-std::string OnderzoekVerloopTekst(std::int64_t groepen, std::int64_t gunstig, double kans,
-                                  std::string_view decimaalteken)
+std::string OnderzoekVerloopTekst(std::int64_t groepen, std::int64_t gunstig,
+                                  const ExacteKans& kans, std::string_view decimaalteken)
 {
     if (groepen == 0)
         return "Nog geen groepen getrokken";
     const double procent = 100.0 * static_cast<double>(gunstig) / static_cast<double>(groepen);
-    const Band band = Band95(kans, static_cast<double>(groepen));
+    const Band band = Band95(kans.kans, static_cast<double>(groepen));
     return "Na " + std::to_string(groepen) + (groepen == 1 ? " groep: " : " groepen: ") +
            ProcTekst(procent, decimaalteken) + " gunstig; exacte kans " +
            KansTekst(kans, decimaalteken) + "; " +
            (procent >= band.onder && procent <= band.boven ? "binnen" : "buiten") + " de band";
+}
+
+std::string HelftVanafTekst(std::int32_t vanaf, bool anderen)
+{
+    const char* wie =
+        anderen ? (vanaf == 1 ? " andere" : " anderen") : (vanaf == 1 ? " persoon" : " personen");
+    return "50 % vanaf " + std::to_string(vanaf) + wie;
+}
+
+std::string MediaanTekst(std::int32_t mediaan)
+{
+    return "50 % na hoogstens " + std::to_string(mediaan) +
+           (mediaan == 1 ? " persoon" : " personen");
 }
 
 std::string EersteGedeeldeVerloopTekst(std::int64_t keer, double gemiddeld, double verwacht,

@@ -4,6 +4,7 @@
 // run stands, and the messages for what cannot be taken.
 #pragma once
 
+#include "engine/onderzoek/exacte_kans.h"
 #include "engine/onderzoek/jaar.h"
 #include "engine/onderzoek/trekking.h"
 
@@ -11,12 +12,19 @@
 #include <string>
 #include <string_view>
 
-// An exact chance (from 0 to 1) as a percentage: two decimals from 0,01 % to 99,99 % ("50,73 %"),
-// outside them as many as show two significant digits of the chance or of its distance from
-// 100 % ("0,0012 %", "99,99966 %"), at most six; "0 %" and "100 %" only for a chance of exactly 0
-// or 1, "minder dan 0,000001 %" and "meer dan 99,999999 %" beyond the six decimals. Halves are
-// rounded as the chance's binary value decides.
-std::string KansTekst(double kans, std::string_view decimaalteken);
+// An exact chance as a percentage that never shows a value the chance has not reached:
+//  - "0 %" only when it is impossible, "100 %" only when it is certain (as ExacteKans says);
+//  - two decimals ("50,73 %"); where those would show 0,00 or 100,00, as many as show two
+//    significant digits of the chance or of its distance from 100 % ("0,0012 %", "99,99966 %"),
+//    at most six ("0,000002 %" for 0,0000021 %);
+//  - below the smallest that six decimals show, "minder dan 0,000001 %" for a chance below 1e-8
+//    and "meer dan 99,999999 %" for one less than 1e-8 from 1;
+//  - a chance below 50 % that two decimals would round onto 50,00 gets the decimals that keep it
+//    below ("49,998 %" for 49,9976 %), or "net onder 50 %" where six do not: beside "50 % vanaf
+//    18 personen" it never reads as reached.
+// The distance from 100 % is the one computed (ExacteKans::tegenkans). Halves are rounded as the
+// binary value decides.
+std::string KansTekst(const ExacteKans& kans, std::string_view decimaalteken);
 
 // A number with that many decimals (0 to 6): "24,6".
 std::string DecimaalTekst(double waarde, int decimalen, std::string_view decimaalteken);
@@ -53,8 +61,13 @@ std::string GroepenSamenvatting(std::int64_t gunstig, std::int64_t groepen,
 // Where a run stands, above the plot and to a screen reader:
 // "Na 250 groepen: 55,2 % gunstig; exacte kans 56,87 %; binnen de band", or "buiten de band"
 // when the percentage lies outside the 95 % band; "Nog geen groepen getrokken" before the first.
-std::string OnderzoekVerloopTekst(std::int64_t groepen, std::int64_t gunstig, double kans,
-                                  std::string_view decimaalteken);
+std::string OnderzoekVerloopTekst(std::int64_t groepen, std::int64_t gunstig,
+                                  const ExacteKans& kans, std::string_view decimaalteken);
+// From which group size the exact chance is at least 50 %: "50 % vanaf 23 personen", for my
+// birthday counted in others: "50 % vanaf 1 andere", "50 % vanaf 253 anderen".
+std::string HelftVanafTekst(std::int32_t vanaf, bool anderen);
+// The median of the first shared day: "50 % na hoogstens 23 personen".
+std::string MediaanTekst(std::int32_t mediaan);
 // The first shared birthday: "Na 1000 keer: gemiddeld 24,8 personen; verwacht 24,6", or
 // "Nog geen keer getrokken; verwacht 24,6 personen".
 std::string EersteGedeeldeVerloopTekst(std::int64_t keer, double gemiddeld, double verwacht,

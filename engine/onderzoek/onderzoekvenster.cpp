@@ -98,14 +98,14 @@ void Onderzoekvenster::Herbegin()
 
 void Onderzoekvenster::Bereken()
 {
-    kans_ = 0;
+    kans_ = {};
     helft_ = 0;
     verdeling_ = {};
     if (vraag_ == Vraag::OnzeKlas) {
         const Jaar& jaar = *JaarInGebruik();
         helft_ = HelftVanaf(jaar, kKlasZelfde);
         if (klasGroep_) {
-            kans_ = KansZelfdeDag(jaar, static_cast<std::int32_t>(klas_.size()), kKlasZelfde);
+            kans_ = ExacteKansZelfdeDag(jaar, static_cast<std::int32_t>(klas_.size()), kKlasZelfde);
             laatsteGroep_ = KlasTekst(*klasGroep_, jaar);
         }
         return;
@@ -114,11 +114,11 @@ void Onderzoekvenster::Bereken()
         return;
     switch (vraag_) {
     case Vraag::ZelfdeDag:
-        kans_ = KansZelfdeDag(*jaar_, personen_, zelfde_);
+        kans_ = ExacteKansZelfdeDag(*jaar_, personen_, zelfde_);
         helft_ = HelftVanaf(*jaar_, zelfde_);
         break;
     case Vraag::MijnVerjaardag:
-        kans_ = KansOpMijnVerjaardag(*jaar_, personen_);
+        kans_ = ExacteKansOpMijnVerjaardag(*jaar_, personen_);
         helft_ = HelftVanafMijnVerjaardag(*jaar_);
         break;
     case Vraag::EersteGedeelde:
@@ -506,8 +506,7 @@ std::string Onderzoekvenster::UitslagTekst(Uitslag uitslag) const
         case Uitslag::Helft:
             if (!jaar)
                 return std::string(onderzoekteksten::kGeenVerdeling);
-            return "50 % vanaf " + std::to_string(helft_) +
-                   (vraag_ == Vraag::ZelfdeDag ? " personen" : " anderen");
+            return HelftVanafTekst(helft_, vraag_ == Vraag::MijnVerjaardag);
         }
         break;
     case Vraag::EersteGedeelde:
@@ -534,7 +533,7 @@ std::string Onderzoekvenster::UitslagTekst(Uitslag uitslag) const
         case Uitslag::Helft:
             if (!jaar)
                 return std::string(onderzoekteksten::kGeenVerdeling);
-            return "50 % na hoogstens " + std::to_string(helft_) + " personen";
+            return MediaanTekst(helft_);
         }
         break;
     case Vraag::OnzeKlas:
@@ -548,7 +547,7 @@ std::string Onderzoekvenster::UitslagTekst(Uitslag uitslag) const
         case Uitslag::Theorie:
             return klasGroep_ ? KansTekst(kans_, decimaalteken_) : std::string();
         case Uitslag::Helft:
-            return "50 % vanaf " + std::to_string(helft_) + " personen";
+            return HelftVanafTekst(helft_, false);
         }
         break;
     }
@@ -610,7 +609,7 @@ plot::PlotRequest Onderzoekvenster::GrafiekAanvraag(double breedte, double hoogt
     aanvraag.groups = groepen_;
     aanvraag.description = GrafiekTitel();
     if (jaar_)
-        aanvraag.chance = kans_;
+        aanvraag.chance = kans_.kans;
     aanvraag.legend = {{plot::Role::Curve, Tekst("LegendeGunstig")},
                        {plot::Role::Chance, Tekst("LegendeExact")},
                        {plot::Role::Band, Tekst("LegendeBand")}};

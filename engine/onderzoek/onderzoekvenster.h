@@ -141,7 +141,7 @@ public:
     const Verloop& VerloopVanRun() const { return verloop_; }
     // The exact chance beside the counts (0 without a year), and the first-coincidence
     // distribution for "Eerste gedeelde verjaardag".
-    double Kans() const { return kans_; }
+    double Kans() const { return kans_.kans; }
     const EersteGedeeldeVerdeling& Verdeling() const { return verdeling_; }
 
 private:
@@ -174,7 +174,7 @@ private:
     std::string melding_;
 
     // The theory for the settings.
-    double kans_ = 0;
+    ExacteKans kans_;
     std::int32_t helft_ = 0;
     EersteGedeeldeVerdeling verdeling_;
 

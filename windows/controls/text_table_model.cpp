@@ -42,21 +42,18 @@ void TextTableModel::setTable(const TextTable& table)
     }
     if (firstHeader <= lastHeader)
         emit headerDataChanged(Qt::Horizontal, firstHeader, lastHeader);
-    // The smallest range of items that holds every changed one.
-    int first = table.rows();
-    int last = 0;
+    // Each changed item on its own: a view repaints a single item's rectangle, but the whole of
+    // itself for a range of several, and a draw changes some cells of every row.
     for (int row = 1; row < table.rows(); ++row) {
         for (int column = 0; column < table.columns(); ++column) {
-            if (table.cell(column, row) != table_.cell(column, row)) {
-                first = std::min(first, row);
-                last = std::max(last, row);
-                table_.setCell(column, row, table.cell(column, row));
-            }
+            if (table.cell(column, row) == table_.cell(column, row))
+                continue;
+            table_.setCell(column, row, table.cell(column, row));
+            const QModelIndex item = index(row - 1, column);
+            emit dataChanged(item, item,
+                             {Qt::DisplayRole, Qt::AccessibleTextRole, Qt::TextAlignmentRole});
         }
     }
-    if (first <= last)
-        emit dataChanged(index(first - 1, 0), index(last - 1, columnCount() - 1),
-                         {Qt::DisplayRole, Qt::AccessibleTextRole, Qt::TextAlignmentRole});
 }
 
 int TextTableModel::rowCount(const QModelIndex& parent) const

@@ -24,8 +24,8 @@ class TextTableModel : public QAbstractTableModel {
 public:
     explicit TextTableModel(TextTableOptions options, QObject* parent = nullptr);
 
-    // The table anew: with as many rows and columns as before only the changed cells are
-    // signalled, otherwise the views read everything again.
+    // The table anew: with as many rows and columns as before each changed cell is signalled on
+    // its own, so that a view repaints only those; otherwise the views read everything again.
     void setTable(const TextTable& table);
     const TextTable& table() const { return table_; }
 

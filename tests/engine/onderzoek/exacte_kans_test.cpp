@@ -144,6 +144,61 @@ TEST(ExacteKans, MyBirthdayChanceMatchesTheExactSum)
     EXPECT_EQ(KansOpMijnVerjaardag(Jaar(), 0), 0.0);
 }
 
+// ---- Close to certain: the distance from 1 as computed, and what makes a chance certain ----
+
+// Where the chance is 1 in double, its distance from 1 still has the accuracy of the method;
+// certain and impossible come from the question, not from the rounded value.
+TEST(ExacteKans, TheDistanceFromOneKeepsItsDigitsWhereTheChanceRoundsToOne)
+{
+    const auto relatief = [](double waarde, double exact) { return std::fabs(waarde / exact - 1); };
+
+    // No pair among 153 of 365: 365! / (212! 365^153), about 4.9e-17.
+    BigUnsigned zonder(1);
+    for (std::uint64_t vrij = 365; vrij > 212; --vrij)
+        zonder = zonder * BigUnsigned(vrij);
+    const ExacteKans paar = ExacteKansZelfdeDag(Jaar(), 153, 2);
+    EXPECT_EQ(paar.kans, 1.0);
+    EXPECT_LT(relatief(paar.tegenkans, Ratio(zonder, Power(BigUnsigned(365), 153))), 1e-12);
+    EXPECT_FALSE(paar.zeker);
+    EXPECT_TRUE(ExacteKansZelfdeDag(Jaar(), 366, 2).zeker);
+    EXPECT_TRUE(ExacteKansZelfdeDag(Jaar(), 1, 2).onmogelijk);
+    EXPECT_FALSE(ExacteKansZelfdeDag(Jaar(), 2, 2).onmogelijk);
+
+    // Five unequal days, all with three of 15 persons: 15! / 3!^5 * 1 2 3 4 5^3 / 15^15.
+    const Jaar vijf = Jaar::EigenVerdeling(FiveUnequalDays());
+    BigUnsigned manieren(1);
+    for (std::uint64_t i = 2; i <= 15; ++i)
+        manieren = manieren * BigUnsigned(i);
+    const ExacteKans vol = ExacteKansZelfdeDag(vijf, 15, 4);
+    EXPECT_LT(relatief(vol.tegenkans, Ratio(manieren * Power(BigUnsigned(120), 3),
+                                            Power(BigUnsigned(6), 5) * Power(BigUnsigned(15), 15))),
+              1e-12);
+    EXPECT_FALSE(vol.zeker);
+    EXPECT_TRUE(ExacteKansZelfdeDag(vijf, 16, 4).zeker);
+
+    // Nobody of 253 others on my weekday: (6 / 7)^253, about 1.1e-17.
+    const ExacteKans weekdag = ExacteKansOpMijnVerjaardag(Jaar(Jaar::Soort::Weekdagen), 253);
+    EXPECT_EQ(weekdag.kans, 1.0);
+    EXPECT_LT(
+        relatief(weekdag.tegenkans, Ratio(Power(BigUnsigned(6), 253), Power(BigUnsigned(7), 253))),
+        1e-12);
+    EXPECT_FALSE(weekdag.zeker);
+    // Weights 1 to 5 of 15: sum_i (w_i / 15) ((15 - w_i) / 15)^600, about 1e-18.
+    BigUnsigned som(0);
+    for (std::uint32_t gewicht = 1; gewicht <= 5; ++gewicht)
+        som += BigUnsigned(gewicht) * Power(BigUnsigned(15 - gewicht), 600);
+    const ExacteKans ongelijk = ExacteKansOpMijnVerjaardag(vijf, 600);
+    EXPECT_NEAR(ongelijk.kans, 1.0, 1e-15);
+    EXPECT_LT(relatief(ongelijk.tegenkans, Ratio(som, Power(BigUnsigned(15), 601))), 1e-12);
+    EXPECT_FALSE(ongelijk.zeker);
+    EXPECT_TRUE(ExacteKansOpMijnVerjaardag(Jaar(), 0).onmogelijk);
+
+    // One day that can be drawn: anyone else has my birthday.
+    std::vector<double> gewichten(365, 0.0);
+    gewichten[100] = 3.0;
+    EXPECT_TRUE(ExacteKansOpMijnVerjaardag(Jaar::EigenVerdeling(gewichten), 1).zeker);
+}
+
 // ---- The first k on one day ----
 
 struct FirstCase {

@@ -91,11 +91,11 @@ INSTANTIATE_TEST_SUITE_P(
         TheorieCase{"pair_among_23", {0, 0, nullptr, "23", 0}, "50,73 %", "50 % vanaf 23 personen"},
         TheorieCase{"three_on_one_day",
                     {0, 0, nullptr, "88", 1},
-                    KansTekst(KansZelfdeDag(Jaar(), 88, 3), ","),
+                    KansTekst(ExacteKansZelfdeDag(Jaar(), 88, 3), ","),
                     "50 % vanaf 88 personen"},
         TheorieCase{"planet_of_150_days",
                     {0, 5, "150", "23", 0},
-                    KansTekst(KansZelfdeDag(Jaar::ZelfGekozen(150), 23, 2), ","),
+                    KansTekst(ExacteKansZelfdeDag(Jaar::ZelfGekozen(150), 23, 2), ","),
                     "50 % vanaf " + std::to_string(HelftVanaf(Jaar::ZelfGekozen(150), 2)) +
                         " personen"},
         // 1 - 7 * 6 * 5 * 4 * 3 / 7^5.
@@ -106,8 +106,17 @@ INSTANTIATE_TEST_SUITE_P(
                     "50 % vanaf 253 anderen"},
         TheorieCase{"my_birthday_in_months",
                     {1, 3, nullptr, "12", 0},
-                    KansTekst(1 - std::pow(11.0 / 12.0, 12), ","),
+                    "64,80 %", // 1 - (11 / 12)^12
                     "50 % vanaf 8 anderen"},
+        TheorieCase{"my_birthday_on_one_of_two_days",
+                    {1, 5, "2", "1", 0},
+                    "50,00 %",
+                    "50 % vanaf 1 andere"},
+        // 49,9976 %: not shown as 50,00 % beside a sentence that says 18.
+        TheorieCase{"fours_of_17_in_months",
+                    {0, 3, nullptr, "17", 2},
+                    "49,998 %",
+                    "50 % vanaf 18 personen"},
         TheorieCase{
             "first_pair", {2, 0, nullptr, nullptr, 0}, "24,6", "50 % na hoogstens 23 personen"},
         TheorieCase{
@@ -118,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                 " personen"},
         TheorieCase{"own_distribution",
                     {0, 6, nullptr, "23", 0, "@"},
-                    KansTekst(KansZelfdeDag(GeboortenJaar(), 23, 2), ","),
+                    KansTekst(ExacteKansZelfdeDag(GeboortenJaar(), 23, 2), ","),
                     "50 % vanaf " + std::to_string(HelftVanaf(GeboortenJaar(), 2)) + " personen"},
         TheorieCase{"own_distribution_not_yet_read",
                     {0, 6, nullptr, "23", 0},
@@ -311,7 +320,7 @@ TEST(Onderzoekvenster, OurClassMarksItsSharedBirthdays)
     EXPECT_EQ(venster.PersonenVeld(), "6");
     EXPECT_EQ(venster.JaarIndex(), 2);
     EXPECT_EQ(venster.UitslagTekst(Uitslag::Theorie),
-              KansTekst(KansZelfdeDag(Jaar(Jaar::Soort::Schrikkel), 6, 2), ","));
+              KansTekst(ExacteKansZelfdeDag(Jaar(Jaar::Soort::Schrikkel), 6, 2), ","));
     EXPECT_EQ(venster.UitslagTekst(Uitslag::Gunstig), "1");
     EXPECT_EQ(reactie.aankondiging,
               venster.LaatsteGroep() + ". " + venster.UitslagNaam(Uitslag::Theorie));
