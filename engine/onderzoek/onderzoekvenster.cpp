@@ -55,6 +55,14 @@ std::string Tekst(const char* naam)
     return std::string(teksten::Van(naam));
 }
 
+// A choice's new item is said first, then what it changed: a screen reader says nothing of a
+// combo box stepped with the arrow keys in Qt and in Chromium.
+Reactie MetKeuze(const char* item, Reactie reactie)
+{
+    reactie.aankondiging = Tekst(item) + ". " + reactie.aankondiging;
+    return reactie;
+}
+
 // The class's birthdays are read and named in this year, whatever year the other questions use.
 const Jaar& KlasJaar()
 {
@@ -165,7 +173,7 @@ Reactie Onderzoekvenster::VraagChange(int index)
         return {};
     vraag_ = vraag;
     Herbegin();
-    return TheorieGezegd();
+    return MetKeuze(kVraagItems[static_cast<std::size_t>(index)], TheorieGezegd());
 }
 
 Reactie Onderzoekvenster::JaarChange(int index)
@@ -188,7 +196,7 @@ Reactie Onderzoekvenster::JaarChange(int index)
         break;
     }
     Herbegin();
-    return TheorieGezegd();
+    return MetKeuze(kJaarItems[static_cast<std::size_t>(index)], TheorieGezegd());
 }
 
 Reactie Onderzoekvenster::ZelfdeChange(int index)
@@ -201,7 +209,7 @@ Reactie Onderzoekvenster::ZelfdeChange(int index)
         return {};
     zelfde_ = zelfde;
     Herbegin();
-    return TheorieGezegd();
+    return MetKeuze(kZelfdeItems[static_cast<std::size_t>(index)], TheorieGezegd());
 }
 
 Reactie Onderzoekvenster::DagenChange(std::string_view veld)
