@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/system/bell.h"
 
+#include <QFile>
 #include <QTemporaryFile>
 #include <QTest>
 
@@ -19,6 +20,8 @@ private slots:
     void ringsThroughTheSoundThemeOrBeeps();
     void soundLibraryAnswersMeanWhatTheySay_data();
     void soundLibraryAnswersMeanWhatTheySay();
+    // Before any test that rings through the sound library: test functions run in order.
+    void soundLibraryLoadedAtTheFirstRing();
     void soundLibraryKeepsOffStandardError();
 };
 
@@ -113,6 +116,28 @@ void BellTest::soundLibraryKeepsOffStandardError()
     captured.seek(0);
     const QByteArray written = captured.readAll();
     QVERIFY2(!written.contains("ALSA"), written.constData());
+#else
+    QSKIP("built without libcanberra: the toolkit's beep is the only bell");
+#endif
+}
+
+// Whether a library of that name is mapped into this process.
+static bool loaded(const char* library)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
+}
+
+void BellTest::soundLibraryLoadedAtTheFirstRing()
+{
+#if defined(VP_HAVE_CANBERRA)
+    if (!QFile::exists(QStringLiteral("/proc/self/maps")))
+        QSKIP("no /proc to see the loaded libraries in");
+    QVERIFY(!loaded("libcanberra"));
+    Bell bell;
+    QVERIFY(!loaded("libcanberra"));
+    bell.ring();
+    QVERIFY(loaded("libcanberra"));
 #else
     QSKIP("built without libcanberra: the toolkit's beep is the only bell");
 #endif

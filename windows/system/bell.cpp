@@ -5,6 +5,7 @@
 #include "windows/texts/texts.h"
 
 #include <QApplication>
+#include <QLibrary>
 
 #if defined(VP_HAVE_CANBERRA)
 #include <canberra.h>
@@ -51,38 +52,55 @@ Bell::ThemeAnswer Bell::themeAnswer(int canberraResult)
 #endif
 }
 
-// The program's connection to the sound theme, opened at the first ring. libcanberra plays on
-// threads of its own, so a ring returns at once.
+// The program's connection to the sound theme, opened at the first ring. The sound library and
+// what it loads in turn (ALSA, Vorbis, a sound server's client) are loaded then too, not at
+// start: most runs never ring. libcanberra plays on threads of its own, so a ring returns at once.
 struct Bell::SoundTheme {
 #if defined(VP_HAVE_CANBERRA)
+    QLibrary canberra{QStringLiteral("canberra"), 0};
+    decltype(&ca_context_play) play = nullptr;
+    decltype(&ca_context_destroy) destroy = nullptr;
     ca_context* context = nullptr;
 
     SoundTheme()
     {
 #if defined(VP_HAVE_ALSA)
-        snd_lib_error_set_handler(&ignoreAlsaMessage);
+        // The library libcanberra's ALSA backend uses, loaded before it so that its messages are
+        // caught from the first.
+        QLibrary alsa(QStringLiteral("asound"), 2);
+        if (const auto setHandler = reinterpret_cast<decltype(&snd_lib_error_set_handler)>(
+                alsa.resolve("snd_lib_error_set_handler")))
+            setHandler(&ignoreAlsaMessage);
 #endif
-        if (ca_context_create(&context) != CA_SUCCESS) {
+        const auto create =
+            reinterpret_cast<decltype(&ca_context_create)>(canberra.resolve("ca_context_create"));
+        const auto changeProps = reinterpret_cast<decltype(&ca_context_change_props)>(
+            canberra.resolve("ca_context_change_props"));
+        play = reinterpret_cast<decltype(&ca_context_play)>(canberra.resolve("ca_context_play"));
+        destroy =
+            reinterpret_cast<decltype(&ca_context_destroy)>(canberra.resolve("ca_context_destroy"));
+        if (!create || !changeProps || !play || !destroy || create(&context) != CA_SUCCESS) {
             context = nullptr;
             return;
         }
         const QByteArray name = texts::fixedText("Titel").toUtf8();
         const QByteArray id = application::kId.toUtf8();
-        ca_context_change_props(context, CA_PROP_APPLICATION_NAME, name.constData(),
-                                CA_PROP_APPLICATION_ID, id.constData(), nullptr);
+        changeProps(context, CA_PROP_APPLICATION_NAME, name.constData(), CA_PROP_APPLICATION_ID,
+                    id.constData(), nullptr);
     }
+    // The libraries stay loaded: the sound library's threads may still be running in them.
     ~SoundTheme()
     {
         if (context)
-            ca_context_destroy(context);
+            destroy(context);
     }
 
     ThemeAnswer ring()
     {
         if (!context)
             return ThemeAnswer::NoTheme;
-        return themeAnswer(ca_context_play(context, 0, CA_PROP_EVENT_ID, "bell-window-system",
-                                           CA_PROP_EVENT_DESCRIPTION, "Gunstige groep", nullptr));
+        return themeAnswer(play(context, 0, CA_PROP_EVENT_ID, "bell-window-system",
+                                CA_PROP_EVENT_DESCRIPTION, "Gunstige groep", nullptr));
     }
 #else
     ThemeAnswer ring()
@@ -93,8 +111,11 @@ struct Bell::SoundTheme {
 };
 
 Bell::Bell()
-    : soundTheme_(std::make_unique<SoundTheme>())
-    , themeBell_([this] { return soundTheme_->ring(); })
+    : themeBell_([this] {
+        if (!soundTheme_)
+            soundTheme_ = std::make_unique<SoundTheme>();
+        return soundTheme_->ring();
+    })
     , beep_(&toolkitBeep)
 {
 }
