@@ -29,6 +29,28 @@ std::string Geteld(std::string_view cel, std::string_view enkelvoud, std::string
     return std::string(cel).append(" ").append(cel == "1" ? enkelvoud : meervoud);
 }
 
+constexpr std::array<const char*, 6> kKlasKoppen{"code",    "n",          "groepen",
+                                                 "gunstig", "percentage", "status"};
+constexpr std::array<const char*, 7> kTotaalKoppen{"n",          "codes", "groepen", "gunstig",
+                                                   "percentage", "P(n)",  "band"};
+constexpr std::array kStatussen{Status::Geteld,         Status::Vervangen, Status::Dubbel,
+                                Status::Onleesbaar,     Status::KloptNiet, Status::TeGroot,
+                                Status::WordtNagerekend};
+
+// A table with only its header row.
+template <std::size_t N> TextTable MetKoppen(const std::array<const char*, N>& koppen)
+{
+    TextTable tabel(static_cast<int>(N), 1);
+    for (std::size_t kolom = 0; kolom < N; ++kolom)
+        tabel.setCell(static_cast<int>(kolom), 0, koppen[kolom]);
+    return tabel;
+}
+
+std::string BandTekst(bool binnen)
+{
+    return binnen ? "binnen de band" : "buiten de band";
+}
+
 } // namespace
 
 std::string_view StatusTekst(Status status)
@@ -54,9 +76,7 @@ std::string_view StatusTekst(Status status)
 
 std::string ToevoegSamenvatting(const Klasresultaat& klas, const Klasresultaat::Toevoeging& nieuw)
 {
-    constexpr std::array kVolgorde{Status::Geteld,     Status::Vervangen, Status::Dubbel,
-                                   Status::Onleesbaar, Status::KloptNiet, Status::TeGroot,
-                                   Status::WordtNagerekend};
+    constexpr auto& kVolgorde = kStatussen;
     std::array<std::size_t, kVolgorde.size()> tellingen{};
     const auto& regels = klas.Regels();
     for (std::size_t rij = nieuw.eerste;
@@ -97,7 +117,7 @@ std::string ToevoegSamenvatting(const Klasresultaat& klas, const Klasresultaat::
 
 TextTable KlasTabel(const Klasresultaat& klas, std::string_view decimaalteken)
 {
-    TextTable tabel{"code", "n", "groepen", "gunstig", "percentage", "status"};
+    TextTable tabel = MetKoppen(kKlasKoppen);
     for (const Klasresultaat::Regel& regel : klas.Regels()) {
         const int rij = tabel.addRow();
         tabel.setCell(0, rij, regel.tekst);
@@ -115,15 +135,52 @@ TextTable KlasTabel(const Klasresultaat& klas, std::string_view decimaalteken)
 
 TextTable TotaalTabel(const Klasresultaat& klas, std::string_view decimaalteken)
 {
-    TextTable tabel{"n", "codes", "groepen", "gunstig", "percentage", "P(n)", "band"};
+    TextTable tabel = MetKoppen(kTotaalKoppen);
     for (const Klasresultaat::Totaal& totaal : klas.Totalen()) {
         tabel.addRow({std::to_string(totaal.aantal), std::to_string(totaal.codes),
                       std::to_string(totaal.groepen), std::to_string(totaal.gunstig),
                       ProcTekst(totaal.procent, decimaalteken),
                       ProcTekst(100.0 * totaal.kans, decimaalteken),
-                      totaal.binnenBand ? "binnen de band" : "buiten de band"});
+                      BandTekst(totaal.binnenBand)});
     }
     return tabel;
+}
+
+std::vector<std::vector<std::string>> KlasTabelBreedsteTeksten(std::string_view decimaalteken)
+{
+    std::vector<std::vector<std::string>> teksten;
+    for (const char* kop : kKlasKoppen)
+        teksten.push_back({kop});
+    const std::string getallen = std::to_string(deelcode::kMaxAantal) + "-" +
+                                 std::to_string(deelcode::kMaxGroepen) + "-" +
+                                 std::to_string(deelcode::kMaxGroepen) + "-";
+    for (char letter : deelcode::kLetters)
+        teksten[0].push_back(getallen + std::string(5, letter) + "-" + std::string(5, letter));
+    teksten[1].push_back(std::to_string(deelcode::kMaxAantal));
+    teksten[2].push_back(std::to_string(deelcode::kMaxGroepen));
+    teksten[3].push_back(std::to_string(deelcode::kMaxGroepen));
+    teksten[4].push_back(ProcTekst(100.0, decimaalteken));
+    for (Status status : kStatussen)
+        teksten[5].emplace_back(StatusTekst(status));
+    return teksten;
+}
+
+std::vector<std::vector<std::string>> TotaalTabelBreedsteTeksten(std::string_view decimaalteken)
+{
+    std::vector<std::vector<std::string>> teksten;
+    for (const char* kop : kTotaalKoppen)
+        teksten.push_back({kop});
+    // Every code of a size counted, each with as many groups as a replay takes.
+    const std::int64_t meesteGroepen =
+        static_cast<std::int64_t>(Klasresultaat::kMaxCodes) * Klasresultaat::kMaxNagerekend;
+    teksten[0].push_back(std::to_string(deelcode::kMaxAantal));
+    teksten[1].push_back(std::to_string(Klasresultaat::kMaxCodes));
+    teksten[2].push_back(std::to_string(meesteGroepen));
+    teksten[3].push_back(std::to_string(meesteGroepen));
+    teksten[4].push_back(ProcTekst(100.0, decimaalteken));
+    teksten[5].push_back(ProcTekst(100.0, decimaalteken));
+    teksten[6] = {kTotaalKoppen[6], BandTekst(true), BandTekst(false)};
+    return teksten;
 }
 
 std::string KlasTabelVoorleesTekst(int kolom, std::string_view cel)

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // "geteld", "vervangen", "dubbel", "onleesbaar", "klopt niet", "te groot", "wordt nagerekend".
 std::string_view StatusTekst(Klasresultaat::Status status);
@@ -23,6 +24,12 @@ std::string ToevoegSamenvatting(const Klasresultaat& klas, const Klasresultaat::
 // and Totaaltabel (n, codes, groepen, gunstig, percentage, P(n), band).
 TextTable KlasTabel(const Klasresultaat& klas, std::string_view decimaalteken);
 TextTable TotaalTabel(const Klasresultaat& klas, std::string_view decimaalteken);
+
+// For each column of those tables, the texts it may have to show whole, its header first: a view
+// sizes each column to the widest of them as its own font measures them. A code's letters are
+// given each in turn, since which letter is widest depends on the font.
+std::vector<std::vector<std::string>> KlasTabelBreedsteTeksten(std::string_view decimaalteken);
+std::vector<std::vector<std::string>> TotaalTabelBreedsteTeksten(std::string_view decimaalteken);
 
 // How a screen reader reads a cell of those tables, by its column, so that each number says what
 // it counts: a row of Totaaltabel reads "groepsgrootte 23, 3 codes, 1950 groepen, 989 gunstig,

@@ -284,6 +284,12 @@ TextTable Klasvenster::TotaalTabel() const
     return ::TotaalTabel(klas_, decimaalteken_);
 }
 
+std::vector<std::vector<std::string>> Klasvenster::BreedsteTeksten(Tabel tabel) const
+{
+    return tabel == Tabel::Klastabel ? KlasTabelBreedsteTeksten(decimaalteken_)
+                                     : TotaalTabelBreedsteTeksten(decimaalteken_);
+}
+
 Reactie Klasvenster::Kopieer(Tabel tabel, const std::vector<int>& rijen) const
 {
     std::vector<int> tabelRijen;

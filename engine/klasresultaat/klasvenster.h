@@ -70,6 +70,9 @@ public:
     std::uint64_t Versie() const { return versie_; }
     TextTable KlasTabel() const;
     TextTable TotaalTabel() const;
+    // Per column of a table, the texts it may have to show whole: a view sizes each column to the
+    // widest of them.
+    std::vector<std::vector<std::string>> BreedsteTeksten(Tabel tabel) const;
     // Ctrl+C: the selected rows of a table (numbers from 0; the whole table when none are
     // selected) with its header row, as tab-separated text for the clipboard.
     Reactie Kopieer(Tabel tabel, const std::vector<int>& rijen) const;

@@ -17,6 +17,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -68,6 +70,23 @@ private:
             texts << cells.join(QStringLiteral(" | "));
         }
         return texts;
+    }
+    // Every header and cell of a table stands whole in its column, with room to spare.
+    void expectEveryTextFits(const char* name) const
+    {
+        QTableView* view = table(name);
+        const QAbstractItemModel* model = view->model();
+        const QFontMetrics headerMetrics(view->horizontalHeader()->font());
+        const QFontMetrics cellMetrics(view->font());
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const int room = view->horizontalHeader()->sectionSize(column) - 8;
+            const QString header = model->headerData(column, Qt::Horizontal).toString();
+            QVERIFY2(headerMetrics.horizontalAdvance(header) <= room, qPrintable(header));
+            for (int row = 0; row < model->rowCount(); ++row) {
+                const QString cell = model->index(row, column).data().toString();
+                QVERIFY2(cellMetrics.horizontalAdvance(cell) <= room, qPrintable(cell));
+            }
+        }
     }
     QString spoken() const { return child<Announcer>(klas, "Aankondiging")->accessibleName(); }
     QString shown() const { return child<QLabel>(klas, "Samenvatting")->text(); }
@@ -262,6 +281,8 @@ void KlasresultaatWindowTest::everyStatusAndItsSummary()
         shownStatuses << row.section(QStringLiteral(" | "), 5);
     QCOMPARE(shownStatuses, statuses);
     QCOMPARE(spoken(), summary);
+    expectEveryTextFits("Klastabel");
+    expectEveryTextFits("Totaaltabel");
 }
 
 void KlasresultaatWindowTest::allesWissenAsksFirst()

@@ -29,7 +29,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
+#include <string>
 #include <vector>
 
 namespace {
@@ -223,20 +225,16 @@ void TForm4::sizeColumns()
 {
     const QFontMetrics metrics(font());
     codes_->setMaximumHeight(metrics.lineSpacing() * 6);
-    const auto width = [&metrics](const char* sample) {
-        return metrics.horizontalAdvance(QString::fromLatin1(sample)) + 16;
-    };
-    // The widest text each column is expected to hold.
-    const std::vector<const char*> klasSamples{"23-1000000-500000-WWWWW-WWWWW", "60", "1000000",
-                                               "1000000", "100,0 %", "wordt nagerekend"};
-    const std::vector<const char*> totaalSamples{"60",      "codes",   "groepen",
-                                                 "gunstig", "100,0 %", "100,0 %",
-                                                 "buiten de band"};
-    for (const auto& [view, samples] : {std::pair{klastabel_, klasSamples},
-                                        std::pair{totaaltabel_, totaalSamples}}) {
+    for (const auto& [view, tabel] : {std::pair{klastabel_, Klasvenster::Tabel::Klastabel},
+                                      std::pair{totaaltabel_, Klasvenster::Tabel::Totaaltabel}}) {
         view->verticalHeader()->setDefaultSectionSize(metrics.lineSpacing() + 6);
-        for (int column = 0; column < static_cast<int>(samples.size()); ++column)
-            view->horizontalHeader()->resizeSection(column, width(samples[column]));
+        const std::vector<std::vector<std::string>> breedste = klas_.BreedsteTeksten(tabel);
+        for (int column = 0; column < static_cast<int>(breedste.size()); ++column) {
+            int widest = 0;
+            for (const std::string& tekst : breedste[static_cast<std::size_t>(column)])
+                widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(tekst)));
+            view->horizontalHeader()->resizeSection(column, widest + 16);
+        }
     }
     // A few sizes at most: the table needs little height, the funnel takes the rest.
     totaaltabel_->setMaximumHeight(totaaltabel_->horizontalHeader()->sizeHint().height() +

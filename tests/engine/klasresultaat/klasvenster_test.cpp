@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -206,6 +208,36 @@ TEST(Klasvenster, ReplaysKeptWithTheListAreNotDoneAgain)
     EXPECT_TRUE(later.AllesNagerekend());
     EXPECT_TRUE(later.NeemTeNarekenen().empty());
     EXPECT_EQ(later.Klas().Totalen().size(), 2u);
+}
+
+// A view sizes each column by the widest texts the controller names for it: the header, and
+// nothing a row can show is longer than the longest of them.
+TEST(Klasvenster, NamesTheWidestTextOfEveryColumn)
+{
+    Proefopslag opslag;
+    Klasvenster venster(opslag, ",");
+    venster.Geopend();
+    std::string vervalst = DeelcodeTekst({60, 99, Naspelen(60, 99, 5u) + 1, 5u});
+    venster.ToevoegenClick(Echt(23, 1000, 1u) + " " + Echt(23, 1000, 1u) + " " + vervalst + " " +
+                           DeelcodeTekst({60, 99'999'999, 99'999'999, 3u}) + " 23-100-5-ABCDE-FGHJK");
+    while (!venster.AllesNagerekend())
+        venster.Nareken(1'000'000);
+    for (const auto& [soort, tabel] :
+         {std::pair{Klasvenster::Tabel::Klastabel, venster.KlasTabel()},
+          std::pair{Klasvenster::Tabel::Totaaltabel, venster.TotaalTabel()}}) {
+        const std::vector<std::vector<std::string>> breedste = venster.BreedsteTeksten(soort);
+        ASSERT_EQ(static_cast<int>(breedste.size()), tabel.columns());
+        for (int kolom = 0; kolom < tabel.columns(); ++kolom) {
+            const std::vector<std::string>& teksten = breedste[static_cast<std::size_t>(kolom)];
+            ASSERT_FALSE(teksten.empty());
+            EXPECT_EQ(teksten.front(), tabel.cell(kolom, 0));
+            std::size_t langste = 0;
+            for (const std::string& tekst : teksten)
+                langste = std::max(langste, tekst.size());
+            for (int rij = 1; rij < tabel.rows(); ++rij)
+                EXPECT_LE(tabel.cell(kolom, rij).size(), langste) << tabel.cell(kolom, rij);
+        }
+    }
 }
 
 TEST(Klasvenster, ReplaysHandedOutComeBackWithTheSummaryOnceMore)
