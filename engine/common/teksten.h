@@ -53,6 +53,11 @@ inline constexpr std::array kVasteTeksten{
     VasteTekst{"OK",           "OK"},
     // Where the web page cannot run its script.
     VasteTekst{"GeenScript",   "Deze pagina heeft JavaScript nodig."},
+    // Where the web page's browser cannot run its engine or its windows.
+    VasteTekst{"TeOud",        "Deze browser kan deze pagina niet openen: hij is te oud, of "
+                               "WebAssembly staat uit (zoals in de isolatiemodus van een iPhone of "
+                               "iPad). De pagina werkt in Safari vanaf versie 15.4, Chrome en Edge "
+                               "vanaf versie 95 en Firefox vanaf versie 100."},
     // The window that plots the course of the run, and the main window's command that opens it.
     VasteTekst{"Form3",        "Verloop van het experiment"},
     VasteTekst{"VerloopTonen", "Verloop tonen"},

@@ -6,6 +6,7 @@
 // and the windows' fixed texts.
 
 import {unpackBlock} from './packed-block.js';
+import {showUnsupported, unsupported} from './unsupported-browser.js';
 
 // Starts the engine: unpacks its script and runs it, and unpacks its WebAssembly, which is small
 // enough to compile at once.
@@ -14,5 +15,14 @@ export async function startEngine() {
     const element = document.createElement('script');
     element.textContent = new TextDecoder().decode(script);
     document.body.append(element);
-    return globalThis.VerjaardagsEngine({wasmBinary});
+    try {
+        return await globalThis.VerjaardagsEngine({wasmBinary});
+    } catch (error) {
+        // A browser whose WebAssembly lacks what the engine was compiled with (Safari before 15.2
+        // has no exceptions in it) says so, and the page waits for nothing more.
+        if (!unsupported(error))
+            throw error;
+        showUnsupported();
+        return new Promise(() => {});
+    }
 }

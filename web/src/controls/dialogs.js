@@ -2,6 +2,25 @@
 // The page's modal boxes: a message a user closes with OK, and a question with two answers; a
 // modal window's opening; and the Escape of a window that is not modal.
 
+// The dialogs the page has shown modally, for modalOpen: the :modal selector is Safari's only from
+// 15.6 on.
+const modalDialogs = new Set();
+
+function openModally(dialog) {
+    modalDialogs.add(dialog);
+    dialog.showModal();
+}
+
+// Whether a window or a box of the page is open modally, so that the keys of the page behind it
+// do nothing.
+export function modalOpen() {
+    for (const dialog of modalDialogs) {
+        if (dialog.open)
+            return true;
+    }
+    return false;
+}
+
 // Shows a window or a question modally. What the live regions behind it said has been said: they
 // are emptied first, as a screen reader would read them again when the page behind comes back.
 export function showModalWindow(dialog) {
@@ -9,7 +28,17 @@ export function showModalWindow(dialog) {
         if (!dialog.contains(region) && region.textContent !== '')
             region.textContent = '';
     }
-    dialog.showModal();
+    openModally(dialog);
+}
+
+// Whether the focus can go back to this element: still in the page, enabled and laid out (neither
+// it nor a box around it hidden). checkVisibility tells the last where the browser has it (Safari
+// from 17.4); an element without a box has no client rectangles.
+export function canTakeFocus(element) {
+    if (!element || !element.isConnected || element.disabled)
+        return false;
+    return typeof element.checkVisibility === 'function' ? element.checkVisibility()
+                                                         : element.getClientRects().length > 0;
 }
 
 // A window of the page shown modally from a command (the bar's item, its key, the context menu):
@@ -18,10 +47,7 @@ export function showModalWindow(dialog) {
 export function ModalWindow(dialog, command, closeButton) {
     let returnTo = null;
     dialog.addEventListener('close', () => {
-        const target = returnTo && returnTo.isConnected && !returnTo.disabled && returnTo.checkVisibility()
-                           ? returnTo
-                           : command;
-        target.focus();
+        (canTakeFocus(returnTo) ? returnTo : command).focus();
     });
     closeButton.addEventListener('click', () => {
         if (dialog.open)
@@ -64,7 +90,7 @@ export function MessageBox(dialog, text, onClose) {
         show(message) {
             text.textContent = message;
             if (!dialog.open)
-                dialog.showModal();
+                openModally(dialog);
         },
         isOpen: () => dialog.open,
     };

@@ -4,7 +4,7 @@
 // and hidden it lets them pass by. It only adapts: its handlers go to its controller
 // (Verloopvenster), which draws the batches through the main window's.
 import {copyText} from '../controls/clipboard.js';
-import {closeOnEscape} from '../controls/dialogs.js';
+import {canTakeFocus, closeOnEscape, modalOpen} from '../controls/dialogs.js';
 import {voerUit} from '../reactie.js';
 import {herschaal} from '../scale.js';
 import {VerloopPlot} from './verloop-plot.js';
@@ -43,11 +43,7 @@ export function TForm3(engine, form1, scheidingsteken, toonAlles) {
         venster.close();
         herschaal();
         // Back to where the user was, where that can still take the focus.
-        const doel = terugNaar && terugNaar.isConnected && !terugNaar.disabled &&
-                             terugNaar.checkVisibility()
-                         ? terugNaar
-                         : element('VerloopTonen');
-        doel.focus();
+        (canTakeFocus(terugNaar) ? terugNaar : element('VerloopTonen')).focus();
     }
     element('Form3Sluiten').addEventListener('click', sluit);
     closeOnEscape(venster, sluit);
@@ -91,7 +87,7 @@ export function verloopOpdrachten(VerloopTonenClick) {
     element('VerloopTonen').addEventListener('click', () => VerloopTonenClick());
     document.addEventListener('keydown', (event) => {
         if (event.ctrlKey && !event.altKey && !event.shiftKey && !event.metaKey &&
-            (event.key === 'g' || event.key === 'G') && !document.querySelector('dialog:modal')) {
+            (event.key === 'g' || event.key === 'G') && !modalOpen()) {
             event.preventDefault();
             VerloopTonenClick();
         }
