@@ -178,6 +178,23 @@ std::string KlasTekst(const Groep& klas, const Jaar& jaar)
     return tekst;
 }
 
+std::string GeteldProcentTekst(std::int64_t gunstig, std::int64_t groepen,
+                               std::string_view decimaalteken)
+{
+    const double procent = 100.0 * static_cast<double>(gunstig) / static_cast<double>(groepen);
+    const auto opRand = [procent](int decimalen) {
+        const std::string getal = Vast(procent, decimalen, ".");
+        return getal.starts_with("100") || getal.find_first_not_of("0.") == std::string::npos;
+    };
+    if (gunstig == 0 || gunstig == groepen || !opRand(1))
+        return ProcTekst(procent, decimaalteken);
+    // One group in fewer than 10^15 shows within 16 decimals.
+    int decimalen = 2;
+    while (decimalen < 16 && opRand(decimalen))
+        ++decimalen;
+    return Vast(procent, decimalen, decimaalteken) + " %";
+}
+
 std::string GroepenSamenvatting(std::int64_t gunstig, std::int64_t groepen,
                                 std::string_view decimaalteken)
 {
@@ -185,9 +202,7 @@ std::string GroepenSamenvatting(std::int64_t gunstig, std::int64_t groepen,
         return "nog geen groepen getrokken";
     return std::to_string(gunstig) +
            (gunstig == 1 ? " gunstige groep van " : " gunstige groepen van ") +
-           std::to_string(groepen) + ", " +
-           ProcTekst(100.0 * static_cast<double>(gunstig) / static_cast<double>(groepen),
-                     decimaalteken);
+           std::to_string(groepen) + ", " + GeteldProcentTekst(gunstig, groepen, decimaalteken);
 }
 
 std::string OnderzoekVerloopTekst(std::int64_t groepen, std::int64_t gunstig,
@@ -198,7 +213,7 @@ std::string OnderzoekVerloopTekst(std::int64_t groepen, std::int64_t gunstig,
     const double procent = 100.0 * static_cast<double>(gunstig) / static_cast<double>(groepen);
     const Band band = Band95(kans.kans, static_cast<double>(groepen));
     return "Na " + std::to_string(groepen) + (groepen == 1 ? " groep: " : " groepen: ") +
-           ProcTekst(procent, decimaalteken) + " gunstig; exacte kans " +
+           GeteldProcentTekst(gunstig, groepen, decimaalteken) + " gunstig; exacte kans " +
            KansTekst(kans, decimaalteken) + "; " +
            (procent >= band.onder && procent <= band.boven ? "binnen" : "buiten") + " de band";
 }

@@ -53,6 +53,12 @@ std::string EersteGedeeldeTekst(std::int64_t nummer, const EersteGedeeldeTrekkin
 // een verjaardag".
 std::string KlasTekst(const Groep& klas, const Jaar& jaar);
 
+// A counted percentage, gunstig of groepen (groepen > 0): one decimal ("55,2 %"), but "0,0 %"
+// only when none was favourable and "100,0 %" only when all were; in between, as many decimals
+// as show that ("0,01 %" for 1 of 10.000, "99,99 %" for 9999 of 10.000).
+std::string GeteldProcentTekst(std::int64_t gunstig, std::int64_t groepen,
+                               std::string_view decimaalteken);
+
 // The counts in words: "1 gunstige groep van 2, 50,0 %"; "nog geen groepen getrokken" before the
 // first.
 std::string GroepenSamenvatting(std::int64_t gunstig, std::int64_t groepen,

@@ -442,8 +442,7 @@ std::string Onderzoekvenster::Procent() const
 {
     if (groepen_ == 0)
         return {};
-    return ProcTekst(100.0 * static_cast<double>(gunstig_) / static_cast<double>(groepen_),
-                     decimaalteken_);
+    return GeteldProcentTekst(gunstig_, groepen_, decimaalteken_);
 }
 
 std::string Onderzoekvenster::UitslagBijschrift(Uitslag uitslag) const

@@ -308,6 +308,60 @@ TEST(Onderzoekteksten, EveryExactChanceTextIsTrue)
     zelfdeDag(Jaar::ZelfGekozen(10'000), 5, 8);
 }
 
+// ---- A counted percentage: one decimal, never 0,0 or 100,0 unless none or all ----
+
+struct GeteldCase {
+    const char* name;
+    std::int64_t gunstig;
+    std::int64_t groepen;
+    const char* tekst;
+};
+
+class CountedPercentages : public testing::TestWithParam<GeteldCase> {};
+
+TEST_P(CountedPercentages, ShowOneDecimalAndNeverAnEndNotReached)
+{
+    const auto [name, gunstig, groepen, verwacht] = GetParam();
+    const std::string tekst = GeteldProcentTekst(gunstig, groepen, ",");
+    EXPECT_EQ(tekst, verwacht);
+    EXPECT_TRUE(Klopt(tekst == "0,0 %"     ? "0 %"
+                      : tekst == "100,0 %" ? "100 %"
+                                           : tekst,
+                      {BigUnsigned(static_cast<std::uint64_t>(gunstig)),
+                       BigUnsigned(static_cast<std::uint64_t>(groepen))}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Onderzoekteksten, CountedPercentages,
+    testing::Values(GeteldCase{"none", 0, 10'000, "0,0 %"},
+                    GeteldCase{"all", 10'000, 10'000, "100,0 %"},
+                    GeteldCase{"half", 1, 2, "50,0 %"},
+                    GeteldCase{"rounds_up_to_one_decimal", 2, 3, "66,7 %"},
+                    GeteldCase{"smallest_one_decimal_shows", 1, 2000, "0,1 %"},
+                    GeteldCase{"one_of_ten_thousand", 1, 10'000, "0,01 %"},
+                    GeteldCase{"one_of_three_million", 1, 3'000'000, "0,00003 %"},
+                    GeteldCase{"all_but_one_of_two_thousand", 1999, 2000, "99,95 %"},
+                    GeteldCase{"all_but_one_of_ten_thousand", 9999, 10'000, "99,99 %"},
+                    GeteldCase{"all_but_three_of_a_million", 999'997, 1'000'000, "99,9997 %"},
+                    GeteldCase{"largest_one_decimal_shows", 1998, 2000, "99,9 %"}),
+    ParamName());
+
+TEST(Onderzoekteksten, EveryCountedPercentageIsTrue)
+{
+    for (std::int64_t groepen = 1; groepen <= 2500; ++groepen)
+        for (std::int64_t gunstig = 0; gunstig <= groepen; ++gunstig) {
+            std::string tekst = GeteldProcentTekst(gunstig, groepen, ",");
+            if (tekst == "0,0 %" || tekst == "100,0 %")
+                tekst = tekst == "0,0 %" ? "0 %" : "100 %";
+            ASSERT_TRUE(Klopt(tekst, {BigUnsigned(static_cast<std::uint64_t>(gunstig)),
+                                      BigUnsigned(static_cast<std::uint64_t>(groepen))}))
+                << gunstig << " of " << groepen;
+            // Far from the ends, two decimals are as many as one: skip them.
+            if (gunstig == 3 && groepen > 12)
+                gunstig = groepen - 4;
+        }
+}
+
 TEST(Onderzoekteksten, FromWhichSizeHalf)
 {
     EXPECT_EQ(HelftVanafTekst(23, false), "50 % vanaf 23 personen");

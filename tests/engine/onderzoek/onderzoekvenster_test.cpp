@@ -248,6 +248,23 @@ TEST(Onderzoekvenster, ABatchIsAsManySingleDrawsAndMovesTheCounts)
     EXPECT_EQ(batch.LaatsteGroep(), "");
 }
 
+// A pair among 12 in 12 months: all but 1 in 18.600 groups. Once one group was not favourable,
+// the counted percentage no longer reads as 100,0 %.
+TEST(Onderzoekvenster, ACountedPercentageShowsTheGroupThatWasNot)
+{
+    Onderzoekvenster venster = Venster();
+    Stel(venster, {0, 3, nullptr, "12", 0});
+    for (int keer = 0; keer < 50 && venster.Gunstig() == venster.Groepen(); ++keer)
+        venster.TrekClick(10'000);
+    ASSERT_LT(venster.Gunstig(), venster.Groepen());
+    const std::string procent = venster.UitslagTekst(Uitslag::Procent);
+    EXPECT_NE(procent, "100,0 %");
+    EXPECT_TRUE(procent.starts_with("99,9")) << procent;
+    EXPECT_TRUE(venster.GrafiekTitel().starts_with("Na " + std::to_string(venster.Groepen()) +
+                                                   " groepen: " + procent + " gunstig; "))
+        << venster.GrafiekTitel();
+}
+
 TEST(Onderzoekvenster, MyBirthdayDrawsAndCountsItsHits)
 {
     Onderzoekvenster venster = Venster();
