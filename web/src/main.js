@@ -10,6 +10,7 @@ import {ContextMenu} from './controls/context-menu.js';
 import {startEngine} from './engine.js';
 import {TForm1} from './experiment/tform1.js';
 import {tekstMarken} from './experiment/tform1-start.js';
+import {maakInstalleerbaar} from './install/install.js';
 import {klasOpdrachten, TForm4} from './klasresultaat/tform4.js';
 import {getalTekens} from './locale.js';
 import {onderzoekOpdrachten, TForm5} from './onderzoek/tform5.js';
@@ -61,6 +62,7 @@ async function start() {
     window.dispatchEvent(new Event('started'));
     document.getElementById('scherm').classList.add('klaar');
     performance.mark('verjaardagsprobleem-klaar');
+    maakInstalleerbaar();
 }
 
 start();
