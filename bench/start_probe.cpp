@@ -1,56 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starts either the program's windows or a bare QMainWindow of the same size, and reports when
 // the window is first painted, with the resident memory at that moment. bench/startup.py starts
-// it many times and compares the two.
+// it many times and compares the two, and with the first frame drawn by plain widgets
+// (bench/start_floor.cpp). --grab FILE saves the first frame as a picture.
+#include "bench/first_paint.h"
 #include "windows/main/main_window.h"
 #include "windows/program/application.h"
 #include "windows/program/program.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QMenuBar>
-#include <QTimer>
 
-#include <cstdio>
 #include <cstring>
-#include <memory>
-
-namespace {
-
-long ResidentKilobytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    return -1;
-}
-
-class FirstPaint : public QObject {
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && !reported_ && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->isWindow()) {
-            reported_ = true;
-            // Report after this paint has finished: the frame has then gone to the screen.
-            QTimer::singleShot(0, [] {
-                std::printf("painted %ld\n", ResidentKilobytes());
-                std::fflush(stdout);
-                QCoreApplication::quit();
-            });
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    bool reported_ = false;
-};
-
-} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -61,7 +23,7 @@ int main(int argc, char* argv[])
     const bool withLabel = bare && std::strcmp(argv[1], "--bare-label") == 0;
     const bool withMenu = bare && std::strcmp(argv[1], "--bare-menu") == 0;
     QApplication app(argc, argv);
-    FirstPaint firstPaint;
+    firstPaint::Reporter firstPaint(firstPaint::grabArgument(argc, argv));
     if (bare) {
         QMainWindow window;
         window.resize(727, 578);
