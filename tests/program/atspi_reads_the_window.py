@@ -124,6 +124,28 @@ def active_window(pid):
     return None
 
 
+def choices_say_their_item_once(pid):
+    """Form5, a window of its own (read as a frame: Orca reads a dialog's every label again before
+    each sentence announced in it): each arrow key on a choice is announced once, its new item
+    first, then the theory."""
+    window = next(w for w in application(pid) if w.name == "Verder onderzoeken")
+    check(window.getRole() == pyatspi.ROLE_FRAME,
+          "Verder onderzoeken is a frame (got %s)" % window.getRoleName())
+    notification = find(window, pyatspi.ROLE_NOTIFICATION)
+    shown = Events("object:state-changed:showing")
+    for move, item in ((0xFF54, "Iemand op mijn verjaardag"), (0xFF52, "Zelfde verjaardag in de groep")):
+        shown.seen.clear()
+        pyatspi.Registry.generateKeyboardEvent(move, None, pyatspi.KEY_SYM)
+        said = wait_until(lambda: notification.name.startswith(item + ". Exacte kans: ")
+                          and notification.name)
+        check(said, "the choice says %r, then the theory (got %r)" % (item, notification.name))
+        # Any further event of this action has come once the window answers the next question.
+        wait_until(lambda: False, 0.5)
+        shown.pump()
+        count = sum(1 for event in shown.seen if event.source == notification)
+        check(count == 1, "the choice's step is announced once (%d times)" % count)
+
+
 def shortcuts_from_text_fields(pid):
     """Each window's shortcut typed in a text field: on X11 Qt's fields take Ctrl+E for "end of
     line", and the window's command must win. The window opens in front, ready for the keyboard.
@@ -150,6 +172,8 @@ def shortcuts_from_text_fields(pid):
         now = wait_until(lambda: active_window(pid) == opened and opened)
         check(now == opened, "Ctrl+%s from %r brings forward %r (got %r)"
               % (key.upper(), before[2] if before else None, opened, active_window(pid)))
+        if opened[2] == "Vraag" and field is None:
+            choices_say_their_item_once(pid)
     # Closed again (the window manager's Alt+F4), the windows give the focus back as they took it.
     for back in ("Verloop van het experiment", "Klasresultaat", "Verjaardagsprlobleem - Quarn"):
         press(0xFFC1, ALT)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Works the class window and the course window from the keyboard with Orca listening, and prints
+# Works the main window's draws, the questions' window, the class window and the course window
+# from the keyboard with Orca listening, and prints
 # what Orca would have said: a check by ear, run by hand rather than by CTest. On an X server of
 # its own (Xvfb), with a session bus, a home folder of its own (so the class's list starts empty)
 # and Orca without a speech server: Orca writes every utterance to its debug log as
@@ -77,6 +78,46 @@ keys() {
 
 step "start"
 listen 2
+# The main window: six draws, 2 to 3 seconds apart, each to be heard once.
+step "Tab 3 times (the draw button)"
+keys Tab Tab Tab
+listen
+for draw in 1 2 3 4 5 6; do
+    step "space (draw $draw)"
+    keys space
+    listen 2.5
+done
+# The questions' window: each choice stepped with the arrow keys says its item and the theory,
+# each field and button in the screen's order, each action heard once.
+step "Ctrl+E (Verder onderzoeken)"
+keys ctrl+e
+listen 2
+for move in Down Down Up Up; do
+    step "$move (Vraag)"
+    keys "$move"
+    listen
+done
+for control in Jaar Dagen Personen Zelfde; do
+    step "Tab ($control)"
+    keys Tab
+    listen
+done
+step "Shift+Tab 2 times (Dagen? Jaar), Down (Jaar)"
+keys shift+Tab shift+Tab
+listen 1
+keys Down
+listen
+step "Tab 3 times, space (1 groep)"
+keys Tab Tab Tab
+listen 1
+keys space
+listen 2
+step "space (1 groep again)"
+keys space
+listen 2
+step "Escape (closes Verder onderzoeken)"
+keys Escape
+listen
 step "Ctrl+K"
 keys ctrl+k
 listen

@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,6 +35,8 @@ private slots:
     void gridsHaveColumnHeadersAndSpokenMarkers();
     void probabilityTableReadsAsOneList();
     void formulaIsAGraphic();
+    void windowsBesideTheMainWindowReadAsWindows_data();
+    void windowsBesideTheMainWindowReadAsWindows();
     void sizeFieldKeysSayTheNewSize();
     void newSizeCommandSaysTheCountersAreReset();
     void soundOptionReadsItsItemsAndWhetherItCanSound();
@@ -230,6 +233,23 @@ void AccessibilityTest::formulaIsAGraphic()
 {
     // A picture, not a label with no text.
     QCOMPARE(accessible("Image1")->role(), QAccessible::Graphic);
+}
+
+void AccessibilityTest::windowsBesideTheMainWindowReadAsWindows_data()
+{
+    QTest::addColumn<Qt::WindowType>("type");
+    QTest::addColumn<QAccessible::Role>("role");
+    // Orca reads a dialog whole, each label in it, before every sentence announced in it.
+    QTest::addRow("a window of its own") << Qt::Window << QAccessible::Window;
+    QTest::addRow("a message over a window") << Qt::Dialog << QAccessible::Dialog;
+}
+
+void AccessibilityTest::windowsBesideTheMainWindowReadAsWindows()
+{
+    QFETCH(Qt::WindowType, type);
+    QFETCH(QAccessible::Role, role);
+    QDialog window(form.get(), type);
+    QCOMPARE(QAccessible::queryAccessibleInterface(&window)->role(), role);
 }
 
 void AccessibilityTest::sizeFieldKeysSayTheNewSize()

@@ -178,7 +178,8 @@ void KlasresultaatWindowTest::ctrlKAndContextMenuShowARealWindow()
     showKlas();
     QVERIFY(QTest::qWaitForWindowActive(klas));
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(klas);
-    QCOMPARE(window->role(), QAccessible::Dialog);
+    // A window, not a dialog, which Orca would read whole before each sentence it announces.
+    QCOMPARE(window->role(), QAccessible::Window);
 
     klas->close();
     QVERIFY(!klas->isVisible());

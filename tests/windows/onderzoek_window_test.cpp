@@ -175,7 +175,7 @@ void OnderzoekWindowTest::opensFromEveryWindow()
     QVERIFY(QTest::qWaitForWindowExposed(form5));
     QCOMPARE(form5->windowTitle(), QStringLiteral("Verder onderzoeken"));
     QVERIFY(!form5->testAttribute(Qt::WA_QuitOnClose));
-    QCOMPARE(QAccessible::queryAccessibleInterface(form5)->role(), QAccessible::Dialog);
+    QCOMPARE(QAccessible::queryAccessibleInterface(form5)->role(), QAccessible::Window);
     // The menu bar keeps its two commands.
     QCOMPARE(form->menuBar()->actions().size(), 2);
     // Escape hides it; it comes back as it was.

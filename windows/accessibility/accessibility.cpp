@@ -10,6 +10,7 @@
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QDialog>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QTimer>
@@ -246,6 +247,11 @@ QAccessibleInterface* makeInterface(const QString&, QObject* object)
         return new StatusAccessible(label);
     if (auto* plot = qobject_cast<PlotView*>(object))
         return new QAccessibleWidget(plot, QAccessible::Graphic);
+    // A window of its own beside the main window (Qt::Window, not a message's Qt::Dialog) is read
+    // as a window: Orca reads a dialog whole, every label in it, each time a sentence of it is
+    // announced, and before every sentence the window's results again.
+    if (auto* dialog = qobject_cast<QDialog*>(object); dialog && dialog->windowType() == Qt::Window)
+        return new QAccessibleWidget(dialog, QAccessible::Window);
     if (Announcer::kIsNotification) {
         if (auto* announcer = qobject_cast<Announcer*>(object))
             return new QAccessibleWidget(announcer, QAccessible::Notification);
