@@ -76,8 +76,8 @@ void WindowCommandsTest::theFieldKeepsItsOwnEditingKeys()
     auto* field = new QLineEdit(QStringLiteral("25"), &form);
     (new QVBoxLayout(&form))->addWidget(field);
     int copied = 0;
-    windowCommands::addCommand(&form, QStringLiteral("Kopieren"), QString(),
-                               QKeySequence::Copy, [&] { ++copied; });
+    windowCommands::addCommand(&form, QStringLiteral("Kopieren"), QString(), QKeySequence::Copy,
+                               [&] { ++copied; });
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     field->setFocus();

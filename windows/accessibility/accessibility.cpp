@@ -243,7 +243,8 @@ QAccessibleInterface* makeInterface(const QString&, QObject* object)
         return new FoldedTableAccessible(grid, grid->halfColumns());
     if (auto* combo = qobject_cast<QComboBox*>(object); combo && !combo->isEditable())
         return new ChoiceAccessible(combo);
-    if (auto* label = qobject_cast<QLabel*>(object); label && label->property(kStatusProperty).toBool())
+    if (auto* label = qobject_cast<QLabel*>(object);
+        label && label->property(kStatusProperty).toBool())
         return new StatusAccessible(label);
     if (auto* plot = qobject_cast<PlotView*>(object))
         return new QAccessibleWidget(plot, QAccessible::Graphic);

@@ -246,6 +246,21 @@ void TForm5::buildControls()
     kolommen->addLayout(links, 2);
     kolommen->addLayout(rechts, 3);
 
+    // Tab follows the screen, from the top: the settings in their rows, each pasted text before
+    // its button, the draws, then the plot and the class's grid.
+    QWidget* vorige = vraag_;
+    for (QWidget* volgende :
+         {static_cast<QWidget*>(jaar_), static_cast<QWidget*>(dagen_),
+          static_cast<QWidget*>(personen_), static_cast<QWidget*>(zelfde_),
+          static_cast<QWidget*>(verdeling_), static_cast<QWidget*>(verdelingLezen_),
+          static_cast<QWidget*>(verjaardagen_), static_cast<QWidget*>(verjaardagenLezen_),
+          static_cast<QWidget*>(trekken_[0]), static_cast<QWidget*>(trekken_[1]),
+          static_cast<QWidget*>(trekken_[2]), static_cast<QWidget*>(opnieuw_),
+          static_cast<QWidget*>(grafiek_), static_cast<QWidget*>(klasgroep_)}) {
+        setTabOrder(vorige, volgende);
+        vorige = volgende;
+    }
+
     announcer_ = new Announcer(this);
     announcer_->setObjectName(QStringLiteral("Aankondiging"));
     auto* pagina = new QVBoxLayout(this);

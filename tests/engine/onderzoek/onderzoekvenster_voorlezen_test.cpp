@@ -40,7 +40,8 @@ TEST_P(KeuzeTest, SaysTheItemThenTheTheory)
 INSTANTIATE_TEST_SUITE_P(
     Onderzoekvenster, KeuzeTest,
     testing::Values(Keuze{"vraag_mijn_verjaardag", &Onderzoekvenster::VraagChange, 1, "VraagMijn"},
-                    Keuze{"vraag_eerste_gedeelde", &Onderzoekvenster::VraagChange, 2, "VraagEerste"},
+                    Keuze{"vraag_eerste_gedeelde", &Onderzoekvenster::VraagChange, 2,
+                          "VraagEerste"},
                     Keuze{"jaar_366", &Onderzoekvenster::JaarChange, 1, "Jaar366"},
                     Keuze{"jaar_maanden", &Onderzoekvenster::JaarChange, 3, "JaarMaanden"},
                     Keuze{"zelfde_drie", &Onderzoekvenster::ZelfdeChange, 1, "Zelfde3"}),
