@@ -2,6 +2,7 @@
 #include "engine/experiment/experiment.h"
 
 #include "engine/deelcode/deelcode.h"
+#include "engine/experiment/experimentteksten.h"
 #include "engine/kans/probability.h"
 
 #include <algorithm>
@@ -10,8 +11,6 @@
 #include <optional>
 
 namespace {
-
-constexpr std::string_view kKnopVoorvoegsel = "Aantal groepen = ";
 
 // Optionally signed decimal digits, blanks allowed around them; nothing else, and nothing that
 // does not fit 32 bits.
@@ -91,10 +90,10 @@ void Experiment::Initialiseer()
 {
     toeval_.Zaai();
     aantal_ = kStartAantal;
-    groepTabel_.setCell(1, 0, "datum");
-    groepTabel_.setCell(2, 0, "gelijk");
-    groepTabel_.setCell(5, 0, "datum");
-    groepTabel_.setCell(6, 0, "gelijk");
+    groepTabel_.setCell(1, 0, experimentteksten::kDatum);
+    groepTabel_.setCell(2, 0, experimentteksten::kGelijk);
+    groepTabel_.setCell(5, 0, experimentteksten::kDatum);
+    groepTabel_.setCell(6, 0, experimentteksten::kGelijk);
     kansTabel_ = VulKansTabel(decimaalteken_);
     aantGroepen_ = 0;
     aantGunstig_ = 0;
@@ -115,11 +114,10 @@ void Experiment::ZetAantal(std::string_view tekst)
     if (!tekst.empty()) {
         const std::optional<std::int32_t> getal = LeesGetal(tekst);
         if (!getal)
-            Weiger(AantalFout::Soort::GeenGetal, tekst, " is not a valid integer value");
+            Weiger(AantalFout::Soort::GeenGetal, tekst, experimentteksten::kGeenGetal);
         // A group never holds more persons than the grid has places for.
         if (*getal < 0 || *getal > kMaxPersonen)
-            Weiger(AantalFout::Soort::BuitenBereik, tekst,
-                   " is geen geldig aantal personen: kies een aantal van 0 tot en met 60");
+            Weiger(AantalFout::Soort::BuitenBereik, tekst, experimentteksten::kBuitenBereik);
         aantal_ = *getal;
     }
     for (std::int32_t p = 1; p <= aantal_; ++p)
@@ -203,7 +201,7 @@ void Experiment::ZetKnopTekst()
 {
     char getal[16];
     const char* eind = std::to_chars(getal, getal + sizeof getal, aantGroepen_).ptr;
-    weergave_.KnopTekst.assign(kKnopVoorvoegsel)
+    weergave_.KnopTekst.assign(experimentteksten::kKnopVoorvoegsel)
         .append(getal, static_cast<std::size_t>(eind - getal));
 }
 

@@ -60,6 +60,9 @@ enum class Opslagfout { Geen, Vol, GeenToegang, Geweigerd, Beschermd, Anders };
 // "De codes konden niet worden bewaard: de schijf is vol." The detail is the system's own words,
 // used where the kind of failure says too little.
 std::string BewaarFout(Opslagfout fout, std::string_view detail);
+// Why a save waits: another window of the program is saving the list just then.
+inline constexpr std::string_view kAnderVensterBewaart =
+    "een ander venster van het programma bewaart net";
 // Said once a save worked again after it had failed.
 inline constexpr std::string_view kWeerBewaard = "De codes zijn weer bewaard";
 

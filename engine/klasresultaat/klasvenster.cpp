@@ -83,8 +83,8 @@ Klasvenster::Bewaring Klasvenster::Bewaar()
     }
     const bool hadProbleem = !opslagmelding_.empty();
     if (!opslag_.Vergrendel()) {
-        opslagmelding_ = klasteksten::BewaarFout(
-            klasteksten::Opslagfout::Anders, "een ander venster van het programma bewaart net");
+        opslagmelding_ = klasteksten::BewaarFout(klasteksten::Opslagfout::Anders,
+                                                 klasteksten::kAnderVensterBewaart);
         return bewaring;
     }
     std::size_t elders = 0;

@@ -5,6 +5,7 @@
 #include "engine/deelcode/deelcode.h"
 #include "engine/experiment/voorlezen.h"
 #include "engine/kans/probability.h"
+#include "engine/verloop/verloopteksten.h"
 
 Verloopvenster::Verloopvenster(Hoofdvenster& hoofd)
     : hoofd_(hoofd)
@@ -21,7 +22,8 @@ Reactie Verloopvenster::KopieerCodeClick() const
     Reactie reactie;
     reactie.klembord = Deelcode();
     if (!reactie.klembord.empty())
-        reactie.aankondiging = "Code gekopieerd: " + GespeldeCode(reactie.klembord);
+        reactie.aankondiging =
+            std::string(verloopteksten::kGekopieerd) + GespeldeCode(reactie.klembord);
     return reactie;
 }
 
