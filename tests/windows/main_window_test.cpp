@@ -913,8 +913,9 @@ void MainWindowTest::closingMainWindowEndsProgram()
 void MainWindowTest::formulaReadsAsPainted()
 {
     auto* formula = child<QLabel>("Image1");
-    QApplication::processEvents();
-    formula->repaint();
+    // Recorded when it is first painted.
+    formula->update();
+    QTRY_VERIFY(formula->picture().size() > 0);
     PaintRecorder recorded;
     {
         QPainter painter(&recorded);
