@@ -6,6 +6,7 @@
 // The page comes with its window's start already in it (experiment/tform1-start.js), so the
 // browser paints the window before this script runs (deferred-start.js); the engine then confirms
 // what was built in.
+import {nameMacShortcuts} from './controls/command-key.js';
 import {ContextMenu} from './controls/context-menu.js';
 import {startEngine} from './engine.js';
 import {TForm1} from './experiment/tform1.js';
@@ -19,6 +20,7 @@ import {TForm3, verloopOpdrachten} from './verloop/tform3.js';
 
 async function start() {
     volgTekstruimte();
+    nameMacShortcuts(document);
     const vensters = [];
     const toonAlles = () => {
         for (const venster of vensters)

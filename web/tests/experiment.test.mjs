@@ -403,6 +403,66 @@ describe('keyboard', () => {
     });
 });
 
+// The window shortcuts with the platform's command key: on a Mac Cmd (Meta) as well as Ctrl, as
+// the page names them there; elsewhere Ctrl alone, Meta being the system's.
+describe('window shortcuts by platform', () => {
+    // The page as a Mac's browser gives it: its platform faked before the page's scripts run.
+    async function openAsMac() {
+        const page = await open();
+        await page.addInitScript(() => {
+            Object.defineProperty(Navigator.prototype, 'platform', {get: () => 'MacIntel', configurable: true});
+            if ('userAgentData' in Navigator.prototype) {
+                Object.defineProperty(Navigator.prototype, 'userAgentData', {
+                    get: () => ({platform: 'macOS', mobile: false, brands: []}), configurable: true,
+                });
+            }
+        });
+        await page.reload();
+        await page.locator('#scherm.klaar').waitFor();
+        return page;
+    }
+    const named = (page) => page.evaluate(() => Array.from(document.querySelectorAll('[aria-keyshortcuts]'),
+                                                            (e) => e.getAttribute('aria-keyshortcuts')));
+
+    for (const {name, key} of [{name: 'Cmd', key: 'Meta'}, {name: 'Ctrl', key: 'Control'}]) {
+        test(`on a Mac, ${name} opens each window and reads what was pasted; the shortcuts are named with Meta`, async () => {
+            const page = await openAsMac();
+            const names = await named(page);
+            assert.ok(names.length >= 5 && names.every((keys) => /^Meta\+\w+$/.test(keys)), names.join(' '));
+
+            await page.locator('#EdAantal').focus();
+            await page.keyboard.press(`${key}+g`);
+            assert.equal(await focused(page), 'Grafiek');
+            await page.locator('#Deelcode').focus();
+            await page.keyboard.press(`${key}+k`);
+            assert.equal(await focused(page), 'Codes');
+            await page.locator('#Codes').fill('onleesbaar');
+            await page.keyboard.press(`${key}+Enter`);
+            assert.notEqual(await page.locator('#Samenvatting').textContent(), '');
+            await page.keyboard.press(`${key}+e`);
+            assert.equal(await focused(page), 'Vraag');
+            await page.locator('#Jaar').selectOption('Eigen verdeling');
+            await page.locator('#Verdeling').fill('onleesbaar');
+            await page.keyboard.press(`${key}+Enter`);
+            assert.notEqual(await page.locator('#Melding').textContent(), '');
+            assert.deepEqual(page.errors, []);
+            await page.context().close();
+        });
+    }
+
+    test('elsewhere Meta opens no window, and the shortcuts are named with Control', async () => {
+        const page = await open();
+        const names = await named(page);
+        assert.ok(names.length >= 5 && names.every((keys) => /^Control\+\w+$/.test(keys)), names.join(' '));
+        await page.locator('#EdAantal').focus();
+        for (const letter of ['g', 'k', 'e'])
+            await page.keyboard.press(`Meta+${letter}`);
+        assert.equal(await focused(page), 'EdAantal');
+        assert.deepEqual(await page.evaluate(() => ['Form3', 'Form4', 'Form5'].filter((id) => document.getElementById(id).open)), []);
+        await page.context().close();
+    });
+});
+
 describe('the grids from the keyboard', () => {
     test('both grids are Tab stops, and the arrow keys move the probability table\'s current cell', async () => {
         const page = await open();

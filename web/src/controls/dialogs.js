@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's modal boxes: a message a user closes with OK, and a question with two answers; a
 // modal window's opening; and the Escape of a window that is not modal.
+import {commandKey} from './command-key.js';
 
 // The dialogs the page has shown modally, for modalOpen: the :modal selector is Safari's only from
 // 15.6 on.
@@ -66,14 +67,13 @@ export function ModalWindow(dialog, command, closeButton) {
     };
 }
 
-// A window's command: its item in the bar, and Ctrl with its letter. The letter is often the
-// browser's own as well (Ctrl+K, Ctrl+E search); the page takes it only while it has the focus,
-// and not while a modal message waits for its answer.
+// A window's command: its item in the bar, and Ctrl (on a Mac Cmd too) with its letter. The letter
+// is often the browser's own as well (Ctrl+K, Ctrl+E search); the page takes it only while it has
+// the focus, and not while a modal message waits for its answer.
 export function windowCommand(command, letter, open) {
     command.addEventListener('click', () => open());
     document.addEventListener('keydown', (event) => {
-        if (event.ctrlKey && !event.altKey && !event.shiftKey && !event.metaKey &&
-            event.key.toLowerCase() === letter &&
+        if (commandKey(event) && !event.altKey && !event.shiftKey && event.key.toLowerCase() === letter &&
             !document.querySelector('#Foutmelding[open], #KlasMelding[open]')) {
             event.preventDefault();
             open();

@@ -5,6 +5,7 @@
 // which keeps the list in the page's store (klasresultaat-store.js) and replays the runs in time
 // slices that this window gives it, between which the page keeps responding.
 import {copyText} from '../controls/clipboard.js';
+import {commandKey} from '../controls/command-key.js';
 import {ModalWindow, QuestionBox, windowCommand} from '../controls/dialogs.js';
 import {say} from '../controls/live-region.js';
 import {SelectableTable} from '../controls/selectable-table.js';
@@ -174,7 +175,7 @@ export function TForm4(engine, decimaalteken, scheidingsteken, zegElders,
     element('AllesWissen').addEventListener('click', AllesWissenClick);
     // Ctrl+Return adds from anywhere in the window, as a teacher who pasted and moved on expects.
     venster.addEventListener('keydown', (event) => {
-        if (event.key === 'Enter' && (event.ctrlKey || event.metaKey) && !event.altKey) {
+        if (event.key === 'Enter' && commandKey(event) && !event.altKey) {
             event.preventDefault();
             ToevoegenClick();
         }

@@ -5,6 +5,7 @@
 // plot, and the class's own birthdays. It only adapts: its handlers go to its controller
 // (Onderzoekvenster), which holds every text, enabled state and value; this window shows them and
 // gives a long batch time slices, between which the page keeps responding.
+import {commandKey} from '../controls/command-key.js';
 import {ModalWindow, windowCommand} from '../controls/dialogs.js';
 import {SelectableTable} from '../controls/selectable-table.js';
 import {say} from '../controls/live-region.js';
@@ -176,7 +177,7 @@ export function TForm5(engine, decimaalteken, scheidingsteken) {
         const lees = () => doe(() => onderzoek[naam + 'LezenClick'](veld.value));
         element(naam + 'Lezen').addEventListener('click', lees);
         veld.addEventListener('keydown', (event) => {
-            if (event.key === 'Enter' && (event.ctrlKey || event.metaKey)) {
+            if (event.key === 'Enter' && commandKey(event)) {
                 event.preventDefault();
                 lees();
             }

@@ -6,6 +6,7 @@
 // axes with their labels, legend). The plot comes laid out from the engine's window controller
 // (web/binding/plot.h): points [x, y], lines [from, to], rectangles [left, top, width, height].
 import {copyPicture} from '../controls/clipboard.js';
+import {commandKey} from '../controls/command-key.js';
 import {schaalFactor} from '../scale.js';
 import {tekstBreedte} from '../text-width.js';
 
@@ -326,7 +327,7 @@ export function plotOpCanvas(canvas, engine, beschrijving, {inhoud, beschrijf, k
     });
     if (kopieerbaar) {
         canvas.addEventListener('keydown', (event) => {
-            if ((event.ctrlKey || event.metaKey) && !event.altKey && (event.key === 'c' || event.key === 'C')) {
+            if (commandKey(event) && !event.altKey && (event.key === 'c' || event.key === 'C')) {
                 event.preventDefault();
                 copyPicture(canvas);
             }
