@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The web page's speed in headless Chromium: its size, its first paint after opening the file, and
-// the cost of a draw click at n = 60 until that draw is painted. Run by hand from the source tree,
-// after tools/test (or npm ci in web/ and a build with Emscripten):
+// The web page's speed in headless Chromium: its size, its first paint after opening the file, the
+// cost of a draw click at n = 60 until that draw is painted, the course window's 1000 groups, and
+// Verder onderzoeken's 10.000 groepen drawn in time slices against the same work at once. Run by
+// hand from the source tree, after tools/test (or npm ci in web/ and a build with Emscripten):
 //     node bench/web_bench.mjs build/test-gcc/web/verjaardagsprobleem.html [opens] [clicks] [BEFORE.html]
 // With BEFORE.html (an earlier build of the page), that page is opened in turn with this one, so
 // that a change's first paint is compared under the same load.
 // Targets: page at most 250 KB, first paint within 2.2 times a one-line page's in the same run, a
-// click handled and painted in 4 ms. A few more opens are traced: where the renderer's main thread
+// click handled and painted in 4 ms, 10.000 groepen within 1.5 times the same work at once and no
+// task of it longer than 50 ms. A few more opens are traced: where the renderer's main thread
 // spends its time before the first paint, by Chromium's own event names.
 // These are wall times: they grow with whatever else the machine runs, so note its load average.
 import {mkdtempSync, rmSync, statSync, writeFileSync} from 'node:fs';
@@ -179,6 +181,131 @@ for (let i = 0; i < Number(clicks); ++i) {
 }
 const measured = await page.evaluate(() => window.benchClicks);
 const groups = await page.locator('#BuAantGr').textContent();
+
+// The course window's largest batch, 1000 groups at n = 60, drawn in one call: the click's own
+// time (its dispatch), which stays below a frame's.
+await page.keyboard.press('Control+g');
+const course = [];
+for (let i = 0; i < 30; ++i) {
+    await page.locator('#Trek1000').click();
+    course.push((await page.evaluate(() => window.benchClicks.at(-1))).handled);
+    await page.waitForFunction((n) => window.benchClicks.length > n, measured.length + i, {polling: 'raf'});
+}
+await context.close();
+
+// "10.000 groepen" in Verder onderzoeken, drawn in time slices: from the click (a real one, through
+// the browser's input) to the window showing the whole batch, against its floor, the same 10.000
+// groups drawn by one call of a controller of the page's engine (a second one, set alike), taken
+// in turn in the same run. Two cases: 1000 persons and two on one day (the usual), and the
+// longest, the first day that five share in a year of 10.000 days. A traced pass gives the
+// renderer's longest task meanwhile and how long its main thread was busy with the batch.
+const batchCases = [
+    {name: '10.000 groepen, n = 1000, k = 2', reps: 30, steps: [['type', 'Personen', '1000']]},
+    {name: '10.000 groepen, first day five share, 10.000 days', reps: 10,
+     steps: [['choose', 'Vraag', 'Eerste gedeelde verjaardag'], ['choose', 'Jaar', 'Zelf kiezen'],
+             ['type', 'Dagen', '10000'], ['choose', 'Zelfde', 'vijf']]},
+];
+async function openForm5() {
+    const form5 = await (await browser.newContext({locale: 'nl-NL', viewport: {width: 1366, height: 768}})).newPage();
+    await form5.goto(url);
+    await form5.locator('#scherm.klaar').waitFor();
+    await form5.keyboard.press('Control+e');
+    await form5.locator('#Form5[open]').waitFor();
+    // A second engine of the page's own, for the floor.
+    await form5.evaluate(async () => {
+        const bytes = Uint8Array.from(atob(document.getElementById('engineWasm').textContent.trim()),
+                                      (c) => c.charCodeAt(0));
+        const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
+        const wasmBinary = await new Response(stream).arrayBuffer();
+        window.floorEngine = await globalThis.VerjaardagsEngine({wasmBinary});
+        window.benchBatch = {start: 0};
+        window.addEventListener('click', () => {
+            window.benchBatch.start = performance.now();
+        }, {capture: true});
+    });
+    return form5;
+}
+async function setUp(form5, {steps}) {
+    for (const [what, id, value] of steps) {
+        const at = form5.locator(`[id="${id}"]`);
+        if (what === 'choose') {
+            await at.selectOption(value);
+        } else {
+            await at.fill(value);
+            await at.press('Enter');
+        }
+    }
+    // The second controller set as the window is.
+    await form5.evaluate(() => {
+        const control = new window.floorEngine.Onderzoekvenster(',');
+        const shown = (id) => document.getElementById(id);
+        control.VraagChange(shown('Vraag').selectedIndex);
+        control.JaarChange(shown('Jaar').selectedIndex);
+        control.DagenChange(shown('Dagen').value);
+        control.PersonenChange(shown('Personen').value);
+        control.ZelfdeChange(shown('Zelfde').selectedIndex);
+        window.floorControl = control;
+    });
+}
+// A click from a fresh start (Opnieuw): its wall time up to the window's count of groups.
+async function clicked(form5, box, count) {
+    await form5.locator('#Opnieuw').click();
+    await form5.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve))));
+    await form5.evaluate((count) => {
+        const groepen = document.getElementById('Groepen');
+        window.benchBatch.done = new Promise((resolve) => {
+            const observer = new MutationObserver(() => {
+                if (groepen.textContent.replace(/\D/g, '') === count) {
+                    observer.disconnect();
+                    resolve(performance.now() - window.benchBatch.start);
+                }
+            });
+            observer.observe(groepen, {childList: true, characterData: true, subtree: true});
+        });
+    }, String(count));
+    await form5.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+    return form5.evaluate(() => window.benchBatch.done);
+}
+// The same draws in one call of the second controller.
+function oneCall(form5) {
+    return form5.evaluate(() => {
+        window.floorControl.OpnieuwClick();
+        const begin = performance.now();
+        window.floorControl.TrekClick(10000);
+        return performance.now() - begin;
+    });
+}
+const batchResults = [];
+for (const batchCase of batchCases) {
+    const form5 = await openForm5();
+    await setUp(form5, batchCase);
+    const box = await form5.locator('#Trek10000').boundingBox();
+    const one = await form5.locator('#Trek1').boundingBox();
+    const sliced = [];
+    const draws = [];
+    const shown = [];
+    for (let i = 0; i < batchCase.reps; ++i) {
+        draws.push(await oneCall(form5));
+        shown.push(await clicked(form5, one, 1));
+        sliced.push(await clicked(form5, box, 10000));
+    }
+    const floor = draws.map((time, i) => time + shown[i]);
+    // Traced: the renderer's tasks from the click to the end of the batch.
+    const longest = [];
+    for (let i = 0; i < 3; ++i) {
+        await browser.startTracing(form5, {categories: ['disabled-by-default-devtools.timeline', 'devtools.timeline']});
+        await clicked(form5, box, 10000);
+        const {traceEvents} = JSON.parse((await browser.stopTracing()).toString());
+        const click = traceEvents.find((e) => e.name === 'EventDispatch' && e.args?.data?.type === 'click');
+        const main = traceEvents.filter((e) => e.ph === 'X' && e.name === 'RunTask' && e.tid === click.tid &&
+                                               e.pid === click.pid && e.ts + e.dur >= click.ts);
+        const last = traceEvents.filter((e) => e.ph === 'X' && e.tid === click.tid && e.pid === click.pid &&
+                                               e.name === 'FunctionCall').at(-1);
+        longest.push(Math.max(...main.filter((e) => e.ts <= last.ts).map((e) => e.dur)) / 1000);
+    }
+    batchResults.push({name: batchCase.name, sliced, draws, shown, floor, longest});
+    await form5.context().close();
+}
 await browser.close();
 
 console.log(`page: ${statSync(file).size} bytes; load average ${loadavg().map((l) => l.toFixed(1)).join(' ')}`);
@@ -204,3 +331,14 @@ console.log(`draw click at n = 60 (${measured.length} clicks, ${groups}):`);
 console.log(`  handled, wall                  ${summary(measured.map((m) => m.handled))}`);
 console.log(`  rendered, wall                 ${summary(measured.map((m) => m.painted))}`);
 console.log(`  handled and rendered, wall     ${summary(measured.map((m) => m.handled + m.painted))}`);
+console.log(`the course window's 1000 groups at n = 60 (${course.length} clicks, one call each):`);
+console.log(`  handled, wall                  ${summary(course)}`);
+for (const {name, sliced, draws, shown, floor, longest} of batchResults) {
+    console.log(`${name} (${sliced.length} clicks, in turn with the same work at once):`);
+    console.log(`  click to shown, in slices      ${summary(sliced)}`);
+    console.log(`  its draws in one call          ${summary(draws)}`);
+    console.log(`  a click of 1 group, shown      ${summary(shown)}`);
+    console.log(`  at once: one call + shown      ${summary(floor)}`);
+    console.log(`  in slices / at once             ${(median(sliced) / median(floor)).toFixed(2)} (medians)`);
+    console.log(`  longest task of the batch, traced ${longest.length} times: ${Math.max(...longest).toFixed(1)} ms`);
+}

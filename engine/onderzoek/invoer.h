@@ -2,7 +2,10 @@
 // What users paste into the window for the questions after the lesson: a distribution of births
 // per day, and a class's birthdays. Reading is a pure function of the text: it takes all of it or
 // nothing, and a refused text gets one Dutch message that says what is wrong and on which line.
-// Time grows linearly with the text; texts above kMaxTekst bytes are refused at once.
+// Time grows linearly with the text; texts above kMaxTekst characters are refused at once. A
+// character is counted as the desktop's and the page's text fields count it (a QString's length,
+// a textarea's maxLength): one UTF-16 code unit of the UTF-8 text, so "é" counts one and a
+// character beyond U+FFFF (an emoji) two.
 //
 // A distribution: 365 or 366 whole numbers (births on 1 January, 2 January, ...; with 366, day
 // 60 is 29 February), as a column copied from a spreadsheet, a table with a date column beside
@@ -43,7 +46,7 @@
 #include <vector>
 
 namespace invoer {
-inline constexpr std::size_t kMaxTekst = 1'000'000;
+inline constexpr std::size_t kMaxTekst = 1'000'000; // characters, as UTF-16 code units
 inline constexpr std::size_t kMaxVerjaardagen = 1000;
 inline constexpr int kMaxCijfers = 15;
 // A refused piece of text is quoted with at most this many bytes.

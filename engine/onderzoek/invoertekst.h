@@ -82,6 +82,26 @@ inline std::string RegelTekst(std::int32_t regel)
     return "Regel " + std::to_string(regel) + ": ";
 }
 
+// The length of a UTF-8 text in UTF-16 code units: every byte that starts a character counts
+// one, and one that starts four bytes (a character beyond U+FFFF) two.
+inline std::size_t Tekens(std::string_view tekst)
+{
+    std::size_t tekens = 0;
+    for (const char c : tekst) {
+        const auto byte = static_cast<unsigned char>(c);
+        tekens += (byte & 0xC0u) != 0x80u ? 1 : 0;
+        tekens += byte >= 0xF0u ? 1 : 0;
+    }
+    return tekens;
+}
+
+// Whether a text holds more than kMaxTekst characters. Valid UTF-8 takes at most three bytes per
+// code unit, so a text of more bytes than that is refused without counting, whatever its bytes.
+inline bool IsTeLang(std::string_view tekst)
+{
+    return tekst.size() > kMaxTekst && (tekst.size() > 3 * kMaxTekst || Tekens(tekst) > kMaxTekst);
+}
+
 inline Invoerfout TeLang()
 {
     return {"De tekst is te lang: hoogstens 1 miljoen tekens", 0};

@@ -3,6 +3,7 @@
 
 #include "engine/common/teksten.h"
 #include "engine/kans/probability.h"
+#include "engine/onderzoek/invoertekst.h"
 #include "engine/onderzoek/onderzoekteksten.h"
 
 #include <algorithm>
@@ -253,7 +254,20 @@ Reactie Onderzoekvenster::VerdelingLezenClick(std::string_view geplakt)
 {
     if (!Ingeschakeld("VerdelingLezen"))
         return {};
-    GelezenVerdeling gelezen = LeesVerdeling(geplakt);
+    return VerdelingGelezen(LeesVerdeling(geplakt));
+}
+
+Reactie Onderzoekvenster::VerdelingTeLang()
+{
+    if (!Ingeschakeld("VerdelingLezen"))
+        return {};
+    GelezenVerdeling gelezen;
+    gelezen.fout = invoer::TeLang();
+    return VerdelingGelezen(std::move(gelezen));
+}
+
+Reactie Onderzoekvenster::VerdelingGelezen(GelezenVerdeling gelezen)
+{
     Genomen();
     if (gelezen.fout)
         return Geweigerd(
@@ -271,7 +285,20 @@ Reactie Onderzoekvenster::VerjaardagenLezenClick(std::string_view geplakt)
 {
     if (!Ingeschakeld("VerjaardagenLezen"))
         return {};
-    GelezenVerjaardagen gelezen = LeesVerjaardagen(geplakt);
+    return VerjaardagenGelezen(LeesVerjaardagen(geplakt));
+}
+
+Reactie Onderzoekvenster::VerjaardagenTeLang()
+{
+    if (!Ingeschakeld("VerjaardagenLezen"))
+        return {};
+    GelezenVerjaardagen gelezen;
+    gelezen.fout = invoer::TeLang();
+    return VerjaardagenGelezen(std::move(gelezen));
+}
+
+Reactie Onderzoekvenster::VerjaardagenGelezen(GelezenVerjaardagen gelezen)
+{
     Genomen();
     if (gelezen.fout)
         return Geweigerd(

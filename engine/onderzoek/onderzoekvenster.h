@@ -65,7 +65,8 @@ public:
     static constexpr std::array<const char*, 5> kUitslagen{"Groepen", "Gunstig", "Procent",
                                                            "Theorie", "Helft"};
 
-    // The longest text that Verdeling and Verjaardagen can read; a field need hold no more.
+    // The longest text that Verdeling and Verjaardagen can read, in characters as a text field
+    // counts them (UTF-16 code units, see invoer.h); a field need hold no more.
     static constexpr std::size_t kMaxGeplakt = invoer::kMaxTekst;
     static constexpr std::int32_t kMinPersonen = 1;
     static constexpr std::int32_t kStartPersonen = 23;
@@ -85,6 +86,10 @@ public:
     // The pasted texts, read when their button is pressed.
     Reactie VerdelingLezenClick(std::string_view geplakt);
     Reactie VerjaardagenLezenClick(std::string_view geplakt);
+    // A paste (or a key) that a field did not take, as it would have made the text longer than
+    // kMaxGeplakt: refused as reading that text refuses it, without the text being handed over.
+    Reactie VerdelingTeLang();
+    Reactie VerjaardagenTeLang();
     // Trek1Click, Trek100Click, Trek10000Click.
     Reactie TrekClick(std::int32_t groepen);
     Reactie OpnieuwClick();
@@ -153,6 +158,8 @@ private:
     void Genomen();
     Reactie Geweigerd(std::string melding);
     Reactie TheorieGezegd() const;
+    Reactie VerdelingGelezen(GelezenVerdeling gelezen);
+    Reactie VerjaardagenGelezen(GelezenVerjaardagen gelezen);
     void VoegGroepToe(bool gunstig);
     void VoegAantalToe(std::int64_t aantal, std::int64_t keer);
     std::string Procent() const;

@@ -270,7 +270,7 @@ Lezing LeesVerdelingMet(std::string_view tekst, bool spatieGroepeert)
 
 GelezenVerdeling LeesVerdeling(std::string_view tekst)
 {
-    if (tekst.size() > invoer::kMaxTekst)
+    if (IsTeLang(tekst))
         return {std::nullopt, {}, {}, TeLang()};
     Lezing gegroepeerd = LeesVerdelingMet(tekst, true);
     Lezing gescheiden = LeesVerdelingMet(tekst, false);

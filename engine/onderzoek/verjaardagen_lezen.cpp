@@ -169,7 +169,7 @@ Datum LeesDatum(std::string_view stuk)
 GelezenVerjaardagen LeesVerjaardagen(std::string_view tekst)
 {
     GelezenVerjaardagen gelezen;
-    if (tekst.size() > invoer::kMaxTekst) {
+    if (IsTeLang(tekst)) {
         gelezen.fout = TeLang();
         return gelezen;
     }

@@ -54,6 +54,12 @@ emscripten::val uitslagen()
     return namen(Onderzoekvenster::kUitslagen);
 }
 
+// The longest text Verdeling and Verjaardagen take, in characters as a textarea counts them.
+double maxGeplakt()
+{
+    return static_cast<double>(Onderzoekvenster::kMaxGeplakt);
+}
+
 // The draws, by the name of their button: [{naam, groepen}].
 emscripten::val trekken()
 {
@@ -178,6 +184,7 @@ EMSCRIPTEN_BINDINGS(onderzoekvenster)
         .class_function("Delen", &delen)
         .class_function("Uitslagen", &uitslagen)
         .class_function("Trekken", &trekken)
+        .class_function("MaxGeplakt", &maxGeplakt)
         .function("VraagChange", &Onderzoekvenster::VraagChange)
         .function("JaarChange", &Onderzoekvenster::JaarChange)
         .function("ZelfdeChange", &Onderzoekvenster::ZelfdeChange)
@@ -185,6 +192,8 @@ EMSCRIPTEN_BINDINGS(onderzoekvenster)
         .function("PersonenChange", &personenChange)
         .function("VerdelingLezenClick", &verdelingLezenClick)
         .function("VerjaardagenLezenClick", &verjaardagenLezenClick)
+        .function("VerdelingTeLang", &Onderzoekvenster::VerdelingTeLang)
+        .function("VerjaardagenTeLang", &Onderzoekvenster::VerjaardagenTeLang)
         .function("TrekClick", &Onderzoekvenster::TrekClick)
         .function("OpnieuwClick", &Onderzoekvenster::OpnieuwClick)
         .function("VraagIndex", &Onderzoekvenster::VraagIndex)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/onderzoek/bounded_text_area.h"
 
+#include <QKeyEvent>
 #include <QTextCursor>
 
 BoundedTextArea::BoundedTextArea(qsizetype maxLength, QWidget* parent)
@@ -10,16 +11,33 @@ BoundedTextArea::BoundedTextArea(qsizetype maxLength, QWidget* parent)
     setWordWrapMode(QTextOption::WrapAnywhere);
 }
 
+bool BoundedTextArea::takes(qsizetype inserted)
+{
+    const QTextCursor cursor = textCursor();
+    const qsizetype selected = cursor.selectionEnd() - cursor.selectionStart();
+    if (document()->characterCount() - 1 - selected + inserted <= maxLength_)
+        return true;
+    if (tooLong_)
+        tooLong_();
+    return false;
+}
+
 void BoundedTextArea::insertFromMimeData(const QMimeData* source)
 {
-    const QString text = textOf(source);
-    const QTextCursor cursor = textCursor();
-    const QString held = toPlainText();
-    if (held.size() - (cursor.selectionEnd() - cursor.selectionStart()) + text.size() >
-        maxLength_) {
-        if (tooLong_)
-            tooLong_(held.left(cursor.selectionStart()) + text + held.mid(cursor.selectionEnd()));
+    if (takes(textOf(source).size()))
+        TextArea::insertFromMimeData(source);
+}
+
+void BoundedTextArea::keyPressEvent(QKeyEvent* event)
+{
+    // A key that types (Return types a line break); shortcuts and moves pass.
+    const bool types = !event->text().isEmpty() && event->text().at(0).isPrint() &&
+                       !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
+    const bool breaksLine = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+                            !(event->modifiers() & Qt::ControlModifier);
+    if ((types || breaksLine) && !takes(breaksLine ? 1 : event->text().size())) {
+        event->accept();
         return;
     }
-    TextArea::insertFromMimeData(source);
+    TextArea::keyPressEvent(event);
 }

@@ -66,7 +66,8 @@ QPushButton* TForm5::addButton(const char* name)
 }
 
 BoundedTextArea* TForm5::addTextArea(const char* name, QPushButton* button,
-                                     Reactie (Onderzoekvenster::*reader)(std::string_view))
+                                     Reactie (Onderzoekvenster::*reader)(std::string_view),
+                                     Reactie (Onderzoekvenster::*tooLong)())
 {
     auto* area = new BoundedTextArea(static_cast<qsizetype>(Onderzoekvenster::kMaxGeplakt), this);
     area->setObjectName(QString::fromLatin1(name));
@@ -83,9 +84,7 @@ BoundedTextArea* TForm5::addTextArea(const char* name, QPushButton* button,
     connect(button, &QPushButton::clicked, this, [this, area, reader] {
         carryOut((onderzoek_.*reader)(texts::toEngine(area->toPlainText())));
     });
-    area->whenTooLong([this, reader](const QString& text) {
-        carryOut((onderzoek_.*reader)(texts::toEngine(text)));
-    });
+    area->whenTooLong([this, tooLong] { carryOut((onderzoek_.*tooLong)()); });
     return area;
 }
 
@@ -128,7 +127,8 @@ void TForm5::buildControls()
     verdelingDeel_ = new QWidget(this);
     verdelingDeel_->setObjectName(QStringLiteral("VerdelingDeel"));
     verdelingLezen_ = addButton("VerdelingLezen");
-    verdeling_ = addTextArea("Verdeling", verdelingLezen_, &Onderzoekvenster::VerdelingLezenClick);
+    verdeling_ = addTextArea("Verdeling", verdelingLezen_, &Onderzoekvenster::VerdelingLezenClick,
+                             &Onderzoekvenster::VerdelingTeLang);
     auto* verdelingLabel = new QLabel(texts::fixedText("VerdelingLabel"), verdelingDeel_);
     verdelingLabel->setBuddy(verdeling_);
     samenvatting_ = new QLabel(verdelingDeel_);
@@ -149,7 +149,8 @@ void TForm5::buildControls()
     verjaardagenDeel_->setObjectName(QStringLiteral("VerjaardagenDeel"));
     verjaardagenLezen_ = addButton("VerjaardagenLezen");
     verjaardagen_ =
-        addTextArea("Verjaardagen", verjaardagenLezen_, &Onderzoekvenster::VerjaardagenLezenClick);
+        addTextArea("Verjaardagen", verjaardagenLezen_, &Onderzoekvenster::VerjaardagenLezenClick,
+                    &Onderzoekvenster::VerjaardagenTeLang);
     auto* verjaardagenLabel = new QLabel(texts::fixedText("VerjaardagenLabel"), verjaardagenDeel_);
     verjaardagenLabel->setWordWrap(true);
     verjaardagenLabel->setBuddy(verjaardagen_);

@@ -50,9 +50,10 @@ private:
     QComboBox* addChoice(const char* name, std::span<const char* const> items);
     QLineEdit* addField(const char* name);
     // A field for a pasted text, read by the button (or Ctrl+Enter in it) with reader; a paste
-    // longer than can be read is read at once, and so refused, without entering the field.
+    // longer than can be read is refused at once with tooLong, without entering the field.
     BoundedTextArea* addTextArea(const char* name, QPushButton* button,
-                                 Reactie (Onderzoekvenster::*reader)(std::string_view));
+                                 Reactie (Onderzoekvenster::*reader)(std::string_view),
+                                 Reactie (Onderzoekvenster::*tooLong)());
     QPushButton* addButton(const char* name);
     void carryOut(const Reactie& reactie);
     // Shows the controller's state in every control.

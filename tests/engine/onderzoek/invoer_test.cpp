@@ -242,14 +242,17 @@ INSTANTIATE_TEST_SUITE_P(
     ParamName());
 
 // Texts up to the limit are read, in time linear in their length; beyond it they are refused
-// before anything is read.
+// before anything is read. The limit counts characters; the no-break space is two bytes and one.
 TEST(Invoer, LongPastesAreReadOrRefusedWhole)
 {
     std::string junk;
-    while (junk.size() < invoer::kMaxTekst - 40)
+    std::size_t characters = 0;
+    while (characters < invoer::kMaxTekst - 40) {
         junk += "1 jan;12 345,5 -7 x\t\xC2\xA0"
                 "3.4\n";
-    junk.resize(invoer::kMaxTekst, '9');
+        characters += 25;
+    }
+    junk.append(invoer::kMaxTekst - characters, '9');
     const GelezenVerdeling lang = LeesVerdeling(junk);
     ASSERT_TRUE(lang.fout);
     EXPECT_NE(lang.fout->bericht, "De tekst is te lang: hoogstens 1 miljoen tekens");
@@ -260,6 +263,69 @@ TEST(Invoer, LongPastesAreReadOrRefusedWhole)
     EXPECT_EQ(LeesVerjaardagen(junk).fout->bericht,
               "De tekst is te lang: hoogstens 1 miljoen tekens");
 }
+
+// The limit counts characters as the desktop's and the page's fields count them (UTF-16 code
+// units), not bytes: a field that took a text never hands on one its reader calls too long.
+struct LongPaste {
+    const char* name;
+    std::function<std::string()> text;
+    bool tooLong;
+    bool read = false; // the distribution in it is read
+};
+
+std::string Repeated(std::string_view piece, std::size_t times)
+{
+    std::string text;
+    text.reserve(piece.size() * times);
+    for (std::size_t i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
+class LongPastes : public testing::TestWithParam<LongPaste> {};
+
+TEST_P(LongPastes, AreMeasuredInTheFieldsCharacters)
+{
+    const std::string text = GetParam().text();
+    const std::string tooLong = "De tekst is te lang: hoogstens 1 miljoen tekens";
+    const GelezenVerdeling verdeling = LeesVerdeling(text);
+    const GelezenVerjaardagen verjaardagen = LeesVerjaardagen(text);
+    EXPECT_EQ(verdeling.fout && verdeling.fout->bericht == tooLong, GetParam().tooLong);
+    EXPECT_EQ(verjaardagen.fout && verjaardagen.fout->bericht == tooLong, GetParam().tooLong);
+    EXPECT_EQ(verdeling.jaar.has_value(), GetParam().read);
+}
+
+// The 365 counts of a year, each followed by 'é' so often that there are that many in all.
+std::string CountsBetween(std::size_t accents)
+{
+    std::string text;
+    for (int day = 1; day <= 365; ++day)
+        text += Count(day) +
+                Repeated("\xC3\xA9",
+                         accents / 365 + (static_cast<std::size_t>(day) <= accents % 365 ? 1 : 0));
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Invoer, LongPastes,
+    testing::Values(
+        // 1.2 million bytes, 601,095 characters.
+        LongPaste{"six_hundred_thousand_e_acute", [] { return CountsBetween(600'000); }, false,
+                  true},
+        LongPaste{"a_million_e_acute_and_the_counts", [] { return CountsBetween(1'000'000); },
+                  true},
+        LongPaste{"a_million_e_acute", [] { return Repeated("\xC3\xA9", 1'000'000); }, false},
+        LongPaste{"a_million_and_one_e_acute", [] { return Repeated("\xC3\xA9", 1'000'001); },
+                  true},
+        // A character beyond U+FFFF is two in a field: a birthday cake, U+1F382.
+        LongPaste{"half_a_million_cakes", [] { return Repeated("\xF0\x9F\x8E\x82", 500'000); },
+                  false},
+        LongPaste{"half_a_million_and_one_cakes",
+                  [] { return Repeated("\xF0\x9F\x8E\x82", 500'001); }, true},
+        // No field hands on such bytes; they are refused all the same, without being read.
+        LongPaste{"three_million_and_one_stray_bytes",
+                  [] { return std::string(3'000'001, '\x80'); }, true}),
+    ParamName());
 
 // Random bytes, and random mixes of the characters the readers look at: never a crash, and
 // either a result or a message.

@@ -451,6 +451,11 @@ Reactie Voer(Onderzoekvenster& venster, const std::string& veld, const std::stri
         return venster.PersonenChange(invoer);
     if (veld == "Verdeling")
         return venster.VerdelingLezenClick(invoer);
+    // A paste its field did not take.
+    if (veld == "VerdelingTeLang")
+        return venster.VerdelingTeLang();
+    if (veld == "VerjaardagenTeLang")
+        return venster.VerjaardagenTeLang();
     return venster.VerjaardagenLezenClick(invoer);
 }
 
@@ -463,7 +468,8 @@ TEST_P(BadInput, GetsItsMessageAndChangesNothing)
         v->VraagChange(fout.vraag);
         v->JaarChange(fout.jaar);
         if (fout.eerstGoed)
-            Voer(*v, fout.veld, fout.veld == "Verdeling" ? Geboorten() : "5 juni\n1 jan\n5-6");
+            Voer(*v, fout.veld.starts_with("Verdeling") ? "Verdeling" : "Verjaardagen",
+                 fout.veld.starts_with("Verdeling") ? Geboorten() : "5 juni\n1 jan\n5-6");
         v->TrekClick(10);
     }
     const Reactie reactie = Voer(venster, fout.veld, fout.invoer);
@@ -547,7 +553,17 @@ INSTANTIATE_TEST_SUITE_P(
                  "vorige verjaardagen blijven",
                  true},
         FoutCase{"birthdays_of_ten_megabytes", 3, 0, "Verjaardagen", kTienMegabyte,
-                 "De tekst is te lang: hoogstens 1 miljoen tekens; er is niets overgenomen"}),
+                 "De tekst is te lang: hoogstens 1 miljoen tekens; er is niets overgenomen"},
+        FoutCase{"distribution_its_field_did_not_take", 2, 6, "VerdelingTeLang", "",
+                 "De tekst is te lang: hoogstens 1 miljoen tekens; de vorige verdeling blijft",
+                 true},
+        FoutCase{"first_distribution_its_field_did_not_take", 0, 6, "VerdelingTeLang", "",
+                 "De tekst is te lang: hoogstens 1 miljoen tekens; er is nog geen verdeling "
+                 "gelezen"},
+        FoutCase{"birthdays_their_field_did_not_take", 3, 0, "VerjaardagenTeLang", "",
+                 "De tekst is te lang: hoogstens 1 miljoen tekens; de vorige verjaardagen "
+                 "blijven",
+                 true}),
     ParamName());
 
 } // namespace

@@ -9,12 +9,11 @@ import {commandKey} from '../controls/command-key.js';
 import {ModalWindow, QuestionBox, windowCommand} from '../controls/dialogs.js';
 import {say} from '../controls/live-region.js';
 import {SelectableTable} from '../controls/selectable-table.js';
+import {nextTurn, sliceMilliseconds} from '../controls/time-slices.js';
 import {voerUit} from '../reactie.js';
 import {KlasresultaatStore, sleutel} from './klasresultaat-store.js';
 import {TrechterPlot} from './trechter-plot.js';
 
-// Replay for about this long at a time, then let the page handle its events and paint.
-const plakMilliseconden = 30;
 // Birthdays per call into the controller between two looks at the clock.
 const personenPerStap = 200_000;
 // While replaying, the tables and the funnel are shown anew at most this often.
@@ -107,15 +106,15 @@ export function TForm4(engine, decimaalteken, scheidingsteken, zegElders,
         trechter.toon();
     }
 
-    // Replays in slices of about plakMilliseconden, each a few calls into the controller, until
-    // nothing is left; the tables are busy meanwhile.
+    // Replays in slices of about a frame's work (time-slices.js), each a few calls into the
+    // controller, until nothing is left; the tables are busy meanwhile.
     function narekenen() {
         if (bezig || klas.AllesNagerekend())
             return;
         bezig = true;
         vlak.setAttribute('aria-busy', 'true');
         const plak = () => {
-            const tot = performance.now() + plakMilliseconden;
+            const tot = performance.now() + sliceMilliseconds;
             do
                 voer(klas.Nareken(personenPerStap));
             while (!klas.AllesNagerekend() && performance.now() < tot);
@@ -126,10 +125,10 @@ export function TForm4(engine, decimaalteken, scheidingsteken, zegElders,
             } else {
                 if (performance.now() - getoondOm >= toonMilliseconden)
                     toon();
-                setTimeout(plak, 0);
+                nextTurn().then(plak);
             }
         };
-        setTimeout(plak, 0);
+        nextTurn().then(plak);
     }
 
     // Orca takes an editable field emptied after a Ctrl key, of a text that is on the clipboard

@@ -9,13 +9,14 @@ import {commandKey} from '../controls/command-key.js';
 import {ModalWindow, windowCommand} from '../controls/dialogs.js';
 import {SelectableTable} from '../controls/selectable-table.js';
 import {say} from '../controls/live-region.js';
+import {itemsForSlice, nextTurn, sliceMilliseconds} from '../controls/time-slices.js';
 import {voerUit} from '../reactie.js';
 import {OnderzoekPlot} from './onderzoek-plot.js';
 
-// The groups drawn at a time before the page gets its turn: some 30 ms of drawing at most. 10.000
-// groups of 1000 persons take 10 to 70 ms, 10.000 first days that five share in a year of 10.000
-// days 450 to 650 ms.
-const groepenPerPlak = 500;
+// The groups of a batch's first call into the controller, before its clock says how long a group
+// takes: 10.000 groups of 1000 persons take some 6 ms, 10.000 first days that five share in a year
+// of 10.000 days some 500 ms.
+const eersteGroepen = 100;
 // While drawing, the window is shown anew at most this often.
 const toonMilliseconden = 250;
 
@@ -113,40 +114,49 @@ export function TForm5(engine, decimaalteken, scheidingsteken) {
         voer(reactie);
     }
 
-    // Trek1Click, Trek100Click, Trek10000Click. A batch of more than groepenPerPlak groups is drawn
-    // in slices of that many, each a draw of the controller, with the page's turn between them: the
-    // controller's draws go on from where the slice before left the source, so the slices draw the
-    // same groups as the batch at once. What the last slice answers is what the batch answers, as
-    // long as it holds more than one group.
-    function TrekClick(groepen) {
+    // Trek1Click, Trek100Click, Trek10000Click. A batch is drawn in slices of about a frame's work,
+    // each a few draws of the controller sized by how long a group has taken, with the page's turn
+    // between them; one that fits a slice is drawn at once. The controller's draws go on from
+    // where the one before left the source, so the slices draw the same groups as the batch at
+    // once. What the last draw answers is what the batch answers, as long as it holds more than
+    // one group: no draw leaves a single group to the last.
+    async function TrekClick(groepen) {
         if (bezig)
             return;
+        bezig = true;
         let over = groepen;
+        let reactie = null;
+        const gedaan = {done: 0, took: 0, last: 0};
         let getoondOm = performance.now();
-        const plak = () => {
-            let nu = Math.min(groepenPerPlak, over);
-            if (over - nu === 1)
-                nu = over;
-            const reactie = onderzoek.TrekClick(nu);
-            over -= nu;
-            if (over === 0) {
-                bezig = false;
-                vlak.removeAttribute('aria-busy');
-                toon();
-                voer(reactie);
-                return;
+        try {
+            for (;;) {
+                const tot = performance.now() + sliceMilliseconds;
+                do {
+                    const begin = performance.now();
+                    let nu = Math.min(over, itemsForSlice({...gedaan, left: tot - begin, first: eersteGroepen}));
+                    if (over - nu === 1)
+                        nu = over;
+                    reactie = onderzoek.TrekClick(nu);
+                    over -= nu;
+                    gedaan.done += nu;
+                    gedaan.took += performance.now() - begin;
+                    gedaan.last = nu;
+                } while (over > 0 && performance.now() < tot);
+                if (over === 0)
+                    break;
+                if (performance.now() - getoondOm >= toonMilliseconden) {
+                    toon();
+                    getoondOm = performance.now();
+                }
+                vlak.setAttribute('aria-busy', 'true');
+                await nextTurn();
             }
-            if (performance.now() - getoondOm >= toonMilliseconden) {
-                getoondOm = performance.now();
-                toon();
-            }
-            setTimeout(plak, 0);
-        };
-        if (groepen > groepenPerPlak) {
-            bezig = true;
-            vlak.setAttribute('aria-busy', 'true');
+        } finally {
+            bezig = false;
+            vlak.removeAttribute('aria-busy');
         }
-        plak();
+        toon();
+        voer(reactie);
     }
 
     const modaal = ModalWindow(venster, element('VerderOnderzoeken'), element('Form5Sluiten'));
