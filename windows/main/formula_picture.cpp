@@ -6,6 +6,7 @@
 #include "windows/texts/texts.h"
 
 #include <QEvent>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPicture>
@@ -126,24 +127,50 @@ void FormulaPicture::paintEvent(QPaintEvent* event)
 void FormulaPicture::record()
 {
     // Recorded as vectors, so it stays sharp at every scale; a label showing a picture is what
-    // assistive tools know as a graphic.
-    QPicture picture;
-    picture.setBoundingRect(rect());
-    QPainter painter(&picture);
-    paint(painter);
-    painter.end();
+    // assistive tools know as a graphic. The one made before spares the start measuring the
+    // formula's four faces and recording it.
     stale_ = false;
-    setPicture(picture);
+    if (const std::optional<QPicture> before = recordedBefore(size(), palette()))
+        setPicture(*before);
+    else
+        setPicture(recorded(size(), palette()));
 }
 
-void FormulaPicture::paint(QPainter& painter) const
+QPicture FormulaPicture::recorded(QSize size, const QPalette& palette)
+{
+    QPicture picture;
+    picture.setBoundingRect(QRect(QPoint(0, 0), size));
+    QPainter painter(&picture);
+    paint(painter, size, palette);
+    painter.end();
+    return picture;
+}
+
+std::optional<QPicture> FormulaPicture::recordedBefore(QSize size, const QPalette& palette)
+{
+    const QString family = fonts::arial(13).family();
+    if (size != kDesignedSize || !colours::isLight(palette) ||
+        family != QLatin1String("Liberation Sans") || !fonts::knownStretches(family))
+        return std::nullopt;
+    QFile file(QString::fromLatin1(kRecordedFile));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray data = file.readAll();
+    QPicture picture;
+    picture.setData(data.constData(), static_cast<uint>(data.size()));
+    if (picture.isNull())
+        return std::nullopt;
+    return picture;
+}
+
+void FormulaPicture::paint(QPainter& painter, QSize size, const QPalette& palette)
 {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     // Drawn at its designed size and scaled as a whole with the window's zoom.
-    painter.scale(width() / static_cast<qreal>(kDesignedSize.width()),
-                  height() / static_cast<qreal>(kDesignedSize.height()));
-    const colours::Pair look = colours::formula(palette());
+    painter.scale(size.width() / static_cast<qreal>(kDesignedSize.width()),
+                  size.height() / static_cast<qreal>(kDesignedSize.height()));
+    const colours::Pair look = colours::formula(palette);
     painter.fillRect(QRect(QPoint(0, 0), kPictureSize), look.background);
 
     using P = Piece;

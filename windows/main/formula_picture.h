@@ -6,6 +6,9 @@
 #pragma once
 
 #include <QLabel>
+#include <QPicture>
+
+#include <optional>
 
 class QPainter;
 
@@ -19,6 +22,13 @@ public:
     static constexpr QSize kPictureSize{134, 138};
     static constexpr QSize kDesignedSize{140, 150};
 
+    // The formula recorded for a label of that size and palette, measuring its pieces.
+    static QPicture recorded(QSize size, const QPalette& palette);
+    // The same made before, for the designed size in a light theme on the font the program's
+    // packages bring (kRecordedFile), where that is the font in use now; otherwise none.
+    static std::optional<QPicture> recordedBefore(QSize size, const QPalette& palette);
+    static constexpr const char* kRecordedFile = ":/formula/liberation-sans.pic";
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -27,7 +37,7 @@ protected:
 private:
     // Records the formula anew for the label's size and palette.
     void record();
-    void paint(QPainter& painter) const;
+    static void paint(QPainter& painter, QSize size, const QPalette& palette);
 
     // The recording no longer fits the label's size or palette: it is made anew when next
     // painted, not at every change on the way to the window's first paint.
