@@ -143,11 +143,18 @@ void TextTableModelTest::drawRepaintsOnlyTheChangedCellsOfTheGroupGrid()
 {
     TForm1 form([] { return 0; });
     form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    // Active, so that no repaint for becoming active joins a draw's.
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
     auto* grid = windowTest::child<TextGrid>(&form, "Gr");
     auto* counting = new CountingDelegate(grid);
     grid->setItemDelegate(counting);
     QTRY_VERIFY(!counting->painted.isEmpty());
+    // Settled: the window's placement after its first frame may repaint it whole.
+    do {
+        counting->painted.clear();
+        QApplication::processEvents();
+    } while (!counting->painted.isEmpty());
     for (int draw = 0; draw < 3; ++draw) {
         const auto texts = [grid] {
             QStringList texts;
