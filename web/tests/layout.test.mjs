@@ -186,6 +186,72 @@ describe('phones: the narrow layout', () => {
     }
 });
 
+// Every window's controls on a phone, each in the state that shows it: 44 x 44 CSS pixels at
+// least, answering a tap at its centre, on the screen. The boxes that fall short, with why.
+describe('phones: every control of every window takes a finger', () => {
+    const phones = [
+        {name: 'narrowest phone 320x568', width: 320, height: 568},
+        {name: 'phone upright 360x740', width: 360, height: 740},
+        {name: 'phone upright 390x844', width: 390, height: 844},
+    ];
+    async function shortOfAFinger(page, ids, width) {
+        const visible = await page.evaluate((list) => list.filter((id) => document.getElementById(id).checkVisibility()), ids);
+        const faults = ids.filter((id) => !visible.includes(id)).map((id) => `${id} is not shown`);
+        for (const box of await tapped(page, visible)) {
+            if (!box.hit)
+                faults.push(`${box.id} does not answer a tap at its centre`);
+            if (box.width < 44 || box.height < 44)
+                faults.push(`${box.id} is ${box.width} x ${box.height}`);
+            if (box.left < -0.5 || box.right > width + 0.5)
+                faults.push(`${box.id} leaves the screen`);
+        }
+        return faults;
+    }
+    for (const {name, width, height} of phones) {
+        test(name, async () => {
+            const page = await openWatched(suite.browser, {viewport: {width, height}, device: {hasTouch: true, isMobile: true}});
+            const faults = [];
+
+            await page.locator('#INFO1').tap();
+            faults.push(...await shortOfAFinger(page, ['S1', 'Button1'], width));
+            await page.locator('#Button1').tap();
+
+            await page.evaluate(() => document.getElementById('Labgun').dispatchEvent(
+                new MouseEvent('contextmenu', {bubbles: true, cancelable: true})));
+            faults.push(...await shortOfAFinger(page, ['VerloopMenuItem', 'KlasMenuItem', 'OnderzoekMenuItem'], width));
+            await page.keyboard.press('Escape');
+
+            await page.locator('#Klasresultaat').tap();
+            await page.locator('#Codes').fill(classCodes.join(' '));
+            await page.locator('#Toevoegen').tap();
+            await page.waitForFunction(() => !document.querySelector('#Form4 [aria-busy="true"]'));
+            faults.push(...await shortOfAFinger(page, ['Form4Sluiten', 'Codes', 'Toevoegen', 'AllesWissen',
+                                                       'TrechterAantal'], width));
+            await page.locator('#AllesWissen').tap();
+            await page.locator('#KlasMelding[open]').waitFor();
+            faults.push(...await shortOfAFinger(page, ['KlasMeldingJa', 'KlasMeldingNee'], width));
+            await page.locator('#KlasMeldingNee').tap();
+            await page.locator('#Form4Sluiten').tap();
+
+            // The questions after the lesson, with each pasting part in turn.
+            await page.locator('#VerderOnderzoeken').tap();
+            await page.locator('#Form5[open]').waitFor();
+            const form5 = ['Form5Sluiten', 'Vraag', 'Jaar', 'Dagen', 'Personen', 'Zelfde', 'Trek1', 'Form5.Trek100',
+                           'Trek10000', 'Opnieuw'];
+            faults.push(...await shortOfAFinger(page, form5, width));
+            await page.locator('#Jaar').selectOption('Eigen verdeling');
+            faults.push(...await shortOfAFinger(page, ['Verdeling', 'VerdelingLezen'], width));
+            await page.locator('#Vraag').selectOption('Onze klas');
+            faults.push(...await shortOfAFinger(page, ['Verjaardagen', 'VerjaardagenLezen'], width));
+            await page.locator('#Form5Sluiten').tap();
+
+            assert.deepEqual(faults, []);
+            assert.deepEqual(page.errors, []);
+            await page.context().close();
+        });
+    }
+});
+
 describe('larger screens: the desktop layout, scaled', () => {
     const screens = [
         {name: 'tablet upright 820x1180', width: 820, height: 1180, touch: true},
