@@ -1,29 +1,72 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The browser's language as the page uses it: the decimal separator the engine writes its
-// numbers with, as the desktop program takes its locale's, and the plot's thousands separator.
-// Both come from one number format, made once: a number format is costly to make (it loads the
-// language's data), so the page makes it after its first frame.
+// numbers with, as the desktop program takes its locale's, the plot's thousands separator, and
+// the language the printed date is written in. A browser's language need not be a valid tag
+// (WebKitGTK under LANG=C gives "C", which every Intl call refuses): the page then writes Dutch.
+//
+// The browser's first number format costs some 50 ms on a slow laptop (it loads the language
+// data), so the page has its separators worked out in a worker while the engine starts.
+
+// The language of the page's numbers and date: the browser's, or Dutch where that is no tag.
+export function paginaTaal(taal) {
+    try {
+        if (typeof taal === 'string' && Intl.getCanonicalLocales(taal).length === 1)
+            return taal;
+    } catch (e) {
+        // not a tag: RangeError
+    }
+    return 'nl';
+}
+
+// The decimal separator and the separator between the thousands, as a language (a valid tag)
+// writes 1 000 000.5. Self-contained, so that a worker can run it from its source text.
+function scheidingstekensVan(taal) {
+    const delen = new Intl.NumberFormat(taal).formatToParts(1000000.5);
+    const deel = (type) => delen.find((d) => d.type === type)?.value;
+    return {decimaal: deel('decimal') ?? '.', groep: deel('group') ?? ''};
+}
 
 const tekensPerTaal = new Map();
 
-// The decimal separator and the separator between the thousands, as the language writes
-// 1 000 000.5; a language no browser knows takes a point and the default grouping.
+// The separators of the browser's language (any text), at once.
 export function getalTekens(taal) {
-    let tekens = tekensPerTaal.get(taal);
-    if (tekens)
-        return tekens;
-    const deel = (notatie, type) => notatie.formatToParts(1000000.5).find((d) => d.type === type);
-    let notatie;
-    try {
-        notatie = new Intl.NumberFormat(taal);
-    } catch (e) {
-        notatie = null;
-    }
-    const groep = deel(notatie ?? new Intl.NumberFormat(), 'group');
-    const decimaal = notatie && deel(notatie, 'decimal');
-    tekens = {decimaal: decimaal ? decimaal.value : '.', groep: groep ? groep.value : ''};
-    tekensPerTaal.set(taal, tekens);
-    return tekens;
+    const geldig = paginaTaal(taal);
+    if (!tekensPerTaal.has(geldig))
+        tekensPerTaal.set(geldig, scheidingstekensVan(geldig));
+    return tekensPerTaal.get(geldig);
+}
+
+// The same, worked out off the page's thread: a promise. Where a worker cannot be made, fails or
+// has not answered within a second, on the page's thread after all.
+export function getalTekensApart(taal) {
+    const geldig = paginaTaal(taal);
+    return new Promise((resolve) => {
+        let adres = null;
+        let werker = null;
+        let klok = null;
+        const klaar = (tekens) => {
+            clearTimeout(klok);
+            werker?.terminate();
+            if (adres)
+                URL.revokeObjectURL(adres);
+            tekensPerTaal.set(geldig, tekens);
+            resolve(tekens);
+        };
+        const opDezeDraad = () => klaar(getalTekens(geldig));
+        try {
+            const bron = `const scheidingstekensVan = ${scheidingstekensVan};\n` +
+                         'onmessage = (e) => postMessage(scheidingstekensVan(e.data));';
+            adres = URL.createObjectURL(new Blob([bron], {type: 'text/javascript'}));
+            werker = new Worker(adres);
+        } catch (e) {
+            opDezeDraad();
+            return;
+        }
+        werker.onmessage = ({data}) => klaar(data);
+        werker.onerror = opDezeDraad;
+        klok = setTimeout(opDezeDraad, 1000);
+        werker.postMessage(geldig);
+    });
 }
 
 export const decimaalteken = (taal) => getalTekens(taal).decimaal;

@@ -13,7 +13,7 @@ import {TForm1} from './experiment/tform1.js';
 import {tekstMarken} from './experiment/tform1-start.js';
 import {maakInstalleerbaar} from './install/install.js';
 import {klasOpdrachten, TForm4} from './klasresultaat/tform4.js';
-import {getalTekens} from './locale.js';
+import {getalTekensApart, paginaTaal} from './locale.js';
 import {onderzoekOpdrachten, TForm5} from './onderzoek/tform5.js';
 import {volgTekstruimte} from './scale.js';
 import {TForm3, verloopOpdrachten} from './verloop/tform3.js';
@@ -27,7 +27,10 @@ async function start() {
             venster.toon();
     };
 
-    const tekens = getalTekens(navigator.language);
+    // The separators are worked out beside the engine's start: the language's first number format
+    // would hold it up.
+    const taal = paginaTaal(navigator.language);
+    const tekensApart = getalTekensApart(taal);
     const engine = await startEngine();
     const titel = engine.VasteTekst('Form1');
     if (document.title !== titel)
@@ -41,6 +44,7 @@ async function start() {
                 element.textContent = tekst;
         }
     }
+    const tekens = await tekensApart;
     const form1 = TForm1(engine, tekens.decimaal, toonAlles);
     const form3 = TForm3(engine, form1, tekens.groep, toonAlles);
     vensters.push(form1, form3);
@@ -51,12 +55,12 @@ async function start() {
     onderzoekOpdrachten(form5.VerderOnderzoekenClick);
     ContextMenu(form3.VerloopTonenClick, form4.KlasresultaatClick, form5.VerderOnderzoekenClick);
     form1.FormShow();
-    // The date a printed page carries, in the page's language.
+    // The date a printed page carries, in the page's language (Dutch where the browser's is no tag).
     const afdrukdatum = document.getElementById('Afdrukdatum');
     const dateer = () => {
         const nu = new Date();
         afdrukdatum.dateTime = nu.toISOString().slice(0, 10);
-        afdrukdatum.textContent = nu.toLocaleDateString(navigator.language, {dateStyle: 'long'});
+        afdrukdatum.textContent = nu.toLocaleDateString(taal, {dateStyle: 'long'});
     };
     dateer();
     window.addEventListener('beforeprint', dateer);
