@@ -11,6 +11,7 @@ import {SelectableTable} from '../controls/selectable-table.js';
 import {say} from '../controls/live-region.js';
 import {itemsForSlice, nextTurn, sliceMilliseconds} from '../controls/time-slices.js';
 import {voerUit} from '../reactie.js';
+import {BoundedTextArea} from './bounded-text-area.js';
 import {OnderzoekPlot} from './onderzoek-plot.js';
 
 // The groups of a batch's first call into the controller, before its clock says how long a group
@@ -181,9 +182,12 @@ export function TForm5(engine, decimaalteken, scheidingsteken) {
                 neem();
         });
     }
-    // VerdelingLezenClick, VerjaardagenLezenClick: the button, or Ctrl+Enter in the field.
+    // VerdelingLezenClick, VerjaardagenLezenClick: the button, or Ctrl+Enter in the field. A paste
+    // longer than the controller reads is refused at once (VerdelingTeLang, VerjaardagenTeLang),
+    // without entering the field.
     for (const naam of ['Verdeling', 'Verjaardagen']) {
         const veld = element(naam);
+        BoundedTextArea(veld, engine.Onderzoekvenster.MaxGeplakt(), () => doe(() => onderzoek[naam + 'TeLang']()));
         const lees = () => doe(() => onderzoek[naam + 'LezenClick'](veld.value));
         element(naam + 'Lezen').addEventListener('click', lees);
         veld.addEventListener('keydown', (event) => {
