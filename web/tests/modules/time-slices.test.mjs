@@ -7,8 +7,8 @@ import {itemsForSlice} from '../../src/controls/time-slices.js';
 
 const cases = [
     {name: 'the first call takes the first size', left: 8, done: 0, took: 0, last: 0, first: 100, items: 100},
-    {name: 'a clock that has not measured a millisecond yet: fourfold', left: 8, done: 500, took: 0.2, last: 400,
-     first: 100, items: 1600},
+    {name: 'a clock that has not measured a millisecond yet: fourfold, whatever it read', left: 1, done: 100,
+     took: 0.5, last: 100, first: 100, items: 400},
     {name: 'quick work fills what is left of the slice', left: 6, done: 2100, took: 1.5, last: 3000, first: 100,
      items: 8400},
     {name: 'slow work: as many as fit', left: 3, done: 100, took: 5, last: 100, first: 100, items: 60},
