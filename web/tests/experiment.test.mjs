@@ -493,3 +493,66 @@ describe('the grids from the keyboard', () => {
         await page.context().close();
     });
 });
+
+describe('the formula', () => {
+    // As a student reads it: P(n) = 1 − V(n,365) / 365^n met V(n,365) = 365! / (365 − n)!, its
+    // variables in italics, the scripts raised and lowered beside their V, each fraction's
+    // numerator over its bar and its denominator under it.
+    test('reads as P(n) = 1 − V / 365^n, its fractions, scripts and italics where they belong', async () => {
+        const page = await open();
+        const {pieces, bars} = await page.locator('#Image1').evaluate((svg) => {
+            const found = [];
+            const walker = document.createTreeWalker(svg, NodeFilter.SHOW_TEXT);
+            for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+                if (node.textContent.trim() === '')
+                    continue;
+                const range = document.createRange();
+                range.selectNodeContents(node);
+                const box = range.getBoundingClientRect();
+                const style = getComputedStyle(node.parentElement);
+                found.push({text: node.textContent.trim(), italic: style.fontStyle === 'italic',
+                            size: parseFloat(style.fontSize), left: box.left, right: box.right,
+                            top: box.top, bottom: box.bottom, middle: (box.top + box.bottom) / 2});
+            }
+            const lines = Array.from(svg.querySelectorAll('line'), (line) => {
+                const box = line.getBoundingClientRect();
+                return {left: box.left, right: box.right, y: (box.top + box.bottom) / 2};
+            });
+            return {pieces: found, bars: lines};
+        });
+        assert.deepEqual(pieces.map(({text, italic}) => (italic ? `<i>${text}</i>` : text)),
+                         ['<i>P</i>', '(', '<i>n</i>', ') = 1 −', '<i>V</i>', '<i>n</i>', '365', '365', '<i>n</i>',
+                          'met', '<i>V</i>', '<i>n</i>', '365', '=', '365!', '(365 −', '<i>n</i>', ')!']);
+        const piece = (i) => pieces[i];
+        // The first line on one baseline, left to right; "met" between the lines.
+        for (const i of [1, 2, 3]) {
+            assert.ok(Math.abs(piece(i).bottom - piece(0).bottom) < 2, piece(i).text);
+            assert.ok(piece(i).left >= piece(i - 1).right - 1, piece(i).text);
+        }
+        assert.ok(piece(9).top > piece(3).bottom && piece(9).bottom < piece(10).top);
+        // V's scripts: n raised, 365 lowered, in one column after V, smaller than V.
+        for (const v of [4, 10]) {
+            const [above, below] = [piece(v + 1), piece(v + 2)];
+            assert.ok(above.middle < piece(v).middle && below.middle > piece(v).middle, `scripts of V ${v}`);
+            assert.ok(Math.abs(above.left - below.left) < 1 && above.left >= piece(v).right - 1);
+            assert.ok(above.size < piece(v).size && below.size < piece(v).size);
+        }
+        // 365 to the power n.
+        assert.ok(piece(8).middle < piece(7).middle && piece(8).left >= piece(7).right - 1);
+        // Two fraction bars: V(n,365) over 365^n after "1 −", 365! over (365 − n)! after "=".
+        assert.equal(bars.length, 2);
+        const fraction = (bar, over, under) => {
+            for (const i of over)
+                assert.ok(piece(i).bottom <= bar.y + 1 && piece(i).left >= bar.left - 1 && piece(i).right <= bar.right + 1,
+                          `${piece(i).text} over the bar`);
+            for (const i of under)
+                assert.ok(piece(i).top >= bar.y - 1 && piece(i).left >= bar.left - 1 && piece(i).right <= bar.right + 1,
+                          `${piece(i).text} under the bar`);
+        };
+        fraction(bars[0], [4, 5, 6], [7, 8]);
+        assert.ok(bars[0].left >= piece(3).right - 1 && bars[0].y < piece(0).bottom && bars[0].y > piece(0).top);
+        fraction(bars[1], [14], [15, 16, 17]);
+        assert.ok(bars[1].left >= piece(13).right - 1);
+        await page.context().close();
+    });
+});
