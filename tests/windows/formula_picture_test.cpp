@@ -39,6 +39,7 @@ class FormulaPictureTest : public QObject {
 
 private slots:
     void recordedBeforeIsWhatRecordingGives();
+    void renderedBeforeIsWhatPlayingGives();
     void recordedAnewElsewhere_data();
     void recordedAnewElsewhere();
 };
@@ -61,6 +62,31 @@ void FormulaPictureTest::recordedBeforeIsWhatRecordingGives()
                                         "gives now: copy %1 to resources/formula/")
                              .arg(update)));
     }
+}
+
+void FormulaPictureTest::renderedBeforeIsWhatPlayingGives()
+{
+    const QSize size = FormulaPicture::kDesignedSize;
+    const std::optional<QPicture> before =
+        FormulaPicture::recordedBefore(size, QApplication::palette());
+    if (!before)
+        QSKIP("the font the formula was recorded on is not the one in use here");
+    const QImage now = FormulaPicture::rendered(*before);
+    const QImage renderedBefore =
+        QImage(QString::fromLatin1(FormulaPicture::kRenderedFile)).convertToFormat(now.format());
+    const QString update = QDir::current().absoluteFilePath(QStringLiteral("liberation-sans.png"));
+    if (renderedBefore != now) {
+        QVERIFY(now.save(update));
+        QFAIL(qPrintable(QStringLiteral("the formula's pixels made before differ from what playing "
+                                        "its picture gives now: copy %1 to resources/formula/")
+                             .arg(update)));
+    }
+    // And the label shows those pixels as its picture would be played there.
+    FormulaPicture label;
+    label.resize(size);
+    const QImage shown =
+        label.grab().toImage().copy(QRect(QPoint(0, 0), FormulaPicture::kPictureSize));
+    QCOMPARE(shown.convertToFormat(now.format()), now);
 }
 
 void FormulaPictureTest::recordedAnewElsewhere_data()

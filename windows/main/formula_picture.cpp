@@ -121,7 +121,12 @@ void FormulaPicture::paintEvent(QPaintEvent* event)
 {
     if (stale_)
         record();
-    QLabel::paintEvent(event);
+    if (ready_.isNull()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, ready_);
 }
 
 void FormulaPicture::record()
@@ -130,10 +135,24 @@ void FormulaPicture::record()
     // assistive tools know as a graphic. The one made before spares the start measuring the
     // formula's four faces and recording it.
     stale_ = false;
-    if (const std::optional<QPicture> before = recordedBefore(size(), palette()))
+    ready_ = QPixmap();
+    if (const std::optional<QPicture> before = recordedBefore(size(), palette())) {
         setPicture(*before);
-    else
+        // Pixels for pixels: not on a screen that has more device pixels to the pixel.
+        if (devicePixelRatioF() == 1)
+            ready_ = QPixmap(QString::fromLatin1(kRenderedFile));
+    } else {
         setPicture(recorded(size(), palette()));
+    }
+}
+
+QImage FormulaPicture::rendered(const QPicture& picture)
+{
+    QImage pixels(kPictureSize, QImage::Format_RGB32);
+    pixels.fill(Qt::white);
+    QPainter painter(&pixels);
+    QPicture(picture).play(&painter);
+    return pixels;
 }
 
 QPicture FormulaPicture::recorded(QSize size, const QPalette& palette)

@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QPicture>
+#include <QPixmap>
 
 #include <optional>
 
@@ -28,6 +29,11 @@ public:
     // packages bring (kRecordedFile), where that is the font in use now; otherwise none.
     static std::optional<QPicture> recordedBefore(QSize size, const QPalette& palette);
     static constexpr const char* kRecordedFile = ":/formula/liberation-sans.pic";
+    // The painted area of a picture for the designed size as pixels; kRenderedFile holds the
+    // one recorded before, which the label shows instead of playing its picture where it can, so
+    // that the start loads none of the formula's four faces.
+    static QImage rendered(const QPicture& picture);
+    static constexpr const char* kRenderedFile = ":/formula/liberation-sans.png";
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -42,4 +48,6 @@ private:
     // The recording no longer fits the label's size or palette: it is made anew when next
     // painted, not at every change on the way to the window's first paint.
     bool stale_ = true;
+    // The picture recorded before as pixels, or none where the label plays its picture.
+    QPixmap ready_;
 };
