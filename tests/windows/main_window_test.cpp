@@ -167,6 +167,7 @@ private slots:
     void windowsCarryTheProgramsIcon();
     void infoRestoresAndActivatesItsWindow();
     void closingMainWindowEndsProgram();
+    void formulaReadsAsPainted_data();
     void formulaReadsAsPainted();
 
 private:
@@ -910,12 +911,39 @@ void MainWindowTest::closingMainWindowEndsProgram()
 // The formula as a student reads it: P(n) = 1 − V(n,365) / 365^n met V(n,365) = 365! / (365 − n)!,
 // its variables in italics, the scripts raised and lowered beside their V, each fraction's
 // numerator over its bar and denominator under it.
+void MainWindowTest::formulaReadsAsPainted_data()
+{
+    QTest::addColumn<QString>("look");
+    QTest::addRow("as made before, at the designed size") << "designed";
+    QTest::addRow("painted anew, zoomed") << "zoomed";
+    QTest::addRow("painted anew, in a dark theme") << "dark";
+}
+
 void MainWindowTest::formulaReadsAsPainted()
 {
+    QFETCH(QString, look);
     auto* formula = child<QLabel>("Image1");
-    // Recorded when it is first painted.
-    formula->update();
     QTRY_VERIFY(formula->picture().size() > 0);
+    const auto data = [formula] {
+        const QPicture picture = formula->picture();
+        return QByteArray(picture.data(), picture.size());
+    };
+    const QByteArray shipped = data();
+    if (look == QLatin1String("zoomed")) {
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QTest::keyClick(form, Qt::Key_Plus, Qt::ControlModifier);
+        QTRY_VERIFY(formula->width() > 140);
+    } else if (look == QLatin1String("dark")) {
+        QPalette dark = formula->palette();
+        dark.setColor(QPalette::Window, QColor(30, 30, 30));
+        dark.setColor(QPalette::WindowText, Qt::white);
+        formula->setPalette(dark);
+    }
+    // Recorded anew when next painted, for another size or look.
+    formula->update();
+    if (look != QLatin1String("designed"))
+        QTRY_VERIFY(data() != shipped);
     PaintRecorder recorded;
     {
         QPainter painter(&recorded);
