@@ -45,6 +45,8 @@ private slots:
     void typedSettingsGiveTheirTheory();
     void everySettingIsTakenByReturnAndByTab_data();
     void everySettingIsTakenByReturnAndByTab();
+    void pastedTextsAreReadByButtonAndByCtrlEnter_data();
+    void pastedTextsAreReadByButtonAndByCtrlEnter();
     void badInputGetsItsMessageAndChangesNothing_data();
     void badInputGetsItsMessageAndChangesNothing();
     void histogramHasBarsWhereThereAreCountsAndTheExactCurveOverThem();
@@ -446,6 +448,76 @@ void OnderzoekWindowTest::everySettingIsTakenByReturnAndByTab()
         QCOMPARE(said.size(), 1);
     if (!expected.Melding().empty())
         QCOMPARE(said.last(), label("Melding"));
+}
+
+void OnderzoekWindowTest::pastedTextsAreReadByButtonAndByCtrlEnter_data()
+{
+    QTest::addColumn<QString>("vraag");
+    QTest::addColumn<QString>("area");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("keys");
+    QString births;
+    for (int day = 1; day <= 365; ++day)
+        births += QString::number(400 + day % 9) + u'\n';
+    for (const bool keys : {false, true}) {
+        const char* way = keys ? "Ctrl+Enter" : "its button";
+        QTest::addRow("a distribution, by %s", way) << "Zelfde verjaardag in de groep"
+                                                    << "Verdeling" << births << keys;
+        QTest::addRow("the class's birthdays, by %s", way) << "Onze klas"
+                                                           << "Verjaardagen"
+                                                           << "5 juni\n31 juli\n1/8, 31-07" << keys;
+        QTest::addRow("a refused class, by %s", way) << "Onze klas"
+                                                     << "Verjaardagen"
+                                                     << "5 juni\n31 juni" << keys;
+    }
+}
+
+// A pasted text is read when its button is pressed or Ctrl+Enter in its field, and then shows
+// what the controller shows for it.
+void OnderzoekWindowTest::pastedTextsAreReadByButtonAndByCtrlEnter()
+{
+    QFETCH(QString, vraag);
+    QFETCH(QString, area);
+    QFETCH(QString, text);
+    QFETCH(bool, keys);
+    showForm5();
+    if (area == QLatin1String("Verdeling"))
+        choose("Jaar", QStringLiteral("Eigen verdeling"));
+    choose("Vraag", vraag);
+    Onderzoekvenster expected(",", [] { return windowTest::kSeed; });
+    expected.JaarChange(child<QComboBox>("Jaar")->currentIndex());
+    expected.VraagChange(child<QComboBox>("Vraag")->currentIndex());
+    const Reactie answered = area == QLatin1String("Verdeling")
+                                 ? expected.VerdelingLezenClick(text.toStdString())
+                                 : expected.VerjaardagenLezenClick(text.toStdString());
+    auto* field = child<QPlainTextEdit>(qPrintable(area));
+    field->setPlainText(text);
+    said.clear();
+    if (keys) {
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Return, Qt::ControlModifier);
+    } else {
+        click(qPrintable(area + QStringLiteral("Lezen")));
+    }
+    QStringList shown;
+    QStringList engine;
+    for (const auto& [name, uitslag] : {std::pair{"Groepen", Onderzoekvenster::Uitslag::Groepen},
+                                        std::pair{"Gunstig", Onderzoekvenster::Uitslag::Gunstig},
+                                        std::pair{"Theorie", Onderzoekvenster::Uitslag::Theorie},
+                                        std::pair{"Helft", Onderzoekvenster::Uitslag::Helft}}) {
+        shown << label(name);
+        engine << QString::fromStdString(expected.UitslagTekst(uitslag));
+    }
+    shown << label("Samenvatting") << label("LaatsteGroep") << label("Melding");
+    engine << QString::fromStdString(expected.Samenvatting())
+           << QString::fromStdString(expected.LaatsteGroep())
+           << QString::fromStdString(expected.Melding());
+    QCOMPARE(shown, engine);
+    QVERIFY(!label("Samenvatting").isEmpty() || !label("LaatsteGroep").isEmpty() ||
+            !label("Melding").isEmpty());
+    QCOMPARE(said, QStringList{QString::fromStdString(answered.aankondiging)});
+    // Ctrl+Enter reads; it leaves the text as it was.
+    QCOMPARE(field->toPlainText(), text);
 }
 
 void OnderzoekWindowTest::badInputGetsItsMessageAndChangesNothing_data()
