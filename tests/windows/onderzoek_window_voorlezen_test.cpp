@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Form5 as a screen reader and the keyboard meet it: Tab in the screen's order, each pasted text
-// before its button.
+// before its button; the class's grid read from its first row, in words.
 #include "windows/onderzoek/onderzoek_window.h"
 #include "windows/program/application.h"
 
+#include <QAccessible>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 #include <memory>
@@ -18,6 +23,7 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
     }
     void tabFollowsTheScreen();
+    void classGridReadsItsFirstRowOnEntryInWords();
 };
 
 void OnderzoekWindowVoorlezenTest::tabFollowsTheScreen()
@@ -50,6 +56,36 @@ void OnderzoekWindowVoorlezenTest::tabFollowsTheScreen()
             break;
     }
     QCOMPARE(order, controls);
+}
+
+void OnderzoekWindowVoorlezenTest::classGridReadsItsFirstRowOnEntryInWords()
+{
+    TForm5 form5([] { return 45296789u; });
+    form5.show();
+    form5.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form5));
+    auto* vraag = form5.findChild<QComboBox*>(QStringLiteral("Vraag"));
+    vraag->setCurrentIndex(3);
+    emit vraag->activated(3);
+    form5.findChild<QPlainTextEdit*>(QStringLiteral("Verjaardagen"))
+        ->setPlainText(QStringLiteral("12 maart\n5 juni\n12 maart"));
+    form5.findChild<QPushButton*>(QStringLiteral("VerjaardagenLezen"))->click();
+    auto* grid = form5.findChild<QTableView*>(QStringLiteral("Klasgroep"));
+    QCOMPARE(grid->model()->rowCount(), 3);
+
+    // Entered from the keyboard, the first row is the current one, so Down reads the second.
+    // (That its first cell is then told as focused, which Orca reads, needs a screen reader on
+    // the bus: Qt tells nothing offscreen.)
+    grid->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(grid->currentIndex().row(), 0);
+    QAccessibleTableInterface* cells =
+        QAccessible::queryAccessibleInterface(grid)->tableInterface();
+    QStringList firstRow;
+    for (int column = 0; column < 3; ++column)
+        firstRow << cells->cellAt(0, column)->text(QAccessible::Name);
+    QCOMPARE(firstRow, (QStringList{QStringLiteral("1"), QStringLiteral("12 maart"),
+                                    QStringLiteral("gelijke verjaardag 1")}));
+    QCOMPARE(cells->cellAt(1, 1)->text(QAccessible::Name), QStringLiteral("5 juni"));
 }
 
 QTEST_MAIN(OnderzoekWindowVoorlezenTest)

@@ -2,6 +2,7 @@
 // The controller of the window for the questions after the lesson for the page: its choices,
 // fields, pasted texts and draws, what each control shows, and its plot (the course of the
 // percentage, or the histogram of the first shared birthday) laid out for the page's canvas.
+#include "engine/onderzoek/klasgroep_voorlezen.h"
 #include "engine/onderzoek/onderzoekvenster.h"
 #include "plot.h"
 #include "values.h"
@@ -71,6 +72,11 @@ emscripten::val trekken()
         lijst.call<void>("push", item);
     }
     return lijst;
+}
+
+std::string klasgroepVoorleesTekst(int kolom, const std::string& cel)
+{
+    return KlasgroepVoorleesTekst(kolom, cel);
 }
 
 Reactie dagenChange(Onderzoekvenster& onderzoek, const std::string& veld)
@@ -175,6 +181,7 @@ emscripten::val grafiek(const Onderzoekvenster& onderzoek, double breedte, doubl
 
 EMSCRIPTEN_BINDINGS(onderzoekvenster)
 {
+    emscripten::function("KlasgroepVoorleesTekst", &klasgroepVoorleesTekst);
     emscripten::class_<Onderzoekvenster>("Onderzoekvenster")
         .constructor<std::string>()
         .class_function("VraagItems", &vraagItems)

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/onderzoek/onderzoek_window.h"
 
-#include "engine/experiment/voorlezen.h"
+#include "engine/onderzoek/klasgroep_voorlezen.h"
+#include "windows/accessibility/accessibility.h"
 #include "windows/accessibility/announcer.h"
 #include "windows/controls/text_table_model.h"
 #include "windows/onderzoek/bounded_text_area.h"
@@ -229,13 +230,16 @@ void TForm5::buildControls()
     grafiek_->addAction(copy);
 
     klasModel_ = new TextTableModel(
-        {[](int, std::string_view cel) { return VoorleesTekst(cel); }, false}, this);
+        {[](int kolom, std::string_view cel) { return KlasgroepVoorleesTekst(kolom, cel); }, false},
+        this);
     klasgroep_ = new QTableView(this);
     klasgroep_->setObjectName(QStringLiteral("Klasgroep"));
     klasgroep_->setModel(klasModel_);
     klasgroep_->setAccessibleName(texts::accessibleName("Klasgroep"));
     klasgroep_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     klasgroep_->setTabKeyNavigation(false);
+    // Entered with Tab, its first row is read, and Down reads the second.
+    accessibility::sayCurrentRowOnEntry(klasgroep_);
     klasgroep_->verticalHeader()->hide();
     klasgroep_->horizontalHeader()->setStretchLastSection(true);
 

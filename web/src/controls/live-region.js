@@ -5,10 +5,9 @@
 // node's text: Firefox reads a live region's change only while the text it announces is still
 // there, and a node replaced by the next sentence (a draw 2 s after the last) is dropped unread.
 export function say(region, sentence) {
-    let text = region.firstChild;
-    if (!(text instanceof Text) || text.nextSibling) {
-        text = document.createTextNode('');
-        region.replaceChildren(text);
-    }
-    text.data = text.data === sentence ? sentence + '\u00a0' : sentence;
+    const text = region.firstChild;
+    if (!(text instanceof Text) || text.nextSibling)
+        region.replaceChildren(document.createTextNode(sentence));
+    else
+        text.data = text.data === sentence ? sentence + '\u00a0' : sentence;
 }

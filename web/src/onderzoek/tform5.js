@@ -35,7 +35,7 @@ export function TForm5(engine, decimaalteken, scheidingsteken) {
     const onderzoek = new engine.Onderzoekvenster(decimaalteken);
     const grafiek = OnderzoekPlot(engine, onderzoek, element('Onderzoeksgrafiek'),
                                   element('OnderzoeksgrafiekBeschrijving'), scheidingsteken);
-    const klasgroep = SelectableTable(element('Klasgroep'));
+    const klasgroep = SelectableTable(element('Klasgroep'), {voorlezen: engine.KlasgroepVoorleesTekst});
 
     const keuzes = {
         Vraag: engine.Onderzoekvenster.VraagItems(),
