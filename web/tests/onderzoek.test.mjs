@@ -322,6 +322,44 @@ describe('each setting as a student takes it', () => {
     }
 });
 
+describe('pasted texts as a student reads them in', () => {
+    // Read by their button or by Ctrl+Enter in their field, and then shown as the controller shows
+    // them.
+    const births = Array.from({length: 365}, (_, day) => String(400 + ((day + 1) % 9))).join('\\n');
+    const pastes = [
+        {name: 'a distribution', before: ['choose Jaar Eigen verdeling'], area: 'Verdeling', text: births},
+        {name: 'the class\'s birthdays', before: ['choose Vraag Onze klas'], area: 'Verjaardagen',
+         text: '5 juni\\n31 juli\\n1/8, 31-07'},
+        {name: 'a refused class', before: ['choose Vraag Onze klas'], area: 'Verjaardagen', text: '5 juni\\n31 juni'},
+    ];
+    const keys = ['Groepen', 'Gunstig', 'Theorie', 'Helft', 'Samenvatting5', 'LaatsteGroep', 'Melding', 'Klasgroep'];
+    for (const {name, before, area, text} of pastes) {
+        for (const byKeys of [false, true]) {
+            test(`${name}, by ${byKeys ? 'Ctrl+Enter' : 'its button'}`, async () => {
+                const page = await openForm5();
+                const steps = [...before, `paste ${area} ${text}`];
+                await play(page, steps);
+                if (byKeys) {
+                    await page.locator(`[id="${area}"]`).focus();
+                    await page.keyboard.press('Control+Enter');
+                    await drawn(page);
+                } else {
+                    await play(page, [`click ${area}Lezen`]);
+                }
+                const expected = native([...steps, `click ${area}Lezen`]);
+                const now = await read(page);
+                assert.deepEqual(pick(now, keys), pick(expected, keys));
+                assert.ok(now.Samenvatting5 + now.LaatsteGroep + now.Melding !== '');
+                assert.equal(await page.locator(`[id="${area}"]`).inputValue(), text.replace(/\\n/g, '\n'));
+                assert.equal((await page.locator('[id="Form5.Aankondiging"]').textContent()).replace(/\u00a0$/, ''),
+                             expected.aankondigingen.at(-1));
+                assert.deepEqual(page.errors, []);
+                await page.context().close();
+            });
+        }
+    }
+});
+
 describe('our class in every month', () => {
     // The first and the last day of each month as a class writes them, each under its own month in
     // the grid, as the controller names them.
