@@ -13,4 +13,4 @@ TEST_PACKAGES=("${RUN_PACKAGES[@]}" googletest libgtest-dev libbenchmark-dev cla
                xvfb x11-utils openbox dbus at-spi2-core python3-pyatspi)
 # To build the web page and test it in a browser (without their recommendations, which would
 # bring a desktop's worth of services); Node.js and npm come from Debian where none is installed.
-WEB_PACKAGES=(emscripten chromium firefox-esr)
+WEB_PACKAGES=(emscripten chromium firefox-esr webkit2gtk-driver)

@@ -1,21 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The browser the page tests run in: the system's Chromium (Debian package chromium), headless,
-// driven by playwright-core, or with VP_BROWSER=firefox the system's Firefox ESR behind the same
-// interface (firefox.mjs). The tests, the benchmark and the screenshot use no browser of their own.
+// driven by playwright-core, or with VP_BROWSER=firefox the system's Firefox ESR, or with
+// VP_BROWSER=webkit the system's WebKitGTK, behind the same interface (firefox.mjs, webkit.mjs).
+// The tests, the benchmark and the screenshot use no browser of their own.
 import {chromium} from 'playwright-core';
 
 import {launchFirefox} from './firefox.mjs';
+import {launchWebKit} from './webkit.mjs';
 
 export const chromiumPath = process.env.CHROMIUM || '/usr/bin/chromium';
 
 export const browserName = process.env.VP_BROWSER || 'chromium';
-if (!['chromium', 'firefox'].includes(browserName))
-    throw new Error(`VP_BROWSER=${browserName}: the tests run in chromium or firefox`);
+if (!['chromium', 'firefox', 'webkit'].includes(browserName))
+    throw new Error(`VP_BROWSER=${browserName}: the tests run in chromium, firefox or webkit`);
 
 // A temporary profile per launch, and nothing that reaches out to the network.
 export function launch() {
     if (browserName === 'firefox')
         return launchFirefox();
+    if (browserName === 'webkit')
+        return launchWebKit();
     return chromium.launch({
         executablePath: chromiumPath,
         headless: true,

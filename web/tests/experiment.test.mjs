@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import {after, before, describe, test} from 'node:test';
 
-import {fixedTime} from './browser.mjs';
+import {browserName, fixedTime} from './browser.mjs';
 import {countTones, expected, focused, pageUrl, personNumbers, range, readGrid, readState, shown, suiteBrowser} from './support.mjs';
 
 const suite = suiteBrowser();
@@ -385,7 +385,9 @@ describe('keyboard', () => {
         for (let i = 0; i < 10; ++i) {
             await page.keyboard.press('Tab');
             order.push(await focused(page));
-            assert.notEqual(await outline(), 'none', order.at(-1));
+            // WebKitGTK does not count WebDriver's keys as the keyboard for :focus-visible.
+            if (browserName !== 'webkit')
+                assert.notEqual(await outline(), 'none', order.at(-1));
         }
         assert.deepEqual(order, ['INFO1', 'NieuweGroep1', 'VerloopTonen', 'Klasresultaat', 'VerderOnderzoeken',
                                  'EdAantal', 'GrTabel', 'BuAantGr', 'GrKansTabel', 'GeluidUit']);
@@ -450,7 +452,10 @@ describe('window shortcuts by platform', () => {
         });
     }
 
-    test('elsewhere Meta opens no window, and the shortcuts are named with Control', async () => {
+    // WebKitGTK types a letter pressed with WebDriver's Meta into the field; a Linux desktop takes
+    // Super with a letter for itself.
+    test('elsewhere Meta opens no window, and the shortcuts are named with Control',
+         {skip: browserName === 'webkit' && 'WebKitGTK types a letter pressed with WebDriver\'s Meta'}, async () => {
         const page = await open();
         const names = await named(page);
         assert.ok(names.length >= 5 && names.every((keys) => /^Control\+\w+$/.test(keys)), names.join(' '));

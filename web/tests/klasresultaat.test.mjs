@@ -8,7 +8,7 @@ import {execFileSync} from 'node:child_process';
 import {after, before, describe, test} from 'node:test';
 
 import {fixedSeed} from './browser.mjs';
-import {axeViolations, axisInk, colourAt, focused, pageUrl, readPlot, shiftF10, suiteBrowser} from './support.mjs';
+import {axeViolations, axisInk, colourAt, focused, pageUrl, readPlot, shiftF10, suiteBrowser, webkitLacks} from './support.mjs';
 
 const suite = suiteBrowser();
 
@@ -165,7 +165,8 @@ describe('the funnel on a projector and on a phone', () => {
         {name: 'a phone of 360 x 740', viewport: {width: 360, height: 740}, device: {deviceScaleFactor: 2, hasTouch: true}},
     ];
     for (const {name, viewport, device} of screens) {
-        test(`on ${name} the funnel's numbers are at reading size, each at its tick, the plot high enough`, async () => {
+        test(`on ${name} the funnel's numbers are at reading size, each at its tick, the plot high enough`,
+             {skip: device.hasTouch && webkitLacks.touch}, async () => {
             const codes = native('runs', '31415926', '23', '1000', '23', '400', '23', '3000');
             const page = await open({viewport, device});
             await paste(page, codes.join('\n'));

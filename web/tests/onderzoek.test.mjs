@@ -12,7 +12,8 @@ import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {describe, test} from 'node:test';
 
-import {axeViolations, focused, painted, readPlot, shiftF10, suiteBrowser} from './support.mjs';
+import {browserName} from './browser.mjs';
+import {axeViolations, focused, painted, readPlot, shiftF10, suiteBrowser, webkitLacks} from './support.mjs';
 
 const suite = suiteBrowser();
 
@@ -524,7 +525,8 @@ describe('the plot and the keyboard', () => {
         await page.context().close();
     });
 
-    test('it reflows on a phone 320 pixels wide, every choice whole, the plot described by the controller\'s sentence', async () => {
+    test('it reflows on a phone 320 pixels wide, every choice whole, the plot described by the controller\'s sentence',
+         {skip: webkitLacks.narrow(320)}, async () => {
         const page = await suite.open({viewport: {width: 320, height: 640}});
         await page.keyboard.press('Control+e');
         await page.locator('#Form5[open]').waitFor();

@@ -256,9 +256,9 @@ export async function axeViolations(page, id) {
 // The id of the element that has the focus.
 export const focused = (page) => page.evaluate(() => document.activeElement?.id);
 
-// Firefox turns Shift+F10 into a context menu in its window layer, which WebDriver's keys pass by;
-// with real keys (xdotool under Xvfb) it opens the page's menu there as in Chromium.
-export const shiftF10 = {skip: browserName === 'firefox' && 'WebDriver\'s Shift+F10 makes no context menu in Firefox'};
+// Firefox and WebKitGTK turn Shift+F10 into a context menu in their window layer, which WebDriver's
+// keys pass by; with real keys (xdotool under Xvfb) Firefox opens the page's menu there as Chromium.
+export const shiftF10 = {skip: browserName !== 'chromium' && `WebDriver's Shift+F10 makes no context menu in ${browserName}`};
 
 export const range = (from, to) => Array.from({length: to - from + 1}, (_, i) => from + i);
 
@@ -317,3 +317,13 @@ export function textColours(page) {
         return found;
     });
 }
+
+// What WebKitGTK's driver cannot give a page (webkit.mjs), each as a test's skip: a touch screen
+// (GTK under Xvfb has none to emulate), a page narrower than MiniBrowser's window (447 pixels), and
+// printing (its WebDriver neither prints nor shows the print rules on screen).
+export const webkitLacks = {
+    touch: browserName === 'webkit' && 'WebKitGTK under Xvfb has no touch screen to give a page',
+    narrow: (width) => browserName === 'webkit' && width < 447 &&
+                       `MiniBrowser's window is at least 447 pixels wide, not ${width}`,
+    print: browserName === 'webkit' && 'WebKitGTK\'s WebDriver can neither print nor show the print rules',
+};

@@ -7,7 +7,7 @@ import {before, describe, test} from 'node:test';
 
 import {browserName} from './browser.mjs';
 import {axisInk, colourAt, contrast, countTones, expected, focused, plotPixel, readPlot, readState, shiftF10,
-        shown, suiteBrowser} from './support.mjs';
+        shown, suiteBrowser, webkitLacks} from './support.mjs';
 
 const suite = suiteBrowser();
 
@@ -229,7 +229,8 @@ describe('the plot\'s pixels', () => {
         {name: '320 x 568', viewport: {width: 320, height: 568}},
     ];
     for (const {name, viewport} of phones) {
-        test(`on a phone of ${name} the plot's numbers are at reading size, each at its tick`, async () => {
+        test(`on a phone of ${name} the plot's numbers are at reading size, each at its tick`, {skip: webkitLacks.touch},
+             async () => {
             const page = await open({viewport, device: {deviceScaleFactor: 2, hasTouch: true}});
             await page.locator('#EdAantal').fill('23');
             await page.keyboard.press('Control+g');

@@ -4,6 +4,7 @@
 #include "engine/klasresultaat/klasteksten.h"
 #include "windows/accessibility/accessibility.h"
 #include "windows/accessibility/announcer.h"
+#include "windows/controls/reactie.h"
 #include "windows/controls/text_area.h"
 #include "windows/controls/text_table_model.h"
 #include "windows/klasresultaat/klasresultaat_store.h"
@@ -261,30 +262,31 @@ void TForm4::showEvent(QShowEvent* event)
 
 void TForm4::carryOut(const Reactie& reactie)
 {
-    if (!reactie.klembord.empty())
-        QGuiApplication::clipboard()->setText(texts::fromEngine(reactie.klembord));
-    handOutReplays();
-    if (klas_.Versie() != shownVersion_) {
-        // Replays coming in one after another are shown together; an action at once.
-        if (reactie.aankondiging.empty() && reactie.melding.empty() && isVisible())
-            showClassSoon();
-        else
-            showClass();
-    }
-    if (reactie.huidigeRij && klasModel_->rowCount() > 0) {
-        // The keyboard stays in the table, on the row after the removed ones.
-        klastabel_->setCurrentIndex(klasModel_->index(*reactie.huidigeRij, 0));
-    }
-    if (!reactie.melding.empty()) {
-        auto* box = new QMessageBox(QMessageBox::Warning, texts::fixedText("Form4"),
-                                    texts::fromEngine(reactie.melding), QMessageBox::Ok, this);
-        box->setObjectName(QStringLiteral("OpzijgezetMelding"));
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->setTextFormat(Qt::PlainText);
-        box->open();
-    }
-    if (!reactie.aankondiging.empty())
-        announcer_->announce(texts::fromEngine(reactie.aankondiging));
+    ::carryOut(reactie,
+               {.window = this,
+                .messageTitle = texts::fixedText("Form4"),
+                .messageName = QStringLiteral("OpzijgezetMelding"),
+                .messageIcon = QMessageBox::Warning,
+                .announcer = announcer_,
+                .valueAnnouncer = valueAnnouncer_,
+                .setCurrentRow =
+                    [this](int row) {
+                        // The keyboard stays in the table, on the row after the removed ones.
+                        if (klasModel_->rowCount() > 0)
+                            klastabel_->setCurrentIndex(klasModel_->index(row, 0));
+                    },
+                .show =
+                    [this](const Reactie& shown) {
+                        handOutReplays();
+                        if (klas_.Versie() == shownVersion_)
+                            return;
+                        // Replays coming in one after another are shown together; an action at
+                        // once.
+                        if (shown.aankondiging.empty() && shown.melding.empty() && isVisible())
+                            showClassSoon();
+                        else
+                            showClass();
+                    }});
 }
 
 void TForm4::watchStore()

@@ -4,6 +4,7 @@
 #include "engine/experiment/voorlezen.h"
 #include "engine/kans/probability.h"
 #include "windows/accessibility/announcer.h"
+#include "windows/controls/reactie.h"
 #include "windows/controls/spin_button.h"
 #include "windows/controls/text_grid.h"
 #include "windows/controls/text_table_model.h"
@@ -227,32 +228,19 @@ void TForm1::buildControls()
 
 void TForm1::carryOut(const Reactie& reactie)
 {
-    if (reactie.veld) {
-        // The program's own write, not the user's: no change event.
-        const QSignalBlocker quiet(edAantal_);
-        edAantal_->setText(texts::fromEngine(*reactie.veld));
-    }
-    if (reactie.selecteerVeld)
-        edAantal_->selectAll();
-    if (reactie.piep)
-        bell_->ring();
-    // A refused text changed nothing to show.
-    if (reactie.melding.empty() || reactie.veld)
-        showExperiment();
-    if (!reactie.melding.empty()) {
-        // Opened rather than run: the caller that set the text, such as a screen reader, goes on.
-        auto* box = new QMessageBox(QMessageBox::Critical, texts::fixedText("Titel"),
-                                    texts::fromEngine(reactie.melding), QMessageBox::Ok, this);
-        box->setObjectName(QStringLiteral("Foutmelding"));
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        // The user's text is shown as typed, never read as markup.
-        box->setTextFormat(Qt::PlainText);
-        box->open();
-    }
-    if (!reactie.aankondiging.empty())
-        announcer_->announce(texts::fromEngine(reactie.aankondiging));
-    if (!reactie.waarde.empty())
-        valueAnnouncer_->announce(texts::fromEngine(reactie.waarde));
+    ::carryOut(reactie, {.window = this,
+                         .messageTitle = texts::fixedText("Titel"),
+                         .messageName = QStringLiteral("Foutmelding"),
+                         .messageIcon = QMessageBox::Critical,
+                         .announcer = announcer_,
+                         .valueAnnouncer = valueAnnouncer_,
+                         .field = edAantal_,
+                         .bell = bell_.get(),
+                         .show = [this](const Reactie& shown) {
+                             // A refused text changed nothing to show.
+                             if (shown.melding.empty() || shown.veld)
+                                 showExperiment();
+                         }});
 }
 
 void TForm1::EdAantalChange()

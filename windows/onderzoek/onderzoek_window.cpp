@@ -4,6 +4,7 @@
 #include "engine/onderzoek/klasgroep_voorlezen.h"
 #include "windows/accessibility/accessibility.h"
 #include "windows/accessibility/announcer.h"
+#include "windows/controls/reactie.h"
 #include "windows/controls/text_table_model.h"
 #include "windows/onderzoek/bounded_text_area.h"
 #include "windows/onderzoek/onderzoek_plot.h"
@@ -290,9 +291,9 @@ void TForm5::zoomChanged()
 
 void TForm5::carryOut(const Reactie& reactie)
 {
-    showState();
-    if (!reactie.aankondiging.empty())
-        announcer_->announce(texts::fromEngine(reactie.aankondiging));
+    ::carryOut(reactie, {.window = this, .announcer = announcer_, .show = [this](const Reactie&) {
+                             showState();
+                         }});
 }
 
 void TForm5::showState()

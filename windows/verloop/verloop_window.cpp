@@ -2,6 +2,7 @@
 #include "windows/verloop/verloop_window.h"
 
 #include "windows/accessibility/announcer.h"
+#include "windows/controls/reactie.h"
 #include "windows/style/fonts.h"
 #include "windows/texts/texts.h"
 #include "windows/verloop/verloop_plot.h"
@@ -75,10 +76,7 @@ TForm3::TForm3(Hoofdvenster& hoofd, QWidget* parent)
 
 void TForm3::carryOut(const Reactie& reactie)
 {
-    if (!reactie.klembord.empty())
-        QGuiApplication::clipboard()->setText(texts::fromEngine(reactie.klembord));
-    if (!reactie.aankondiging.empty())
-        announcer_->announce(texts::fromEngine(reactie.aankondiging));
+    ::carryOut(reactie, {.window = this, .announcer = announcer_});
 }
 
 // The code in a face whose 0 and O, 1 and l cannot be mixed up, as large as the window's text.
