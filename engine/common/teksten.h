@@ -105,6 +105,7 @@ inline constexpr std::array kVasteTeksten{
     VasteTekst{"VerdelingLabel",    "Geboorten per dag (plak 365 of 366 aantallen):"},
     VasteTekst{"VerdelingLezen",    "Verdeling lezen"},
     VasteTekst{"PersonenLabel",     "Aantal personen (1 tot 1000):"},
+    VasteTekst{"AnderenLabel",      "Aantal anderen (1 tot 1000):"},
     VasteTekst{"ZelfdeLabel",       "Op dezelfde dag, minstens:"},
     VasteTekst{"Zelfde2",           "twee"},
     VasteTekst{"Zelfde3",           "drie"},
@@ -175,6 +176,7 @@ inline constexpr std::array kVoorlezen{
     Voorlezen{"Verdeling",  "Geboorten per dag",
                             "365 of 366 aantallen, één per dag vanaf 1 januari"},
     Voorlezen{"Personen",   "Aantal personen", "Van 1 tot 1000"},
+    Voorlezen{"Anderen",    "Aantal anderen", "Van 1 tot 1000"},
     Voorlezen{"Zelfde",     "Minstens zoveel personen op dezelfde dag", {}},
     Voorlezen{"Verjaardagen", "Verjaardagen van de klas",
                             "Eén per regel of met komma's ertussen, bijvoorbeeld 5 juni, 5 jun, "

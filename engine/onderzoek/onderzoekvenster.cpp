@@ -599,6 +599,11 @@ std::string Onderzoekvenster::UitslagNaam(Uitslag uitslag) const
     return tekst.empty() ? bijschrift : bijschrift + ": " + tekst;
 }
 
+std::string Onderzoekvenster::PersonenTekst() const
+{
+    return vraag_ == Vraag::MijnVerjaardag ? "Anderen" : "Personen";
+}
+
 TextTable Onderzoekvenster::KlasTabel() const
 {
     TextTable tabel{"persoon", "datum", "gelijk"};

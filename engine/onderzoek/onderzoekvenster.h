@@ -106,6 +106,9 @@ public:
     std::string DagenVeld() const;
     std::string PersonenVeld() const;
     bool Ingeschakeld(std::string_view besturing) const;
+    // The name of the texts (teksten.h) that caption and name Personen: "Anderen" in "Iemand op
+    // mijn verjaardag", whose theory counts the others beside me, "Personen" elsewhere.
+    std::string PersonenTekst() const;
     bool Zichtbaar(std::string_view deel) const;
 
     // What the distribution read says ("365 dagen gelezen, ..."); empty before one was read.

@@ -186,15 +186,12 @@ for stop in Gr BuAantGr; do
     keys Tab
     listen 1.2
 done
-step "space (draw a group)"
-keys space
-listen 2
-step "space (draw a group)"
-keys space
-listen 2
-step "space (draw a group)"
-keys space
-listen 2
+# Six draws, 2 to 3 seconds apart: each is to be heard once.
+for draw in 1 2 3 4 5 6; do
+    step "space (draw $draw)"
+    keys space
+    listen 2.5
+done
 
 step "Ctrl+G (course window)"
 keys ctrl+g
@@ -325,5 +322,29 @@ step "space (Niet wissen)"
 keys space
 listen 2
 step "Escape (closes Klasresultaat)"
+keys Escape
+listen 2
+
+# The questions' window: opened by its shortcut (its name, then the focused control), each
+# choice stepped with the arrow keys says its item and the theory once, then the class's grid.
+step "Ctrl+E (Verder onderzoeken)"
+keys ctrl+e
+listen 2
+for move in Down Down Up Up; do
+    step "$move (Vraag)"
+    keys "$move"
+    listen
+done
+for control in Jaar Dagen Personen Zelfde; do
+    step "Tab ($control)"
+    keys Tab
+    listen
+done
+step "Shift+Tab 3 times (Jaar), Down"
+keys shift+Tab shift+Tab shift+Tab
+listen 1
+keys Down
+listen
+step "Escape (closes Verder onderzoeken)"
 keys Escape
 listen 2

@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -24,6 +25,8 @@ private slots:
     }
     void tabFollowsTheScreen();
     void classGridReadsItsFirstRowOnEntryInWords();
+    void personenIsNamedByWhatItCounts_data();
+    void personenIsNamedByWhatItCounts();
 };
 
 void OnderzoekWindowVoorlezenTest::tabFollowsTheScreen()
@@ -86,6 +89,30 @@ void OnderzoekWindowVoorlezenTest::classGridReadsItsFirstRowOnEntryInWords()
     QCOMPARE(firstRow, (QStringList{QStringLiteral("1"), QStringLiteral("12 maart"),
                                     QStringLiteral("gelijke verjaardag 1")}));
     QCOMPARE(cells->cellAt(1, 1)->text(QAccessible::Name), QStringLiteral("5 juni"));
+}
+
+void OnderzoekWindowVoorlezenTest::personenIsNamedByWhatItCounts_data()
+{
+    QTest::addColumn<int>("vraag");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("name");
+    QTest::addRow("three on one day") << 0 << QStringLiteral("Aantal personen (1 tot 1000):")
+                                      << QStringLiteral("Aantal personen");
+    QTest::addRow("someone on my birthday")
+        << 1 << QStringLiteral("Aantal anderen (1 tot 1000):") << QStringLiteral("Aantal anderen");
+}
+
+void OnderzoekWindowVoorlezenTest::personenIsNamedByWhatItCounts()
+{
+    QFETCH(int, vraag);
+    QFETCH(QString, caption);
+    QFETCH(QString, name);
+    TForm5 form5([] { return 45296789u; });
+    auto* choice = form5.findChild<QComboBox*>(QStringLiteral("Vraag"));
+    choice->setCurrentIndex(vraag);
+    emit choice->activated(vraag);
+    QCOMPARE(form5.findChild<QLabel*>(QStringLiteral("PersonenLabel"))->text(), caption);
+    QCOMPARE(form5.findChild<QWidget*>(QStringLiteral("Personen"))->accessibleName(), name);
 }
 
 QTEST_MAIN(OnderzoekWindowVoorlezenTest)

@@ -140,7 +140,14 @@ describe('accessibility tree', () => {
                      /^366 dagen\. Exacte kans: \d+,\d+ %\. /);
         assert.equal(await page.evaluate(() => window.form5Changes), 1);
 
+        // Personen is named by what it counts: the others beside me, for my birthday.
+        await page.locator('#Vraag').selectOption('Iemand op mijn verjaardag');
+        assert.equal(await page.locator('#Personen').evaluate((field) => field.getAttribute('aria-label')),
+                     'Aantal anderen');
+        assert.equal(await page.locator('#PersonenLabel').textContent(), 'Aantal anderen (1 tot 1000):');
         await page.locator('#Vraag').selectOption('Onze klas');
+        assert.equal(await page.locator('#Personen').evaluate((field) => field.getAttribute('aria-label')),
+                     'Aantal personen');
         await page.locator('#Verjaardagen').fill('12 maart\n5 juni\n12 maart');
         await page.locator('#VerjaardagenLezen').click();
         const grid = page.locator('#Klasgroep');

@@ -325,6 +325,12 @@ void TForm5::showState()
     for (std::size_t i = 0; i < trekken_.size(); ++i)
         aan(trekken_[i], Onderzoekvenster::kTrekken[i].naam);
     aan(opnieuw_, "Opnieuw");
+    // Personen is captioned and named by what it counts, the others beside me where it is them.
+    const std::string personen = onderzoek_.PersonenTekst();
+    if (auto* caption = findChild<QLabel*>(QStringLiteral("PersonenLabel")))
+        caption->setText(texts::fixedText(personen + "Label"));
+    if (personen_->accessibleName() != texts::accessibleName(personen))
+        personen_->setAccessibleName(texts::accessibleName(personen));
 
     verdelingDeel_->setVisible(onderzoek_.Zichtbaar("Verdeling"));
     verjaardagenDeel_->setVisible(onderzoek_.Zichtbaar("Verjaardagen"));

@@ -89,6 +89,11 @@ export function TForm5(engine, decimaalteken, scheidingsteken) {
         }
         for (const naam of besturingen)
             onderzoekElement(naam).disabled = !onderzoek.Ingeschakeld(naam);
+        // Personen is captioned and named by what it counts, the others beside me where it is them.
+        const personen = onderzoek.PersonenTekst();
+        tekst('PersonenLabel', engine.VasteTekst(personen + 'Label'));
+        if (velden.Personen.getAttribute('aria-label') !== engine.ToegankelijkeNaam(personen))
+            velden.Personen.setAttribute('aria-label', engine.ToegankelijkeNaam(personen));
         for (const [naam, deel] of Object.entries(delen))
             deel.hidden = !onderzoek.Zichtbaar(naam);
 
