@@ -167,15 +167,24 @@ char Teken(char32_t c)
 
 std::string Schoon(std::string_view tekst)
 {
+    std::u32string anders;
+    return Schoon(tekst, anders);
+}
+
+std::string Schoon(std::string_view tekst, std::u32string& anders)
+{
     std::string schoon;
     const DetectedEncoding encoding = detectEncoding(tekst);
     schoon.reserve(encoding.encoding == Encoding::utf8 ? tekst.size() : tekst.size() / 2);
     bool naCr = false;
-    const auto neem = [&schoon, &naCr](char32_t c) {
+    const auto neem = [&schoon, &anders, &naCr](char32_t c) {
         const bool lf = c == '\n';
         if (!(lf && naCr)) {
-            if (const char teken = Teken(c); teken != 0)
+            if (const char teken = Teken(c); teken != 0) {
                 schoon += teken;
+                if (teken == kAnders)
+                    anders += c;
+            }
         }
         naCr = c == '\r';
     };

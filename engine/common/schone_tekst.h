@@ -17,3 +17,6 @@ inline constexpr char kAnders = '\x01';
 // that show nothing at all (zero-width space, soft hyphen, direction marks, ...) are left out.
 // Bytes that are no valid character read as one other character each.
 std::string Schoon(std::string_view tekst);
+// The same, and into anders each character that kAnders stands for, in the order they stand: what
+// a reader needs to give a sender's name back as it was written.
+std::string Schoon(std::string_view tekst, std::u32string& anders);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <iterator>
 #include <span>
 #include <tuple>
 #include <utility>
@@ -71,12 +72,17 @@ struct Telling {
     }
 };
 
-Telling Tel(std::string_view stuk)
+constexpr bool IsHoofdletter(char c)
+{
+    return c >= 'A' && c <= 'Z';
+}
+
+Telling Tel(std::string_view stuk, bool streng)
 {
     Telling telling{stuk.size(), 0, 0};
     for (char c : stuk) {
-        telling.cijfers += IsCijferAchtig(c);
-        telling.letters += IsLetter(c);
+        telling.cijfers += streng ? IsCijfer(c) : IsCijferAchtig(c);
+        telling.letters += streng ? IsHoofdletter(c) : IsLetter(c);
     }
     return telling;
 }
@@ -90,7 +96,10 @@ struct Woord {
     std::size_t lengte = 0;
     Voeg voeg = Voeg::geen;
     bool inAdres = false; // part of a web address
-    Telling telling;      // of the whole word when it is at most kMaxGeteld long, else empty
+    // Of the whole word when it is at most kMaxGeteld long, else empty; streng counts only digits
+    // as digits and capitals as letters.
+    Telling telling;
+    Telling streng;
 };
 
 // The longest each of a code's five parts may be; its blocks of letters are exactly so long.
@@ -153,15 +162,21 @@ public:
             std::tie(begin, woord.voeg) = Verbinding(t_.substr(plaats_, begin - plaats_), begin);
         woord.begin = begin;
         Telling telling;
+        Telling streng;
         std::size_t eind = begin;
         for (; eind < t_.size() && IsWoordteken(t_[eind]); ++eind) {
             telling.cijfers += IsCijferAchtig(t_[eind]);
             telling.letters += IsLetter(t_[eind]);
+            streng.cijfers += IsCijfer(t_[eind]);
+            streng.letters += IsHoofdletter(t_[eind]);
         }
         woord.lengte = eind - begin;
         telling.lengte = woord.lengte;
-        if (woord.lengte <= Woord::kMaxGeteld)
+        streng.lengte = woord.lengte;
+        if (woord.lengte <= Woord::kMaxGeteld) {
             woord.telling = telling;
+            woord.streng = streng;
+        }
         MerkAdres(woord);
 
         if (woord.voeg != Voeg::streep)
@@ -320,16 +335,18 @@ std::size_t Afstand(const Telling& stuk, const Veld& veld)
     return fout;
 }
 
-bool Past(std::string_view stuk, const Veld& veld)
+bool Past(std::string_view stuk, const Veld& veld, bool streng)
 {
-    return Afstand(Tel(stuk), veld) == 0;
+    return Afstand(Tel(stuk, streng), veld) == 0;
 }
 
 // Whether words joined by dashes are one slip away from the code's form, or have it exactly. A
 // slip that takes or adds a dash changes the number of words: with four, one word holds two parts
 // (its dash left out, or typed as another character); with six, two words make one part (a dash
-// too many, or typed for a character of the part).
-bool LijktOpCode(std::span<const std::string_view> woorden, std::span<const Telling> tellingen)
+// too many, or typed for a character of the part). With streng, the tellingen are strict ones and
+// only digits fit a number, only capitals a block of letters.
+bool LijktOpCode(std::span<const std::string_view> woorden, std::span<const Telling> tellingen,
+                 bool streng)
 {
     const std::size_t n = woorden.size();
     std::size_t tekens = 0;
@@ -376,11 +393,13 @@ bool LijktOpCode(std::span<const std::string_view> woorden, std::span<const Tell
                 continue;
             const std::string_view a = woorden[i];
             const std::string_view b = woorden[i + 1];
-            if (a.size() >= 2 && Past(a.substr(0, a.size() - 1), kVelden[i]) &&
-                Afstand(Tel(a.substr(a.size() - 1)) + tellingen[i + 1], kVelden[i + 1]) == 0)
+            if (a.size() >= 2 && Past(a.substr(0, a.size() - 1), kVelden[i], streng) &&
+                Afstand(Tel(a.substr(a.size() - 1), streng) + tellingen[i + 1], kVelden[i + 1]) ==
+                    0)
                 return true;
-            if (b.size() >= 2 && Afstand(tellingen[i] + Tel(b.substr(0, 1)), kVelden[i]) == 0 &&
-                Past(b.substr(1), kVelden[i + 1]))
+            if (b.size() >= 2 &&
+                Afstand(tellingen[i] + Tel(b.substr(0, 1), streng), kVelden[i]) == 0 &&
+                Past(b.substr(1), kVelden[i + 1], streng))
                 return true;
         }
         return false;
@@ -391,10 +410,11 @@ bool LijktOpCode(std::span<const std::string_view> woorden, std::span<const Tell
                 continue;
             const std::string_view woord = woorden[i];
             for (std::size_t p = 1; p < woord.size(); ++p) {
-                if (Past(woord.substr(0, p), kVelden[i]) && Past(woord.substr(p), kVelden[i + 1]))
+                if (Past(woord.substr(0, p), kVelden[i], streng) &&
+                    Past(woord.substr(p), kVelden[i + 1], streng))
                     return true;
-                if (p + 1 < woord.size() && Past(woord.substr(0, p), kVelden[i]) &&
-                    Past(woord.substr(p + 1), kVelden[i + 1]))
+                if (p + 1 < woord.size() && Past(woord.substr(0, p), kVelden[i], streng) &&
+                    Past(woord.substr(p + 1), kVelden[i + 1], streng))
                     return true;
             }
         }
@@ -409,6 +429,425 @@ bool LijktOpCode(std::span<const std::string_view> woorden, std::span<const Tell
     }
     return false;
 }
+
+// ---- Senders' names ----
+
+struct Bereik {
+    char32_t van = 0;
+    char32_t tot = 0;
+};
+
+// The letters, and their combining marks, of the scripts that names are written in, beyond ASCII:
+// without the digits, signs and punctuation of those scripts. Sorted.
+constexpr auto kLetters = std::to_array<Bereik>({
+    {0xaa, 0xaa},     {0xb5, 0xb5},     {0xba, 0xba},     {0xc0, 0xd6},       {0xd8, 0xf6},
+    {0xf8, 0x2c1},    {0x2c6, 0x2d1},   {0x2e0, 0x2e4},   {0x2ec, 0x2ec},     {0x2ee, 0x2ee},
+    {0x300, 0x374},   {0x376, 0x377},   {0x37a, 0x37d},   {0x37f, 0x37f},     {0x386, 0x386},
+    {0x388, 0x3ff},   {0x400, 0x481},   {0x483, 0x52f},   {0x531, 0x556},     {0x560, 0x588},
+    {0x591, 0x5bd},   {0x5bf, 0x5bf},   {0x5c1, 0x5c2},   {0x5c4, 0x5c5},     {0x5c7, 0x5c7},
+    {0x5d0, 0x5f2},   {0x610, 0x61a},   {0x620, 0x65f},   {0x66e, 0x6d3},     {0x6d5, 0x6dc},
+    {0x6df, 0x6e8},   {0x6ea, 0x6ef},   {0x6fa, 0x6ff},   {0x750, 0x77f},     {0x900, 0x963},
+    {0x970, 0x9e3},   {0x9f0, 0x9f1},   {0xa00, 0xa63},   {0xa70, 0xae3},     {0xaf0, 0xb63},
+    {0xb70, 0xbe3},   {0xc00, 0xc63},   {0xc80, 0xce3},   {0xd00, 0xd63},     {0xd7a, 0xd7f},
+    {0xd81, 0xde3},   {0xe01, 0xe3a},   {0xe40, 0xe4e},   {0xe81, 0xecd},     {0x10a0, 0x10ff},
+    {0x1100, 0x11ff}, {0x1200, 0x135f}, {0x1e00, 0x1fbc}, {0x1fc2, 0x1fcc},   {0x1fd0, 0x1fdb},
+    {0x1fe0, 0x1fec}, {0x1ff2, 0x1ffc}, {0x3041, 0x3096}, {0x3099, 0x309f},   {0x30a1, 0x30fa},
+    {0x30fc, 0x30ff}, {0x3400, 0x4dbf}, {0x4e00, 0x9fff}, {0xac00, 0xd7a3},   {0xf900, 0xfaff},
+    {0xfb00, 0xfb06}, {0xfb1d, 0xfb4f}, {0xfe20, 0xfe2f}, {0x20000, 0x3134f},
+});
+
+bool IsNaamLetter(char32_t c)
+{
+    if (c < 0x80)
+        return IsLetter(static_cast<char>(c));
+    const auto na = std::upper_bound(kLetters.begin(), kLetters.end(), c,
+                                     [](char32_t teken, const Bereik& b) { return teken < b.van; });
+    return na != kLetters.begin() && c <= std::prev(na)->tot;
+}
+
+// Typed apostrophes, as in "'t Hart" or "O'Brien"; the modifier letter apostrophe is a letter.
+bool IsApostrof(char32_t c)
+{
+    return c == '\'' || c == 0x2018 || c == 0x2019;
+}
+
+void AlsUtf8(char32_t c, std::string& uit)
+{
+    if (c < 0x80) {
+        uit += static_cast<char>(c);
+    } else if (c < 0x800) {
+        uit += static_cast<char>(0xc0 | (c >> 6));
+        uit += static_cast<char>(0x80 | (c & 0x3f));
+    } else if (c < 0x10000) {
+        uit += static_cast<char>(0xe0 | (c >> 12));
+        uit += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
+        uit += static_cast<char>(0x80 | (c & 0x3f));
+    } else {
+        uit += static_cast<char>(0xf0 | (c >> 18));
+        uit += static_cast<char>(0x80 | ((c >> 12) & 0x3f));
+        uit += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
+        uit += static_cast<char>(0x80 | (c & 0x3f));
+    }
+}
+
+bool ZelfdeWoord(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return (IsLetter(x) ? static_cast<char>(x | 0x20) : x) == y;
+           });
+}
+
+bool IsEenVan(std::string_view woord, std::span<const std::string_view> lijst)
+{
+    return std::any_of(lijst.begin(), lijst.end(),
+                       [woord](std::string_view ander) { return ZelfdeWoord(woord, ander); });
+}
+
+// Words that say what a message holds or when, which no name is made of.
+constexpr auto kGeenNaam = std::to_array<std::string_view>({
+    "code", "codes", "deelcode", "deelcodes", "mijn", "m'n",   "mn",  "jouw", "je", "onze",
+    "hier", "dit",   "deze",     "is",        "zie",  "om",    "tot", "voor", "na", "en",
+    "of",   "hoi",   "hallo",    "hey",       "hee",  "klaar", "ok",  "oke",  "ja", "nee",
+    "dus",  "maar",  "ik",       "my",        "here", "and",   "or",  "hi",   "at",
+});
+// A day as Teams writes it before a time.
+constexpr auto kDagen = std::to_array<std::string_view>({
+    "vandaag",   "gisteren", "eergisteren", "maandag",  "dinsdag",   "woensdag", "donderdag",
+    "vrijdag",   "zaterdag", "zondag",      "today",    "yesterday", "monday",   "tuesday",
+    "wednesday", "thursday", "friday",      "saturday", "sunday",
+});
+// Words of a name that are not counted among its (at most four) words: "Bram van der Berg".
+constexpr auto kTussenvoegsels = std::to_array<std::string_view>({
+    "van", "de", "der", "den", "het", "'t",    "ten", "ter", "te", "op", "in",  "von", "zu", "la",
+    "le",  "du", "da",  "di",  "del", "della", "dos", "das", "el", "al", "bin", "ibn", "y",
+});
+
+// The senders' names in a chat: before a code on its line, in one of the forms chat programs
+// copy ("[14:02] Anouk: ", "04-01-2027 10:02 - Anouk: ", "Anouk - "), or alone with a time on the
+// line above it, as Teams copies a message ("Anouk de Vries  gisteren 10:02").
+class Namen {
+public:
+    // The cleaned text and the characters its kAnders stand for, in order.
+    Namen(std::string_view tekst, std::u32string_view anders)
+        : t_(tekst)
+        , anders_(anders)
+    {
+    }
+
+    // The name before the code or piece that starts at plaats; empty when none stands there.
+    // Each call's plaats is at least the last one's: the text is walked through once.
+    std::string Naam(std::size_t plaats)
+    {
+        NaarLijnVan(plaats);
+        if (!gelezen_ || gelezenLijn_ != lijn_.i) {
+            gelezen_ = true;
+            gelezenLijn_ = lijn_.i;
+            eigen_ = Afzender{};
+            teams_.clear();
+            VanEigenLijn();
+            if (lijn_.i > 0)
+                VanTeamsKop();
+        }
+        if (eigen_.gevonden && (eigen_.vrij || plaats == eigen_.na))
+            return eigen_.naam;
+        return teams_;
+    }
+
+private:
+    // A place in the cleaned text, and how many kAnders stand before it.
+    struct Plek {
+        std::size_t i = 0;
+        std::size_t anders = 0;
+    };
+
+    struct Afzender {
+        bool gevonden = false;
+        std::string naam;
+        std::size_t na = 0; // where a code stands right after the name and its colon or dash
+        bool vrij = false;  // the name stands for every code on its line
+    };
+
+    // Longest stretch of a line read for a sender, or of a line read as Teams' header.
+    static constexpr std::size_t kMaxKop = 160;
+    // Longest name, spaces included; words in it.
+    static constexpr std::size_t kMaxNaam = 80;
+    static constexpr std::size_t kMaxNaamWoorden = 4;
+    static constexpr std::size_t kMaxStukken = 10;
+
+    char Kar(const Plek& p, std::size_t eind) const { return p.i < eind ? t_[p.i] : '\n'; }
+
+    char32_t Teken(const Plek& p) const
+    {
+        return t_[p.i] == kAnders ? anders_[p.anders] : static_cast<unsigned char>(t_[p.i]);
+    }
+
+    void Stap(Plek& p) const
+    {
+        p.anders += t_[p.i] == kAnders;
+        ++p.i;
+    }
+
+    std::size_t Spaties(Plek& p, std::size_t eind) const
+    {
+        const std::size_t begin = p.i;
+        while (Kar(p, eind) == ' ')
+            Stap(p);
+        return p.i - begin;
+    }
+
+    bool Getal(Plek& p, std::size_t eind, std::size_t min, std::size_t max) const
+    {
+        std::size_t cijfers = 0;
+        while (cijfers < max && IsCijfer(Kar(p, eind))) {
+            Stap(p);
+            ++cijfers;
+        }
+        return cijfers >= min && !IsCijfer(Kar(p, eind));
+    }
+
+    // 4-1, 04-01-2027, 4/1/27, 4.1.2027.
+    bool Datum(Plek& p, std::size_t eind) const
+    {
+        Plek q = p;
+        if (!Getal(q, eind, 1, 2))
+            return false;
+        const char scheiding = Kar(q, eind);
+        if (scheiding != '-' && scheiding != '/' && scheiding != '.')
+            return false;
+        Stap(q);
+        if (!Getal(q, eind, 1, 2))
+            return false;
+        p = q;
+        if (Kar(q, eind) == scheiding) {
+            Stap(q);
+            if (Getal(q, eind, 2, 4))
+                p = q;
+        }
+        return true;
+    }
+
+    // 10:02, 10:02:13, 10:02 AM.
+    bool Tijd(Plek& p, std::size_t eind) const
+    {
+        Plek q = p;
+        if (!Getal(q, eind, 1, 2) || Kar(q, eind) != ':')
+            return false;
+        Stap(q);
+        if (!Getal(q, eind, 2, 2))
+            return false;
+        if (Plek s = q; Kar(s, eind) == ':' && (Stap(s), Getal(s, eind, 2, 2)))
+            q = s;
+        p = q;
+        Plek m = q;
+        Spaties(m, eind);
+        const auto klein = [&](std::size_t k) {
+            return m.i + k < eind ? static_cast<char>(t_[m.i + k] | 0x20) : '\n';
+        };
+        if ((klein(0) == 'a' || klein(0) == 'p') && klein(1) == 'm' &&
+            !IsWoordteken(Kar({m.i + 2, m.anders}, eind)))
+            p = {m.i + 2, m.anders};
+        else if ((klein(0) == 'a' || klein(0) == 'p') && klein(1) == '.' && klein(2) == 'm' &&
+                 klein(3) == '.')
+            p = {m.i + 4, m.anders};
+        return true;
+    }
+
+    // Whether the character at p may stand in a name: letters, marks, apostrophes, a dot after an
+    // initial, a hyphen between letters, spaces, and signs such as emoji, which are left off.
+    bool InNaam(const Plek& p, std::size_t eind) const
+    {
+        const char c = Kar(p, eind);
+        if (c == ' ' || c == '\'' || c == '.' || c == kAnders || IsLetter(c))
+            return true;
+        if (c != '-' || p.i == 0 || p.i + 1 >= eind)
+            return false;
+        const auto letterAchtig = [](char teken) { return IsLetter(teken) || teken == kAnders; };
+        return letterAchtig(t_[p.i - 1]) && letterAchtig(t_[p.i + 1]);
+    }
+
+    // Reads a name from p on, up to where no character of one stands, and gives it as it was
+    // written (signs before and after its words left off, spaces as one); moves p past it and
+    // the spaces after it. With dagAchteraan, the name's last word may be a day, as Teams writes
+    // it before the time: it is left off too, and dag says whether there was one.
+    std::optional<std::string> LeesNaam(Plek& p, std::size_t eind, bool dagAchteraan,
+                                        bool& dag) const
+    {
+        const Plek begin = p;
+        while (p.i < eind && p.i - begin.i <= kMaxNaam && InNaam(p, eind))
+            Stap(p);
+        if (p.i - begin.i > kMaxNaam)
+            return std::nullopt;
+        // The words, each with the signs at its ends left off.
+        std::array<std::pair<Plek, Plek>, kMaxStukken> woorden{};
+        std::size_t aantal = 0;
+        for (Plek q = begin; q.i < p.i;) {
+            if (t_[q.i] == ' ') {
+                Stap(q);
+                continue;
+            }
+            Plek van = q;
+            while (q.i < p.i && t_[q.i] != ' ')
+                Stap(q);
+            Plek tot = q;
+            const auto teken = [](char32_t c) {
+                return !IsNaamLetter(c) && !IsApostrof(c) && c >= 0x80;
+            };
+            while (van.i < tot.i && t_[van.i] == kAnders && teken(Teken(van)))
+                Stap(van);
+            // From the end: a kAnders before tot is the one just before tot.anders.
+            while (van.i < tot.i && t_[tot.i - 1] == kAnders && teken(anders_[tot.anders - 1])) {
+                --tot.i;
+                --tot.anders;
+            }
+            if (van.i == tot.i)
+                continue; // signs only, such as an emoji after the name
+            if (aantal == woorden.size())
+                return std::nullopt;
+            woorden[aantal++] = {van, tot};
+        }
+        dag = false;
+        if (dagAchteraan && aantal > 0) {
+            const auto& [van, tot] = woorden[aantal - 1];
+            if (IsEenVan(t_.substr(van.i, tot.i - van.i), kDagen)) {
+                dag = true;
+                --aantal;
+            }
+        }
+        std::size_t geteld = 0;
+        std::size_t dagen = 0;
+        std::string naam;
+        for (std::size_t w = 0; w < aantal; ++w) {
+            const auto& [van, tot] = woorden[w];
+            const std::string_view woord = t_.substr(van.i, tot.i - van.i);
+            if (IsEenVan(woord, kGeenNaam))
+                return std::nullopt;
+            geteld += !IsEenVan(woord, kTussenvoegsels);
+            dagen += IsEenVan(woord, kDagen);
+            bool letter = false;
+            bool vorigeLetter = false;
+            if (w > 0)
+                naam += ' ';
+            for (Plek q = van; q.i < tot.i; Stap(q)) {
+                const char32_t c = Teken(q);
+                const bool isLetter = IsNaamLetter(c);
+                const bool laatste = q.i + 1 == tot.i;
+                if ((c == '-' && !(vorigeLetter && !laatste)) ||
+                    (c == '.' && !(vorigeLetter && laatste)) || (IsApostrof(c) && laatste) ||
+                    (!isLetter && c != '-' && c != '.' && !IsApostrof(c)))
+                    return std::nullopt;
+                letter = letter || isLetter;
+                vorigeLetter = isLetter;
+                AlsUtf8(c, naam);
+            }
+            if (!letter)
+                return std::nullopt;
+        }
+        // Days alone are no name; with others they are ("Anouk Zondag").
+        if (geteld == 0 || geteld > kMaxNaamWoorden || dagen == aantal)
+            return std::nullopt;
+        return naam;
+    }
+
+    // Moves lijn_ (and vorige_, the line before it) to the line that holds plaats.
+    void NaarLijnVan(std::size_t plaats)
+    {
+        while (loper_.i < plaats) {
+            const bool nieuweLijn = t_[loper_.i] == '\n';
+            Stap(loper_);
+            if (nieuweLijn) {
+                vorige_ = lijn_;
+                lijn_ = loper_;
+            }
+        }
+    }
+
+    std::size_t LijnEinde(std::size_t begin) const
+    {
+        const std::string_view lijn = t_.substr(begin, kMaxKop);
+        return begin + std::min(lijn.size(), lijn.find('\n'));
+    }
+
+    // A sender at the start of the line, after a time or date as WhatsApp and others write it: a
+    // name and a colon or dash.
+    void VanEigenLijn()
+    {
+        const std::size_t eind = LijnEinde(lijn_.i);
+        Plek p = lijn_;
+        Spaties(p, eind);
+        if (Kar(p, eind) == '[') {
+            // "[14:02] ", "[04-01-2027 10:02:13] ", "[4/1/27, 10:02:13 AM] "
+            Plek q = p;
+            Stap(q);
+            if (Plek d = q; Datum(d, eind)) {
+                if (Kar(d, eind) == ',')
+                    Stap(d);
+                if (Spaties(d, eind) > 0)
+                    q = d;
+            }
+            if (Tijd(q, eind) && (Spaties(q, eind), Kar(q, eind) == ']')) {
+                Stap(q);
+                Spaties(q, eind);
+                p = q;
+            }
+        } else if (Plek q = p; Datum(q, eind)) {
+            // "04-01-2027 10:02 - ", "4/1/27, 10:02 - "
+            if (Kar(q, eind) == ',')
+                Stap(q);
+            if (Spaties(q, eind) > 0 && Tijd(q, eind) && (Spaties(q, eind), Kar(q, eind) == '-')) {
+                Stap(q);
+                if (Spaties(q, eind) > 0)
+                    p = q;
+            }
+        }
+        bool dag = false;
+        std::optional<std::string> naam = LeesNaam(p, eind, false, dag);
+        if (!naam)
+            return;
+        const char na = Kar(p, eind);
+        if (na != ':' && na != '-')
+            return;
+        Stap(p);
+        // A name glued to what follows ("Fleur:23-...", "Piet-23-...") stands for that code only.
+        eigen_.vrij = p.i >= t_.size() || t_[p.i] == ' ' || t_[p.i] == '\n';
+        if (na == '-')
+            Spaties(p, eind);
+        eigen_.gevonden = true;
+        eigen_.naam = std::move(*naam);
+        eigen_.na = p.i;
+    }
+
+    // The line before, when it holds nothing but a name and a time (a day or date before it), as
+    // Teams copies the head of a message.
+    void VanTeamsKop()
+    {
+        const std::size_t eind = lijn_.i - 1;
+        if (eind - vorige_.i > kMaxKop)
+            return;
+        Plek p = vorige_;
+        Spaties(p, eind);
+        bool dag = false;
+        std::optional<std::string> naam = LeesNaam(p, eind, true, dag);
+        if (!naam || t_[p.i - 1] != ' ')
+            return;
+        if (Plek d = p; !dag && Datum(d, eind) && Spaties(d, eind) > 0)
+            p = d;
+        if (!Tijd(p, eind))
+            return;
+        Spaties(p, eind);
+        if (p.i == eind)
+            teams_ = std::move(*naam);
+    }
+
+    std::string_view t_;
+    std::u32string_view anders_;
+    Plek loper_; // how far the lines were followed
+    Plek lijn_;  // the start of the line loper_ is in
+    Plek vorige_;
+    bool gelezen_ = false;
+    std::size_t gelezenLijn_ = 0;
+    Afzender eigen_;
+    std::string teams_;
+};
 
 // ---- Reading ----
 
@@ -477,45 +916,57 @@ public:
     // How many words, from here on, make a piece that looks like a code; 0 when none do.
     std::size_t Onleesbaar()
     {
+        const Woord* eerste = Kijk(0);
+        // Whatever the slip, a code's first word holds digits with at most one other character.
+        if (eerste->lengte > 11 || eerste->telling.lengte - eerste->telling.cijfers > 1)
+            return 0;
         // Words joined by dashes, outside web addresses: up to six of them.
-        constexpr std::size_t kMaxWoorden = 6;
-        std::size_t gestreept = 0;
-        for (; gestreept < kMaxWoorden; ++gestreept) {
-            const Woord* woord = Kijk(gestreept);
-            if (!woord || woord->inAdres || (gestreept > 0 && woord->voeg != Voeg::streep))
-                break;
-        }
+        const std::size_t gestreept = Verbonden(false);
         if (gestreept >= 4) {
-            std::array<std::string_view, kMaxWoorden> woorden;
-            std::array<Telling, kMaxWoorden> tellingen;
-            for (std::size_t i = 0; i < gestreept; ++i) {
-                woorden[i] = Tekst(*Kijk(i));
-                tellingen[i] = Kijk(i)->telling;
-            }
-            // The code's five words first, then four and six: a dash too few or too many.
-            constexpr std::array<std::size_t, 3> kAantallen{5, 4, 6};
-            for (const std::size_t n : kAantallen) {
-                if (n <= gestreept && LijktOpCode({woorden.data(), n}, {tellingen.data(), n}))
-                    return n;
-            }
+            if (const std::size_t n = LijktOpCodeVanaf(gestreept, false, 0))
+                return n;
         }
-        return MetSpatiesGetypt() ? 5 : 0;
+        // Joined by spaces too: then, as in a sentence with numbers in it, only digits fit the
+        // numbers and only capitals the blocks of letters.
+        const std::size_t verbonden = Verbonden(true);
+        if (verbonden >= 4 && verbonden > gestreept)
+            return LijktOpCodeVanaf(verbonden, true, gestreept);
+        return 0;
     }
 
-    // Three numbers and two blocks of five capitals: a code typed with spaces, or partly so.
-    bool MetSpatiesGetypt()
+    // How many words from here on are joined by dashes (and by spaces, metSpaties), outside web
+    // addresses, up to kMaxWoorden.
+    std::size_t Verbonden(bool metSpaties)
     {
-        for (std::size_t i = 0; i < kDeelLengtes.size(); ++i) {
-            const Woord* woord = Kijk(i);
-            if (!woord || woord->inAdres || (i > 0 && woord->voeg == Voeg::geen) ||
-                woord->lengte > kDeelLengtes[i] || (i >= 3 && woord->lengte != kDeelLengtes[i]))
-                return false;
-            const std::string_view tekst = Tekst(*woord);
-            if (!std::all_of(tekst.begin(), tekst.end(),
-                             [i](char c) { return i < 3 ? IsCijfer(c) : c >= 'A' && c <= 'Z'; }))
-                return false;
+        std::size_t aantal = 0;
+        for (; aantal < kMaxWoorden; ++aantal) {
+            const Woord* woord = Kijk(aantal);
+            if (!woord || woord->inAdres ||
+                (aantal > 0 && woord->voeg != Voeg::streep &&
+                 !(metSpaties && woord->voeg == Voeg::spatie)))
+                break;
         }
-        return true;
+        return aantal;
+    }
+
+    // Of the first `aantal` words, how many look like a code: the code's five words first, then
+    // four and six (a dash or space too few or too many); only pieces of more than `gestreept`
+    // words, which holds when one of its words is joined by a space.
+    std::size_t LijktOpCodeVanaf(std::size_t aantal, bool streng, std::size_t gestreept)
+    {
+        std::array<std::string_view, kMaxWoorden> woorden;
+        std::array<Telling, kMaxWoorden> tellingen;
+        for (std::size_t i = 0; i < aantal; ++i) {
+            woorden[i] = Tekst(*Kijk(i));
+            tellingen[i] = streng ? Kijk(i)->streng : Kijk(i)->telling;
+        }
+        constexpr std::array<std::size_t, 3> kAantallen{5, 4, 6};
+        for (const std::size_t n : kAantallen) {
+            if (n <= aantal && n > gestreept &&
+                LijktOpCode({woorden.data(), n}, {tellingen.data(), n}, streng))
+                return n;
+        }
+        return 0;
     }
 
     // The piece of n words as it stood, its dashes (or spaces) as hyphens.
@@ -534,6 +985,8 @@ public:
 private:
     // More than the furthest look: a piece of six words, and a code starting in its last.
     static constexpr std::size_t kVooruit = 16;
+    // The most words of a piece that looks like a code.
+    static constexpr std::size_t kMaxWoorden = 6;
 
     std::string_view t_;
     WoordBron bron_;
@@ -547,20 +1000,24 @@ private:
 
 Vondsten LeesDeelcodes(std::string_view tekst, std::size_t maxVondsten)
 {
-    const std::string schoon = Schoon(tekst);
+    std::u32string anders;
+    const std::string schoon = Schoon(tekst, anders);
     Lezer lezer(schoon);
+    Namen namen(schoon, anders);
     Vondsten vondsten;
     std::size_t codes = 0;
     std::size_t onleesbaarInLijst = 0;
     while (lezer.Kijk(0)) {
         if (const std::optional<Deelcode> run = lezer.CodeOp(0)) {
             if (++codes <= maxVondsten)
-                vondsten.lijst.push_back({DeelcodeTekst(*run), run});
+                vondsten.lijst.push_back(
+                    {DeelcodeTekst(*run), run, namen.Naam(lezer.Kijk(0)->begin)});
             lezer.Verder(5);
         } else if (const std::size_t n = lezer.Onleesbaar(); n > 0 && !lezer.CodeTussen(1, n)) {
             ++vondsten.onleesbaar;
             if (onleesbaarInLijst < deelcode::kMaxOnleesbaarInLijst) {
-                vondsten.lijst.push_back({lezer.Stuk(n), std::nullopt});
+                vondsten.lijst.push_back(
+                    {lezer.Stuk(n), std::nullopt, namen.Naam(lezer.Kijk(0)->begin)});
                 ++onleesbaarInLijst;
             }
             lezer.Verder(n);

@@ -19,9 +19,21 @@
 //
 // A piece that is not a code is refused ("onleesbaar") only when it looks like a mistyped one:
 // four to six words joined by dashes that one slip (a character too many, too few or wrong, or
-// two neighbours swapped) puts in the code's form, or that have the form and fail its check; or,
-// written with spaces, three numbers and two blocks of five capitals. So dates, times, phone
-// numbers and file names are passed over without a word, and nothing in a web address is refused.
+// two neighbours swapped) puts in the code's form, or that have the form and fail its check; the
+// same with spaces for some or all of the dashes, where only digits fit the three numbers and only
+// capitals the two blocks of letters, as a sentence with numbers in it seldom has them. So dates,
+// times, phone numbers and file names are passed over without a word, and nothing in a web address
+// is refused.
+//
+// Each code and refused piece comes with the name of its sender, so that a teacher knows whom to
+// ask: the name that stands before it at the start of its line, after the time or date a chat
+// program writes there ("04-01-2027 10:02 - Anouk: ", "[4-1-27 10:02:13] Anouk: ", "[10:02]
+// Anouk: ", "Anouk: ", "Anouk - "), or alone with a time on the line right above it, as Teams
+// copies the head of a message ("Anouk de Vries  gisteren 10:02"). A name is one to four words of
+// letters of any script, with hyphens, apostrophes and words such as "van der" besides; an emoji
+// beside it is left off. A time, date, phone number, link, e-mail address, emoji or number is no
+// name, nor are words such as "mijn code"; a code without a name before it has none. Each line is
+// read for names once, and only a bounded stretch of it.
 #pragma once
 
 #include "engine/deelcode/deelcode.h"
@@ -39,6 +51,8 @@ struct Vondst {
     // characters: letters, digits and hyphens only).
     std::string tekst;
     std::optional<Deelcode> run; // empty for a refused piece
+    // The sender's name that stands before it (see above), as it was written; empty when none does.
+    std::string naam;
 };
 
 struct Vondsten {

@@ -429,4 +429,273 @@ TEST(LeesDeelcodes, EntriesStayShortAndPlainForAnyBytes)
     }
 }
 
+// The code with spaces for its dashes.
+std::string MetSpaties(const std::string& code)
+{
+    return Vervang(code, "-", " ");
+}
+
+// A code written with spaces and one slip: refused as its hyphenated form is, not passed over.
+INSTANTIATE_TEST_SUITE_P(
+    MistypedWithSpaces, ChatForms,
+    testing::Values(
+        ChatVorm{"letter_left_out",
+                 "Eva: " + MetSpaties(Vervang(kCode, "NJFWJ", "NJFW")) + " klopt dat?",
+                 {Weg(Vervang(kCode, "NJFWJ", "NJFW"))}},
+        ChatVorm{"letter_too_many",
+                 MetSpaties(Vervang(kCode, "HFCVM", "HFCVMM")),
+                 {Weg(Vervang(kCode, "HFCVM", "HFCVMM"))}},
+        ChatVorm{"digit_for_a_letter",
+                 MetSpaties(Vervang(kCode, "NJFWJ", "NJ7WJ")),
+                 {Weg(Vervang(kCode, "NJFWJ", "NJ7WJ"))}},
+        ChatVorm{"digit_left_out_of_a_long_number",
+                 MetSpaties(kCode).substr(0, 2) + " 1234567 533 NJFWJ HFCVM",
+                 {Weg("23-1234567-533-NJFWJ-HFCVM")}},
+        ChatVorm{"letter_and_space_swapped",
+                 MetSpaties(Vervang(kCode, "NJFWJ-H", "NJFW-JH")),
+                 {Weg(Vervang(kCode, "NJFWJ-H", "NJFW-JH"))}},
+        ChatVorm{"space_left_out",
+                 MetSpaties(Vervang(kCode, "NJFWJ-", "NJFWJ")),
+                 {Weg(Vervang(kCode, "NJFWJ-", "NJFWJ"))}},
+        ChatVorm{"space_too_many",
+                 MetSpaties(Vervang(kCode, "NJFWJ", "NJF-WJ")),
+                 {Weg(Vervang(kCode, "NJFWJ", "NJF-WJ"))}},
+        ChatVorm{"dashes_then_spaces_letter_left_out",
+                 Vervang(kCode, "-NJFWJ-HFCVM", " NJFWJ HFCV"),
+                 {Weg(Vervang(kCode, "HFCVM", "HFCV"))}},
+        ChatVorm{"between_codes",
+                 kCode + "\n" +
+                     MetSpaties(Vervang(kAnder, kAnder.substr(kAnder.size() - 5), "ABCD")) + "\n" +
+                     kAnder,
+                 {Code(kCode), Weg(Vervang(kAnder, kAnder.substr(kAnder.size() - 5), "ABCD")),
+                  Code(kAnder)}}),
+    ParamName{});
+
+// Numbers and capitals with spaces between them, as sentences, lists and meetings hold them.
+INSTANTIATE_TEST_SUITE_P(
+    NotCodesWithSpaces, ChatForms,
+    testing::Values(
+        ChatVorm{"numbers_then_words_in_capitals",
+                 "tafel 12 1000 533 OK NU, klas 4 12 2027 HAVO VWO, lokaal 3 100 20 BOVEN",
+                 {}},
+        ChatVorm{
+            "numbers_then_small_words", "ik had 23 1000 533 keer niets en 23 1000 53 keren", {}},
+        ChatVorm{"phone_numbers_and_meeting_ids",
+                 "bel 06 1234 5678 VOOR ZES of +31 6 1234 5678, Meeting-ID: 854 1234 5678 ABCDE",
+                 {}},
+        ChatVorm{"dates_and_times_with_spaces",
+                 "op 15 12 2026 om 14 30 UUR, Scan 2026 12 15 093012.pdf",
+                 {}},
+        ChatVorm{
+            "link_with_spaces_around",
+            "zie https://school.example/23/1000/533/NJFWJ/HFCV of www.example.nl/2 100 50 ABCD",
+            {}}),
+    ParamName{});
+
+// ---- Senders' names ----
+
+// Each entry as "name | code ..." or "name | weg ...".
+std::vector<std::string> MetNamen(const Vondsten& vondsten)
+{
+    std::vector<std::string> teksten;
+    for (const Vondst& vondst : vondsten.lijst)
+        teksten.push_back(vondst.naam + " | " + (vondst.run ? "code " : "weg ") + vondst.tekst);
+    return teksten;
+}
+
+std::string Van(const std::string& naam, const std::string& code)
+{
+    return naam + " | code " + code;
+}
+
+std::string WegVan(const std::string& naam, const std::string& stuk)
+{
+    return naam + " | weg " + stuk;
+}
+
+struct NaamVorm {
+    const char* name;
+    std::string chat;
+    std::vector<std::string> verwacht; // as MetNamen gives them
+};
+
+class SenderNames : public testing::TestWithParam<NaamVorm> {};
+
+TEST_P(SenderNames, StandBesideTheirCodes)
+{
+    EXPECT_EQ(MetNamen(LeesDeelcodes(GetParam().chat)), GetParam().verwacht);
+}
+
+// The forms in which chat programs copy who sent a message.
+INSTANTIATE_TEST_SUITE_P(
+    ChatPrograms, SenderNames,
+    testing::Values(
+        NaamVorm{"whatsapp_android",
+                 "04-01-2027 10:02 - Anouk: " + kCode +
+                     "\n04-01-2027 10:03 - Bram van Dijk: hier "
+                     "is de mijne, om 10:02 gedaan: " +
+                     kAnder + "\n",
+                 {Van("Anouk", kCode), Van("Bram van Dijk", kAnder)}},
+        NaamVorm{
+            "whatsapp_android_short_date", "4-1-27 10:02 - Anouk: " + kCode, {Van("Anouk", kCode)}},
+        NaamVorm{"whatsapp_android_slashes_and_comma",
+                 "04/01/2027, 10:02 - Anouk: " + kCode + "\r\n1/4/27, 10:02 AM - Bram: " + kAnder,
+                 {Van("Anouk", kCode), Van("Bram", kAnder)}},
+        NaamVorm{"whatsapp_ios",
+                 "[04-01-2027 10:02:13] Anouk: " + kCode + "\n" +
+                     "\u200e[4/1/27, 10:03:01\u202fPM] Zo\u00eb de Wit: \u200e" + kAnder,
+                 {Van("Anouk", kCode), Van("Zo\u00eb de Wit", kAnder)}},
+        NaamVorm{"teams_name_and_time_above",
+                 "Anouk de Vries 10:02\n" + kCode + "\nBram Jansen\u00a010:03\r\n\u00a0" + kAnder,
+                 {Van("Anouk de Vries", kCode), Van("Bram Jansen", kAnder)}},
+        NaamVorm{"teams_yesterday",
+                 "Bram Jansen  gisteren 10:02\n" + kCode,
+                 {Van("Bram Jansen", kCode)}},
+        NaamVorm{"teams_date", "Chris Bakker 4-1 10:02\n" + kCode, {Van("Chris Bakker", kCode)}},
+        NaamVorm{"teams_date_with_year",
+                 "Chris Bakker 04-01-2027 10:02 AM\n" + kCode,
+                 {Van("Chris Bakker", kCode)}},
+        NaamVorm{"time_in_brackets", "[10:02] Anouk: " + kCode, {Van("Anouk", kCode)}},
+        NaamVorm{"name_and_colon",
+                 "Anouk: " + kCode + "\nFleur:" + kAnder,
+                 {Van("Anouk", kCode), Van("Fleur", kAnder)}},
+        NaamVorm{"name_and_dash",
+                 "Piet - " + kCode + "\nKees\u2013" + kAnder,
+                 {Van("Piet", kCode), Van("Kees", kAnder)}},
+        NaamVorm{
+            "every_code_of_the_line",
+            "[14:02] Anouk: " + kCode + " en " + kAnder + "\nPiet - " + kCode + " " + kAnder,
+            {Van("Anouk", kCode), Van("Anouk", kAnder), Van("Piet", kCode), Van("Piet", kAnder)}},
+        NaamVorm{"glued_name_only_for_its_code",
+                 "Fleur:" + kCode + " " + kAnder,
+                 {Van("Fleur", kCode), Van("", kAnder)}},
+        NaamVorm{"code_broken_over_two_lines",
+                 "[14:02] Anouk: " + VoegIn(kCode, 12, "\n[14:02] Anouk: ") + "\n" +
+                     "Bram: " + VoegIn(kAnder, 3, "\n"),
+                 {Van("Anouk", kCode), Van("Bram", kAnder)}},
+        NaamVorm{
+            "utf16", Utf16("Zo\u00eb: " + kCode + "\r\n", false, true), {Van("Zo\u00eb", kCode)}}),
+    ParamName{});
+
+// Names as classes write them: in any script, with hyphens, apostrophes and "van der".
+INSTANTIATE_TEST_SUITE_P(
+    Names, SenderNames,
+    testing::Values(
+        NaamVorm{"hyphens_apostrophes_particles",
+                 "Jan-Willem van den Heuvel: " + kCode + "\nAnouk 't Hart: " + kAnder +
+                     "\nSe\u00e1n O\u2019Brien - " + kTweeling,
+                 {Van("Jan-Willem van den Heuvel", kCode), Van("Anouk 't Hart", kAnder),
+                  Van("Se\u00e1n O\u2019Brien", kTweeling)}},
+        NaamVorm{"four_words_and_particles",
+                 "Anna Maria van der Berg-de Jong: " + kCode,
+                 {Van("Anna Maria van der Berg-de Jong", kCode)}},
+        NaamVorm{"initial", "J. de Vries: " + kCode, {Van("J. de Vries", kCode)}},
+        NaamVorm{"a_day_among_the_words",
+                 "Anouk Zondag: " + kCode + "\nBram Vrijdag  gisteren 10:02\n" + kAnder +
+                     "\nVandaag: " + kTweeling,
+                 {Van("Anouk Zondag", kCode), Van("Bram Vrijdag", kAnder), Van("", kTweeling)}},
+        NaamVorm{"other_scripts",
+                 "\u041c\u0430\u0440\u0438\u044f \u0418\u0432\u0430\u043d\u043e\u0432\u0430: " +
+                     kCode + "\n\u0645\u062d\u0645\u062f: " + kAnder +
+                     "\n\u9648\u4f1f: " + kTweeling + "\nAy\u015fe Y\u0131lmaz: " + kCode,
+                 {Van("\u041c\u0430\u0440\u0438\u044f \u0418\u0432\u0430\u043d\u043e\u0432\u0430",
+                      kCode),
+                  Van("\u0645\u062d\u0645\u062f", kAnder), Van("\u9648\u4f1f", kTweeling),
+                  Van("Ay\u015fe Y\u0131lmaz", kCode)}},
+        NaamVorm{"decomposed_accent", "Zoe\u0308: " + kCode, {Van("Zoe\u0308", kCode)}},
+        NaamVorm{"emoji_beside_the_name",
+                 "Anouk \U0001f600: " + kCode + "\n\U0001f389 Bram \u2764\ufe0f: " + kAnder,
+                 {Van("Anouk", kCode), Van("Bram", kAnder)}}),
+    ParamName{});
+
+// Where no name stands before a code, or what stands there is none, the code has no name.
+INSTANTIATE_TEST_SUITE_P(
+    NoName, SenderNames,
+    testing::Values(
+        NaamVorm{"code_alone", kCode + "\n" + kAnder, {Van("", kCode), Van("", kAnder)}},
+        NaamVorm{"time",
+                 "10:02: " + kCode + "\n[10:02] " + kAnder + "\n10:02 - " + kTweeling,
+                 {Van("", kCode), Van("", kAnder), Van("", kTweeling)}},
+        NaamVorm{"date_and_time",
+                 "04-01-2027: " + kCode + "\n04-01-2027 10:02 - " + kAnder,
+                 {Van("", kCode), Van("", kAnder)}},
+        NaamVorm{"phone_number",
+                 "+31 6 12345678: " + kCode + "\n06-12345678 - " + kAnder +
+                     "\n04-01-2027 10:02 - +31 6 1234 5678: " + kTweeling,
+                 {Van("", kCode), Van("", kAnder), Van("", kTweeling)}},
+        NaamVorm{"link",
+                 "https://example.nl/klas#" + kCode + "\nwww.example.nl: " + kAnder,
+                 {Van("", kCode), Van("", kAnder)}},
+        NaamVorm{"mail_address",
+                 "anouk@school.example: " + kCode + "\nAnouk <anouk@school.example>: " + kAnder,
+                 {Van("", kCode), Van("", kAnder)}},
+        NaamVorm{"emoji_only", "\U0001f600\U0001f389: " + kCode, {Van("", kCode)}},
+        NaamVorm{"digits_only",
+                 "12345: " + kCode + "\n2b: " + kAnder,
+                 {Van("", kCode), Van("", kAnder)}},
+        NaamVorm{"words_about_the_code",
+                 "mijn code: " + kCode + "\nHier: " + kAnder + "\nDeelcode - " + kTweeling,
+                 {Van("", kCode), Van("", kAnder), Van("", kTweeling)}},
+        NaamVorm{"five_words", "Anna Maria Sophie Louise Jansen: " + kCode, {Van("", kCode)}},
+        NaamVorm{
+            "name_after_the_code", kCode + " Anouk: " + kAnder, {Van("", kCode), Van("", kAnder)}},
+        NaamVorm{"name_inside_the_message", "dit is van Anouk: " + kCode, {Van("", kCode)}}),
+    ParamName{});
+
+// Only Teams' head of a message names the code on the next line: no other line above does.
+INSTANTIATE_TEST_SUITE_P(
+    LineAbove, SenderNames,
+    testing::Values(
+        NaamVorm{"teams_head_two_lines_above",
+                 "Anouk de Vries 10:02\nhoi allemaal\n" + kCode,
+                 {Van("", kCode)}},
+        NaamVorm{
+            "teams_head_then_blank_line", "Anouk de Vries 10:02\n\n" + kCode, {Van("", kCode)}},
+        NaamVorm{"teams_head_then_two_lines_of_codes",
+                 "Anouk de Vries 10:02\n" + kCode + "\n" + kAnder,
+                 {Van("Anouk de Vries", kCode), Van("", kAnder)}},
+        NaamVorm{
+            "whatsapp_message_above", "04-01-2027 10:02 - Anouk: hoi\n" + kCode, {Van("", kCode)}},
+        NaamVorm{"name_and_colon_above", "Anouk:\n" + kCode, {Van("", kCode)}},
+        NaamVorm{"name_without_time_above", "Anouk de Vries\n" + kCode, {Van("", kCode)}},
+        NaamVorm{
+            "head_with_more_text_above", "Anouk de Vries 10:02 hoi\n" + kCode, {Van("", kCode)}},
+        NaamVorm{"time_alone_above",
+                 "10:02\n" + kCode + "\ngisteren 10:02\n" + kAnder,
+                 {Van("", kCode), Van("", kAnder)}},
+        NaamVorm{"sentence_with_a_time_above", "Bel me om 10:02\n" + kCode, {Van("", kCode)}},
+        NaamVorm{"own_name_before_the_head_above",
+                 "Anouk de Vries 10:02\nBram: " + kCode,
+                 {Van("Bram", kCode)}}),
+    ParamName{});
+
+// A refused piece keeps its sender's name, so that the teacher knows whom to ask.
+INSTANTIATE_TEST_SUITE_P(
+    Refused, SenderNames,
+    testing::Values(
+        NaamVorm{"whatsapp",
+                 "04-01-2027 10:05 - Eva: " + kVerkeerd + " (klopt het?)",
+                 {WegVan("Eva", kVerkeerd)}},
+        NaamVorm{"teams", "Eva de Boer 10:05\n" + kVerkeerd, {WegVan("Eva de Boer", kVerkeerd)}},
+        NaamVorm{"with_spaces_and_a_slip",
+                 "[10:05] Eva: " + MetSpaties(Vervang(kCode, "NJFWJ", "NJFW")) + "\n" + kCode,
+                 {WegVan("Eva", Vervang(kCode, "NJFWJ", "NJFW")), Van("", kCode)}},
+        NaamVorm{"beside_a_code_of_another",
+                 "Eva: " + kVerkeerd + "\nDaan: " + kCode,
+                 {WegVan("Eva", kVerkeerd), Van("Daan", kCode)}}),
+    ParamName{});
+
+// A long paste of one line is read once for names, whatever holds it.
+TEST(LeesDeelcodes, NamesOfALongLineAreReadOnce)
+{
+    std::string chat = "[14:00] Eva: ";
+    for (int i = 0; i < 5000; ++i)
+        chat += kCode + " ";
+    chat += "\nBram - " + kAnder;
+    const Vondsten vondsten = LeesDeelcodes(chat);
+    ASSERT_EQ(vondsten.lijst.size(), 5001u);
+    EXPECT_EQ(vondsten.lijst[4999].naam, "Eva");
+    EXPECT_EQ(vondsten.lijst.back().naam, "Bram");
+}
+
 } // namespace
