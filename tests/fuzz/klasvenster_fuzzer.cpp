@@ -147,7 +147,8 @@ void Controleer(const Klasvenster& venster, bool gehandeld)
     Require(venster.KlasTabel().rows() == static_cast<int>(venster.Klas().Regels().size()) + 1);
 }
 
-// A worker thread: replays what it is handed, the short runs, and hands the results back.
+// A worker thread: replays what it is handed, the short runs, and hands the results back, as
+// the desktop's worker does only when it has some.
 Reactie Werk(Klasvenster& venster, bool alles)
 {
     std::vector<Narekenrij::Uitkomst> uitkomsten;
@@ -156,6 +157,8 @@ Reactie Werk(Klasvenster& venster, bool alles)
             continue;
         uitkomsten.push_back({run, Naspelen(run.aantal, run.groepen, run.startZaad)});
     }
+    if (uitkomsten.empty())
+        return {};
     return venster.Nagerekend(uitkomsten);
 }
 
@@ -254,17 +257,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             opslag.onleesbaar = invoer.ConsumeIntegralInRange(0, 7) == 0;
             reactie = venster.OpslagGewijzigd();
             break;
-        // Replays go on once a paste or the kept list gave the window runs: never before it
-        // read the kept list, as the views replay only what a list they show holds.
         case 7:
-            if (!venster.Geladen())
-                continue;
             reactie = Werk(venster, invoer.ConsumeIntegralInRange(0, 7) == 0);
             break;
         case 8: {
+            // The page's time slices, which go on while something is left to replay.
             static constexpr std::int64_t kStappen[] = {1, 1000, 100'000};
             const std::int64_t stappen = kStappen[invoer.ConsumeIntegralInRange(0, 2)];
-            if (!venster.Geladen())
+            if (venster.AllesNagerekend())
                 continue;
             reactie = venster.Nareken(stappen);
             break;

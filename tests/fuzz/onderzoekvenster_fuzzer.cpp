@@ -57,6 +57,8 @@ std::vector<std::string> Plakvoorbeelden()
     std::string duizend;
     for (int i = 0; i < 1000; ++i)
         duizend += std::to_string(i % 28 + 1) + " " + std::to_string(i % 12 + 1) + "\n";
+    // Longer than a field holds: refused at once, whatever it is.
+    const std::string teLang(Onderzoekvenster::kMaxGeplakt + 1, '1');
     return {Geboorten(365, "\n", false),
             Geboorten(366, "\n", false),
             Geboorten(365, "", true),
@@ -73,6 +75,7 @@ std::vector<std::string> Plakvoorbeelden()
             "Anouk 5 juni",
             duizend,
             duizend + "1 jan",
+            teLang,
             ""};
 }
 

@@ -50,7 +50,7 @@ def onderzoek():
     # year that was not there.
     klas = (Input().u32(CLOCK)
             .number(VRAAG, 0, 10).number(3, -2, 5)
-            .number(VERJAARDAGEN, 0, 10).number(0, 0, 3).number(8, 0, 16)
+            .number(VERJAARDAGEN, 0, 10).number(0, 0, 3).number(8, 0, 17)
             .number(VRAAG, 0, 10).number(0, -2, 5)
             .number(JAAR, 0, 10).number(6, -2, 8))
     # The same with birthdays typed into the field, none of them on a day a 365-day year lacks.
@@ -63,7 +63,7 @@ def onderzoek():
     rond = Input().u32(CLOCK)
     for jaar in range(7):
         rond.number(JAAR, 0, 10).number(jaar, -2, 8).number(TREK, 0, 10).number(1, 0, 2)
-    rond.number(VERDELING, 0, 10).number(0, 0, 3).number(0, 0, 16)
+    rond.number(VERDELING, 0, 10).number(0, 0, 3).number(0, 0, 17)
     rond.number(TREK, 0, 10).number(1, 0, 2)
     rond.number(JAAR, 0, 10).number(5, -2, 8)
     rond.number(DAGEN, 0, 10).number(0, 0, 1).text("10001")
