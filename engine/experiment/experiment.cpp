@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/experiment/experiment.h"
 
+#include "engine/common/getal_lezen.h"
 #include "engine/deelcode/deelcode.h"
 #include "engine/experiment/experimentteksten.h"
 #include "engine/kans/probability.h"
@@ -12,37 +13,9 @@
 
 namespace {
 
-// Optionally signed decimal digits, blanks allowed around them; nothing else, and nothing that
-// does not fit 32 bits.
-std::optional<std::int32_t> LeesGetal(std::string_view tekst)
-{
-    const auto eerste = tekst.find_first_not_of(' ');
-    if (eerste == std::string_view::npos)
-        return std::nullopt;
-    tekst = tekst.substr(eerste, tekst.find_last_not_of(' ') - eerste + 1);
-
-    bool negatief = false;
-    if (tekst.front() == '+' || tekst.front() == '-') {
-        negatief = tekst.front() == '-';
-        tekst.remove_prefix(1);
-    }
-    if (tekst.empty() ||
-        !std::all_of(tekst.begin(), tekst.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return std::nullopt;
-
-    // Digits only from here, so the 64-bit limit is the only way from_chars can fail.
-    std::uint64_t grootte = 0;
-    const auto [eind, fout] = std::from_chars(tekst.data(), tekst.data() + tekst.size(), grootte);
-    if (fout != std::errc{} || eind != tekst.data() + tekst.size())
-        return std::nullopt;
-    const std::uint64_t grens =
-        std::uint64_t{std::numeric_limits<std::int32_t>::max()} + (negatief ? 1 : 0);
-    if (grootte > grens)
-        return std::nullopt;
-    const std::int64_t waarde =
-        negatief ? -static_cast<std::int64_t>(grootte) : static_cast<std::int64_t>(grootte);
-    return static_cast<std::int32_t>(waarde);
-}
+// The size field's numbers: optionally signed digits with spaces around them, nothing that does
+// not fit 32 bits, and no grouping, as the field has always read them.
+constexpr Getalvorm kAantalvorm{};
 
 [[noreturn]] void Weiger(AantalFout::Soort soort, std::string_view tekst, std::string_view reden)
 {
@@ -104,7 +77,7 @@ void Experiment::Initialiseer()
 
 std::int32_t Experiment::StapAantal(std::string_view veld, std::int32_t positie, int richting)
 {
-    const std::int64_t vanaf = LeesGetal(veld).value_or(positie);
+    const std::int64_t vanaf = LeesGetal(veld, kAantalvorm).value_or(positie);
     return static_cast<std::int32_t>(
         std::clamp<std::int64_t>(vanaf + richting, kanstabel::kKleinsteAantal, kMaxPersonen));
 }
@@ -112,13 +85,13 @@ std::int32_t Experiment::StapAantal(std::string_view veld, std::int32_t positie,
 void Experiment::ZetAantal(std::string_view tekst)
 {
     if (!tekst.empty()) {
-        const std::optional<std::int32_t> getal = LeesGetal(tekst);
+        const std::optional<std::int64_t> getal = LeesGetal(tekst, kAantalvorm);
         if (!getal)
             Weiger(AantalFout::Soort::GeenGetal, tekst, experimentteksten::kGeenGetal);
         // A group never holds more persons than the grid has places for.
         if (*getal < 0 || *getal > kMaxPersonen)
             Weiger(AantalFout::Soort::BuitenBereik, tekst, experimentteksten::kBuitenBereik);
-        aantal_ = *getal;
+        aantal_ = static_cast<std::int32_t>(*getal);
     }
     for (std::int32_t p = 1; p <= aantal_; ++p)
         SchrijfGetal(groepTabel_, NummerKolom(p), Rij(p), p);

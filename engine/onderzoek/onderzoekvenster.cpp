@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/onderzoek/onderzoekvenster.h"
 
+#include "engine/common/getal_lezen.h"
 #include "engine/common/teksten.h"
 #include "engine/kans/probability.h"
 #include "engine/onderzoek/invoertekst.h"
@@ -14,42 +15,13 @@ namespace {
 constexpr Jaar::Soort kKlasJaar = Jaar::Soort::Schrikkel;
 constexpr std::int32_t kKlasZelfde = 2;
 
-// A whole number as a user types it: blanks around it, a sign, and the digits, possibly in groups
-// of three after a point or a blank ("10.000"); nothing else, and nothing beyond 9 digits.
-std::optional<std::int64_t> LeesGetal(std::string_view tekst)
-{
-    const auto eerste = tekst.find_first_not_of(" \t");
-    if (eerste == std::string_view::npos)
-        return std::nullopt;
-    tekst = tekst.substr(eerste, tekst.find_last_not_of(" \t") - eerste + 1);
-    bool negatief = false;
-    if (tekst.front() == '+' || tekst.front() == '-') {
-        negatief = tekst.front() == '-';
-        tekst.remove_prefix(1);
-    }
-    const auto isCijfer = [](char teken) { return teken >= '0' && teken <= '9'; };
-    std::size_t voorop = 0;
-    while (voorop < tekst.size() && isCijfer(tekst[voorop]))
-        ++voorop;
-    std::string cijfers(tekst.substr(0, voorop));
-    if (voorop < tekst.size()) {
-        // Groups of three after one to three digits, all behind the same separator.
-        const char scheiding = tekst[voorop];
-        if (voorop == 0 || voorop > 3 || (scheiding != '.' && scheiding != ' '))
-            return std::nullopt;
-        for (std::size_t i = voorop; i < tekst.size(); i += 4) {
-            if (i + 4 > tekst.size() || tekst[i] != scheiding || !isCijfer(tekst[i + 1]) ||
-                !isCijfer(tekst[i + 2]) || !isCijfer(tekst[i + 3]))
-                return std::nullopt;
-            cijfers.append(tekst.substr(i + 1, 3));
-        }
-    }
-    if (cijfers.empty() || cijfers.size() > 9)
-        return std::nullopt;
-    std::int64_t waarde = 0;
-    std::from_chars(cijfers.data(), cijfers.data() + cijfers.size(), waarde);
-    return negatief ? -waarde : waarde;
-}
+// The numbers of Dagen and Personen: blanks or tabs around them, a sign, and the digits, possibly
+// in groups of three after a point or a blank ("10.000"); nothing beyond 9 digits.
+constexpr Getalvorm kGetalvorm{.wit = " \t",
+                               .groepen = true,
+                               .maxCijfers = 9,
+                               .kleinste = -999'999'999,
+                               .grootste = 999'999'999};
 
 std::string Tekst(const char* naam)
 {
@@ -217,7 +189,7 @@ Reactie Onderzoekvenster::DagenChange(std::string_view veld)
 {
     if (!Ingeschakeld("Dagen"))
         return {};
-    const std::optional<std::int64_t> getal = LeesGetal(veld);
+    const std::optional<std::int64_t> getal = LeesGetal(veld, kGetalvorm);
     if (!getal || *getal < Jaar::kMinDagen || *getal > Jaar::kMaxDagen) {
         Genomen();
         geweigerdeDagen_ = std::string(veld);
@@ -236,7 +208,7 @@ Reactie Onderzoekvenster::PersonenChange(std::string_view veld)
 {
     if (!Ingeschakeld("Personen"))
         return {};
-    const std::optional<std::int64_t> getal = LeesGetal(veld);
+    const std::optional<std::int64_t> getal = LeesGetal(veld, kGetalvorm);
     if (!getal || *getal < kMinPersonen || *getal > onderzoek::kMaxPersonen) {
         Genomen();
         geweigerdePersonen_ = std::string(veld);
