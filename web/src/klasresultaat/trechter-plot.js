@@ -5,8 +5,9 @@
 // geometry, as plain numbers) for the size it shows; this view measures the font, picks the
 // colours and strokes what it is given. It paints at the screen's pixels, at most once a frame and
 // only while it is shown.
-import {kleuren, plotOpCanvas, tekenAssen, tekenBand, tekenKanslijn, tekenLegende, tekenRaster,
-        toonVlak} from '../plots/canvas-plot.js';
+import {plotOpCanvas, toonVlak} from '../plots/canvas-plot.js';
+import {kleuren} from '../plots/plot-colours.js';
+import {tekenAssen, tekenBand, tekenKanslijn, tekenLegende, tekenRaster} from '../plots/plot-frame.js';
 
 export function TrechterPlot(engine, klas, canvas, beschrijving, scheidingsteken) {
     return plotOpCanvas(canvas, engine, beschrijving, {

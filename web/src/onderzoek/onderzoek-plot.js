@@ -7,8 +7,10 @@
 // geometry, as plain numbers); this view measures the font, picks the colours and strokes what it
 // is given, at the screen's pixels, at most once a frame and only while it is shown. The
 // controller's description of where the run stands is its accessible description.
-import {kleuren, plotOpCanvas, tekenAssen, tekenBalken, tekenBand, tekenCurve, tekenKanslijn,
-        tekenLegende, tekenRaster, toonVlak} from '../plots/canvas-plot.js';
+import {plotOpCanvas, toonVlak} from '../plots/canvas-plot.js';
+import {kleuren} from '../plots/plot-colours.js';
+import {tekenAssen, tekenBand, tekenKanslijn, tekenLegende, tekenRaster} from '../plots/plot-frame.js';
+import {tekenBalken, tekenCurve} from '../plots/plot-series.js';
 
 export function OnderzoekPlot(engine, onderzoek, canvas, beschrijving, scheidingsteken) {
     return plotOpCanvas(canvas, engine, beschrijving, {

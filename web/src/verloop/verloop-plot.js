@@ -5,8 +5,9 @@
 // plot font, picks the colours, snaps to the screen's pixels and strokes what it is given. It
 // paints at the screen's own pixels, at most once a frame and only while it is shown; the
 // controller's description of where the run stands is its accessible description, and its title.
-import {plotOpCanvas, tekenAssen, tekenBand, tekenCurve, tekenKanslijn, tekenLegende, tekenRaster,
-        toonVlak} from '../plots/canvas-plot.js';
+import {plotOpCanvas, toonVlak} from '../plots/canvas-plot.js';
+import {tekenAssen, tekenBand, tekenKanslijn, tekenLegende, tekenRaster} from '../plots/plot-frame.js';
+import {tekenCurve} from '../plots/plot-series.js';
 
 export function VerloopPlot(engine, verloop, canvas, beschrijving, scheidingsteken) {
     // A screen reader hears the run's share code too, in the description, and can copy it from there.
