@@ -96,10 +96,7 @@ struct Woord {
     std::size_t lengte = 0;
     Voeg voeg = Voeg::geen;
     bool inAdres = false; // part of a web address
-    // Of the whole word when it is at most kMaxGeteld long, else empty; streng counts only digits
-    // as digits and capitals as letters.
-    Telling telling;
-    Telling streng;
+    Telling telling;      // of the whole word when it is at most kMaxGeteld long, else empty
 };
 
 // The longest each of a code's five parts may be; its blocks of letters are exactly so long.
@@ -162,21 +159,15 @@ public:
             std::tie(begin, woord.voeg) = Verbinding(t_.substr(plaats_, begin - plaats_), begin);
         woord.begin = begin;
         Telling telling;
-        Telling streng;
         std::size_t eind = begin;
         for (; eind < t_.size() && IsWoordteken(t_[eind]); ++eind) {
             telling.cijfers += IsCijferAchtig(t_[eind]);
             telling.letters += IsLetter(t_[eind]);
-            streng.cijfers += IsCijfer(t_[eind]);
-            streng.letters += IsHoofdletter(t_[eind]);
         }
         woord.lengte = eind - begin;
         telling.lengte = woord.lengte;
-        streng.lengte = woord.lengte;
-        if (woord.lengte <= Woord::kMaxGeteld) {
+        if (woord.lengte <= Woord::kMaxGeteld)
             woord.telling = telling;
-            woord.streng = streng;
-        }
         MerkAdres(woord);
 
         if (woord.voeg != Voeg::streep)
@@ -920,33 +911,30 @@ public:
         // Whatever the slip, a code's first word holds digits with at most one other character.
         if (eerste->lengte > 11 || eerste->telling.lengte - eerste->telling.cijfers > 1)
             return 0;
-        // Words joined by dashes, outside web addresses: up to six of them.
-        const std::size_t gestreept = Verbonden(false);
+        // Words outside web addresses joined by dashes (the first `gestreept` of them) or spaces:
+        // up to six of them.
+        std::size_t gestreept = 0;
+        std::size_t verbonden = 0;
+        std::size_t letters = 0;
+        for (; verbonden < kMaxWoorden; ++verbonden) {
+            const Woord* woord = Kijk(verbonden);
+            if (!woord || woord->inAdres ||
+                (verbonden > 0 && woord->voeg != Voeg::streep && woord->voeg != Voeg::spatie))
+                break;
+            if (gestreept == verbonden && (verbonden == 0 || woord->voeg == Voeg::streep))
+                ++gestreept;
+            letters += woord->telling.letters;
+        }
         if (gestreept >= 4) {
             if (const std::size_t n = LijktOpCodeVanaf(gestreept, false, 0))
                 return n;
         }
         // Joined by spaces too: then, as in a sentence with numbers in it, only digits fit the
-        // numbers and only capitals the blocks of letters.
-        const std::size_t verbonden = Verbonden(true);
-        if (verbonden >= 4 && verbonden > gestreept)
+        // numbers and only capitals the blocks of letters. Whatever the slip, those blocks keep
+        // nine of their ten capitals: most numbers in a sentence stop here.
+        if (verbonden >= 4 && verbonden > gestreept && letters >= 9)
             return LijktOpCodeVanaf(verbonden, true, gestreept);
         return 0;
-    }
-
-    // How many words from here on are joined by dashes (and by spaces, metSpaties), outside web
-    // addresses, up to kMaxWoorden.
-    std::size_t Verbonden(bool metSpaties)
-    {
-        std::size_t aantal = 0;
-        for (; aantal < kMaxWoorden; ++aantal) {
-            const Woord* woord = Kijk(aantal);
-            if (!woord || woord->inAdres ||
-                (aantal > 0 && woord->voeg != Voeg::streep &&
-                 !(metSpaties && woord->voeg == Voeg::spatie)))
-                break;
-        }
-        return aantal;
     }
 
     // Of the first `aantal` words, how many look like a code: the code's five words first, then
@@ -958,7 +946,9 @@ public:
         std::array<Telling, kMaxWoorden> tellingen;
         for (std::size_t i = 0; i < aantal; ++i) {
             woorden[i] = Tekst(*Kijk(i));
-            tellingen[i] = streng ? Kijk(i)->streng : Kijk(i)->telling;
+            if (streng && woorden[i].size() > Woord::kMaxGeteld)
+                return 0;
+            tellingen[i] = streng ? Tel(woorden[i], true) : Kijk(i)->telling;
         }
         constexpr std::array<std::size_t, 3> kAantallen{5, 4, 6};
         for (const std::size_t n : kAantallen) {
