@@ -97,17 +97,18 @@ for move in Down Down Up Up; do
     keys "$move"
     listen
 done
-for control in Jaar Dagen Personen Zelfde; do
+# Dagen takes no text for a year of 365 days, and Tab passes it by.
+for control in Jaar Personen Zelfde Trek1; do
     step "Tab ($control)"
     keys Tab
     listen
 done
-step "Shift+Tab 2 times (Dagen? Jaar), Down (Jaar)"
-keys shift+Tab shift+Tab
+step "Shift+Tab 3 times (Jaar), Down (366 dagen)"
+keys shift+Tab shift+Tab shift+Tab
 listen 1
 keys Down
 listen
-step "Tab 3 times, space (1 groep)"
+step "Tab 3 times (Personen, Zelfde, 1 groep), space"
 keys Tab Tab Tab
 listen 1
 keys space
