@@ -122,6 +122,14 @@ std::string Beeld(const Klasvenster& venster, const fuzzing::PlotSize& formaat)
         for (int rij = 0; rij < tabel.rows(); ++rij)
             for (int kolom = 0; kolom < tabel.columns(); ++kolom)
                 beeld.append(tabel.cell(kolom, rij)).append("|");
+    // What the view sizes the columns by: every column has its texts.
+    for (const auto tabel : {Klasvenster::Tabel::Klastabel, Klasvenster::Tabel::Totaaltabel}) {
+        const auto breedste = venster.BreedsteTeksten(tabel);
+        Require(
+            static_cast<int>(breedste.size()) ==
+            (tabel == Klasvenster::Tabel::Klastabel ? venster.KlasTabel() : venster.TotaalTabel())
+                .columns());
+    }
     for (std::int32_t aantal : venster.TrechterAantallen())
         beeld += std::to_string(aantal) + ",";
     const plot::PlotRequest aanvraag =

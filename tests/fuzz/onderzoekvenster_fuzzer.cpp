@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Plays any sequence of the actions of the window for the questions after the lesson: each
 // choice's items by index (out of range ones too), numbers and junk typed into its fields, good
-// and bad distributions and birthdays pasted, every button pressed, from any clock. After every
-// step everything the window shows is asked for, whatever question and year are chosen, the
-// plot and the histogram laid out at some size, and checked:
+// and bad distributions and birthdays pasted (or refused by the field as too long), every button
+// pressed, from any clock. After every step everything the window shows is asked for, whatever
+// question and year are chosen, the plot and the histogram laid out at some size, and checked:
 //  - a choice shows one of its items; a field that can be typed in, the results' captions, the
 //    year's half-way answer and the plot's title (while the plot is shown) are never empty;
 //  - a disabled control does nothing;
@@ -203,7 +203,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const char* veld = nullptr;
         Reactie reactie;
 
-        switch (invoer.ConsumeIntegralInRange(0, 10)) {
+        switch (invoer.ConsumeIntegralInRange(0, 12)) {
         case 0:
             reactie = venster.VraagChange(invoer.ConsumeIntegralInRange(-2, 5));
             break;
@@ -254,6 +254,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 0, std::size(fuzzing::kGroupSeparators) - 1)];
             Controleer(venster);
             continue;
+        case 10:
+            // A paste that the field did not take, as it would have grown too long.
+            besturing = "VerdelingLezen";
+            reactie = venster.VerdelingTeLang();
+            break;
+        case 11:
+            besturing = "VerjaardagenLezen";
+            reactie = venster.VerjaardagenTeLang();
+            break;
         default:
             // A draw of no groups, as no button asks, answers nothing.
             reactie = venster.TrekClick(invoer.ConsumeIntegralInRange(-1, 0));

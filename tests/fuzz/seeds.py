@@ -40,7 +40,7 @@ class Input:
 HERE = pathlib.Path(__file__).resolve().parent
 CLOCK = 45296789  # 12:34:56.789, as the parity scripts' clock
 
-# Onderzoekvenster: the action (0 to 10), then what it takes.
+# Onderzoekvenster: the action (0 to 12), then what it takes.
 VRAAG, JAAR, ZELFDE, DAGEN, PERSONEN, VERDELING, VERJAARDAGEN, TREK, OPNIEUW, FORMAAT = range(10)
 
 
@@ -49,29 +49,29 @@ def onderzoek():
     # "Eigen verdeling" before any distribution was read: the class's grid was then named in a
     # year that was not there.
     klas = (Input().u32(CLOCK)
-            .number(VRAAG, 0, 10).number(3, -2, 5)
-            .number(VERJAARDAGEN, 0, 10).number(0, 0, 3).number(8, 0, 17)
-            .number(VRAAG, 0, 10).number(0, -2, 5)
-            .number(JAAR, 0, 10).number(6, -2, 8))
+            .number(VRAAG, 0, 12).number(3, -2, 5)
+            .number(VERJAARDAGEN, 0, 12).number(0, 0, 3).number(8, 0, 17)
+            .number(VRAAG, 0, 12).number(0, -2, 5)
+            .number(JAAR, 0, 12).number(6, -2, 8))
     # The same with birthdays typed into the field, none of them on a day a 365-day year lacks.
     getypt = (Input().u32(CLOCK)
-              .number(VRAAG, 0, 10).number(3, -2, 5)
-              .number(VERJAARDAGEN, 0, 10).number(1, 0, 3).text("5 juni\n6 juni")
-              .number(VRAAG, 0, 10).number(0, -2, 5)
-              .number(JAAR, 0, 10).number(6, -2, 8))
+              .number(VRAAG, 0, 12).number(3, -2, 5)
+              .number(VERJAARDAGEN, 0, 12).number(1, 0, 3).text("5 juni\n6 juni")
+              .number(VRAAG, 0, 12).number(0, -2, 5)
+              .number(JAAR, 0, 12).number(6, -2, 8))
     # Every year, a distribution read, draws, a refused size, the histogram question.
     rond = Input().u32(CLOCK)
     for jaar in range(7):
-        rond.number(JAAR, 0, 10).number(jaar, -2, 8).number(TREK, 0, 10).number(1, 0, 2)
-    rond.number(VERDELING, 0, 10).number(0, 0, 3).number(0, 0, 17)
-    rond.number(TREK, 0, 10).number(1, 0, 2)
-    rond.number(JAAR, 0, 10).number(5, -2, 8)
-    rond.number(DAGEN, 0, 10).number(0, 0, 1).text("10001")
-    rond.number(PERSONEN, 0, 10).number(1, 0, 1).number(3, 0, 19)
-    rond.number(VRAAG, 0, 10).number(2, -2, 5).number(ZELFDE, 0, 10).number(3, -2, 5)
-    rond.number(TREK, 0, 10).number(1, 0, 2).number(FORMAAT, 0, 10)
+        rond.number(JAAR, 0, 12).number(jaar, -2, 8).number(TREK, 0, 12).number(1, 0, 2)
+    rond.number(VERDELING, 0, 12).number(0, 0, 3).number(0, 0, 17)
+    rond.number(TREK, 0, 12).number(1, 0, 2)
+    rond.number(JAAR, 0, 12).number(5, -2, 8)
+    rond.number(DAGEN, 0, 12).number(0, 0, 1).text("10001")
+    rond.number(PERSONEN, 0, 12).number(1, 0, 1).number(3, 0, 19)
+    rond.number(VRAAG, 0, 12).number(2, -2, 5).number(ZELFDE, 0, 12).number(3, -2, 5)
+    rond.number(TREK, 0, 12).number(1, 0, 2).number(FORMAAT, 0, 12)
     rond.number(0, 0, 4000).number(0, 0, 3000).number(0, 0, 2).number(4, 0, 4)
-    rond.number(OPNIEUW, 0, 10)
+    rond.number(OPNIEUW, 0, 12)
     return {"klas_dan_ongelezen_verdeling": klas, "klas_getypt_dan_ongelezen_verdeling": getypt,
             "alle_jaren": rond}
 
