@@ -63,7 +63,8 @@ Klasresultaat::Toevoeging Klasresultaat::VoegToe(std::string_view tekst)
     std::size_t codes = 0;
     for (Vondst& vondst : vondsten.lijst) {
         codes += vondst.run ? 1 : 0;
-        VoegRegelToe({std::move(vondst.tekst), vondst.run, std::nullopt, Status::Onleesbaar});
+        VoegRegelToe({std::move(vondst.tekst), vondst.run, std::nullopt, Status::Onleesbaar,
+                      std::move(vondst.naam)});
     }
     nieuw.aantal = regels_.size() - nieuw.eerste;
     nieuw.onleesbaar = vondsten.onleesbaar;

@@ -40,6 +40,9 @@ public:
         std::optional<Deelcode> run;            // empty: the piece is no code
         std::optional<std::int64_t> nagerekend; // favourable groups in the replay, once done
         Status status = Status::Onleesbaar;
+        // Who sent it, as the chat said before it; empty when it did not. Not used in the totals.
+        // Given a default, so that rows made without a name need not say so.
+        std::string naam = {};
     };
 
     // What one VoegToe added: rows eerste to eerste + aantal - 1.

@@ -159,6 +159,55 @@ TEST(Klasresultaat, SharesOfARunWaitUntilEachIsReplayed)
     EXPECT_EQ(Statussen(klas), (std::vector{Status::Vervangen, Status::Geteld}));
 }
 
+std::vector<std::string> Namen(const Klasresultaat& klas)
+{
+    std::vector<std::string> namen;
+    for (const auto& regel : klas.Regels())
+        namen.push_back(regel.naam);
+    return namen;
+}
+
+std::vector<std::vector<std::string>> Cellen(const TextTable& tabel)
+{
+    std::vector<std::vector<std::string>> cellen;
+    for (int rij = 0; rij < tabel.rows(); ++rij)
+        cellen.push_back(Rij(tabel, rij));
+    return cellen;
+}
+
+// Each row keeps the name of whoever sent it, codes and refused pieces alike; a longer share of
+// the same run replaces a student's row as without names, and neither row loses its name.
+TEST(Klasresultaat, EachRowKeepsItsSendersName)
+{
+    const std::string kort = Echt(25, 100, 5u);
+    const std::string lang = Echt(25, 1100, 5u);
+    const std::string ander = Echt(23, 100, 1u);
+    std::string kapot = ander;
+    kapot.back() = kapot.back() == 'A' ? 'B' : 'A';
+
+    Klasresultaat klas =
+        Nagerekend("04-01-2027 10:02 - Anouk: " + kort + "\n" + "04-01-2027 10:05 - Eva: " + kapot +
+                   "\n" + "Bram de Vries 10:07\n" + ander + "\n");
+    klas.VoegToe("[04-01-2027 11:30:02] Anouk: " + lang + "\n" + kort);
+    klas.Nareken(1'000'000'000);
+    EXPECT_EQ(Namen(klas),
+              (std::vector<std::string>{"Anouk", "Eva", "Bram de Vries", "Anouk", ""}));
+    EXPECT_EQ(Statussen(klas), (std::vector{Status::Vervangen, Status::Onleesbaar, Status::Geteld,
+                                            Status::Geteld, Status::Vervangen}));
+
+    // The totals and the funnel are those of the same codes without names.
+    const Klasresultaat zonderNamen =
+        Nagerekend(kort + "\n" + kapot + "\n" + ander + "\n" + lang + "\n" + kort);
+    EXPECT_EQ(Statussen(zonderNamen), Statussen(klas));
+    EXPECT_EQ(Cellen(TotaalTabel(klas, ",")), Cellen(TotaalTabel(zonderNamen, ",")));
+    EXPECT_EQ(TrechterTekst(klas, 25, ","), TrechterTekst(zonderNamen, 25, ","));
+    EXPECT_EQ(klas.GeteldeRuns(25), zonderNamen.GeteldeRuns(25));
+
+    // Removing a row takes its name with it.
+    klas.Verwijder({0});
+    EXPECT_EQ(Namen(klas), (std::vector<std::string>{"Eva", "Bram de Vries", "Anouk", ""}));
+}
+
 TEST(Klasresultaat, SummaryOfOneToevoegenCountsOnlyItsOwnRows)
 {
     const std::string a = Echt(23, 100, 1u);
