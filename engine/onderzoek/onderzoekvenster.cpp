@@ -8,12 +8,14 @@
 #include "engine/onderzoek/onderzoekteksten.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 
 namespace {
 
 constexpr Jaar::Soort kKlasJaar = Jaar::Soort::Schrikkel;
 constexpr std::int32_t kKlasZelfde = 2;
+constexpr std::array<std::string_view, 3> kKlasKoppen{"persoon", "datum", "gelijk"};
 
 // The numbers of Dagen and Personen: blanks or tabs around them, a sign, and the digits, possibly
 // in groups of three after a point or a blank ("10.000"); nothing beyond 9 digits.
@@ -578,7 +580,7 @@ std::string Onderzoekvenster::PersonenTekst() const
 
 TextTable Onderzoekvenster::KlasTabel() const
 {
-    TextTable tabel{"persoon", "datum", "gelijk"};
+    TextTable tabel{kKlasKoppen[0], kKlasKoppen[1], kKlasKoppen[2]};
     if (!klasGroep_)
         return tabel;
     // Asked for on every redraw, also while another question (whose year may be unread) is shown.
@@ -592,6 +594,21 @@ TextTable Onderzoekvenster::KlasTabel() const
             tabel.setCell(2, rij, std::to_string(nummers[i]) + "***");
     }
     return tabel;
+}
+
+std::vector<std::vector<std::string>> Onderzoekvenster::KlasTabelBreedsteTeksten() const
+{
+    std::vector<std::vector<std::string>> teksten;
+    for (std::string_view kop : kKlasKoppen)
+        teksten.push_back({std::string(kop)});
+    teksten[0].push_back(std::to_string(invoer::kMaxVerjaardagen));
+    const Jaar& jaar = KlasJaar();
+    for (std::int32_t dag = 1; dag <= jaar.AantalDagen(); ++dag)
+        teksten[1].push_back(jaar.DagNaam(dag));
+    // Pairs are numbered as the main window numbers them: as many numbers as pairs at most.
+    constexpr std::size_t kParen = invoer::kMaxVerjaardagen * (invoer::kMaxVerjaardagen - 1) / 2;
+    teksten[2].push_back(std::to_string(kParen) + "***");
+    return teksten;
 }
 
 std::string Onderzoekvenster::GrafiekTitel() const

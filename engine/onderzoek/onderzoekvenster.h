@@ -124,6 +124,9 @@ public:
     const std::string& LaatsteGroep() const { return laatsteGroep_; }
     // The class's birthdays: person, date and the main window's markers of a shared one.
     TextTable KlasTabel() const;
+    // Per column of that table, the texts it may have to show whole, its header first: a view
+    // sizes each column to the widest of them.
+    std::vector<std::vector<std::string>> KlasTabelBreedsteTeksten() const;
 
     // The plot: the course of the percentage against the exact chance, or for "Eerste gedeelde
     // verjaardag" a histogram against the exact distribution.

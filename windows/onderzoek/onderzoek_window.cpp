@@ -27,6 +27,10 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 TForm5::TForm5(Toevalsbron::Klok klok, QWidget* parent)
     : CompanionWindow(kDesignedSize, QApplication::font(), parent)
     , onderzoek_(texts::decimalSeparator(), std::move(klok))
@@ -278,9 +282,14 @@ void TForm5::zoomChanged()
     const QFontMetrics metrics(font());
     verdeling_->setMaximumHeight(metrics.lineSpacing() * 6);
     klasgroep_->verticalHeader()->setDefaultSectionSize(metrics.lineSpacing() + 6);
-    for (int column = 0; column < 2; ++column)
-        klasgroep_->horizontalHeader()->resizeSection(
-            column, metrics.horizontalAdvance(QStringLiteral("persoon")) + 24);
+    // The last column stretches; the others take their widest text.
+    const std::vector<std::vector<std::string>> breedste = onderzoek_.KlasTabelBreedsteTeksten();
+    for (int column = 0; column + 1 < static_cast<int>(breedste.size()); ++column) {
+        int widest = 0;
+        for (const std::string& tekst : breedste[static_cast<std::size_t>(column)])
+            widest = std::max(widest, metrics.horizontalAdvance(texts::fromEngine(tekst)));
+        klasgroep_->horizontalHeader()->resizeSection(column, widest + 24);
+    }
     // The results keep their emphasis at every zoom.
     for (QLabel* uitslag : uitslagen_) {
         QFont nadruk = font();

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -364,6 +366,32 @@ TEST(Onderzoekvenster, TheClassGridKeepsItsDatesWhileAnUnreadDistributionIsChose
     ASSERT_EQ(venster.JaarInGebruik(), nullptr);
     EXPECT_EQ(venster.KlasTabel(), klas);
     EXPECT_EQ(klas.cell(1, 3), "31 dec");
+}
+
+// A view sizes the class grid's columns by the widest texts the controller names for them.
+TEST(Onderzoekvenster, NamesTheWidestTextOfEveryColumnOfTheClassGrid)
+{
+    Onderzoekvenster venster = Venster();
+    venster.VraagChange(3);
+    std::string klas;
+    for (int i = 0; i < 40; ++i)
+        klas += "29 februari\n30 september\n";
+    venster.VerjaardagenLezenClick(klas);
+    const TextTable tabel = venster.KlasTabel();
+    const std::vector<std::vector<std::string>> breedste = venster.KlasTabelBreedsteTeksten();
+    ASSERT_EQ(static_cast<int>(breedste.size()), tabel.columns());
+    for (int kolom = 0; kolom < tabel.columns(); ++kolom) {
+        const std::vector<std::string>& teksten = breedste[static_cast<std::size_t>(kolom)];
+        EXPECT_EQ(teksten.front(), tabel.cell(kolom, 0));
+        for (int rij = 1; rij < tabel.rows(); ++rij)
+            EXPECT_NE(std::find_if(teksten.begin(), teksten.end(),
+                                   [&](const std::string& tekst) {
+                                       return tekst.size() >= tabel.cell(kolom, rij).size();
+                                   }),
+                      teksten.end())
+                << tabel.cell(kolom, rij);
+    }
+    EXPECT_NE(std::find(breedste[1].begin(), breedste[1].end(), "29 feb"), breedste[1].end());
 }
 
 TEST(Onderzoekvenster, AReadDistributionStaysWhileOtherYearsAreChosen)
