@@ -1,17 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The web page's speed in headless Chromium: its size, its first paint after opening the file, the
-// cost of a draw click at n = 60 until that draw is painted, the course window's 1000 groups, and
-// Verder onderzoeken's 10.000 groepen drawn in time slices against the same work at once. Run by
-// hand from the source tree, after tools/test (or npm ci in web/ and a build with Emscripten):
+// The web page's speed in headless Chromium: its size, its first paint after opening the file, its
+// engine's start against a floor page's, the cost of a draw click at n = 60 until that draw is
+// painted, the course window's 1000 groups, and Verder onderzoeken's 10.000 groepen drawn in time
+// slices against the same work at once. Run by hand from the source tree, after tools/test (or npm
+// ci in web/ and a build with Emscripten):
 //     node bench/web_bench.mjs build/test-gcc/web/verjaardagsprobleem.html [opens] [clicks] [BEFORE.html]
 // With BEFORE.html (an earlier build of the page), that page is opened in turn with this one, so
-// that a change's first paint is compared under the same load.
-// Targets: page at most 250 KB, first paint within 2.2 times a one-line page's in the same run, a
-// click handled and painted in 4 ms, 10.000 groepen within 1.5 times the same work at once and no
-// task of it longer than 50 ms. A few more opens are traced: where the renderer's main thread
-// spends its time before the first paint, by Chromium's own event names.
+// that a change's first paint and start are compared under the same load. With 0 clicks, only the
+// opening of the file is measured.
+// Targets: page at most 250 KB, first paint within 2.2 times a one-line page's in the same run, the
+// engine ready within 2 times a one-line page's that unpacks and compiles the same engine and calls
+// it once (the engine floor), at full speed and with the processor four times slower (Chromium's
+// own throttling, as on a slow school laptop), a click handled and painted in 4 ms, 10.000 groepen
+// within 1.5 times the same work at once and no task of it longer than 50 ms. A few more opens are
+// traced: where the renderer's main thread spends its time before the first paint, and at four
+// times slower before the engine is ready, by Chromium's own event names and the page's marks.
 // These are wall times: they grow with whatever else the machine runs, so note its load average.
-import {mkdtempSync, rmSync, statSync, writeFileSync} from 'node:fs';
+import {mkdtempSync, readFileSync, rmSync, statSync, writeFileSync} from 'node:fs';
 import {loadavg, tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {pathToFileURL} from 'node:url';
@@ -35,6 +40,34 @@ writeFileSync(bareFile, '<!DOCTYPE html><html lang="nl"><meta charset="utf-8"><t
                         '<p>Aantal personen (n) in de groep :</p></html>');
 const bareUrl = pathToFileURL(bareFile).href;
 const staticFile = join(floorFolder, 'static.html');
+// The engine floor: a page with one line of text and the page's own packed engine blocks, which
+// it unpacks (as packed-block.js does, by the browser's own decoders), runs and compiles, and
+// calls once; then it sets the mark the page sets once its engine is ready.
+const engineFloorFile = join(floorFolder, 'engine-floor.html');
+{
+    const html = readFileSync(file, 'utf8');
+    const block = (id) => html.match(new RegExp(`<script type="application/octet-stream" id="${id}">[^<]*</script>`))[0];
+    writeFileSync(engineFloorFile,
+                  '<!DOCTYPE html><html lang="nl"><meta charset="utf-8"><title>x</title>' +
+                  '<p>Aantal personen (n) in de groep :</p>' + block('engineWasm') + block('engineScript') +
+                  `<script>(async () => {
+    const unpack = (id) => {
+        const text = document.getElementById(id).textContent.trim();
+        const packed = typeof Uint8Array.fromBase64 === 'function' ? Uint8Array.fromBase64(text)
+            : Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
+        const stream = new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip'));
+        return new Response(stream).arrayBuffer();
+    };
+    const [script, wasmBinary] = await Promise.all(['engineScript', 'engineWasm'].map(unpack));
+    const element = document.createElement('script');
+    element.textContent = new TextDecoder().decode(script);
+    document.body.append(element);
+    const engine = await globalThis.VerjaardagsEngine({wasmBinary});
+    document.title = engine.VasteTekst('Form1');
+    performance.mark('verjaardagsprobleem-klaar');
+})();</script></html>`);
+}
+const engineFloorUrl = pathToFileURL(engineFloorFile).href;
 
 function summary(values) {
     const sorted = [...values].sort((a, b) => a - b);
@@ -47,9 +80,12 @@ const browser = await launch();
 // Opening the file: times on the page's own clock from the start of the navigation. The window is
 // built into the file, so the first contentful paint shows the whole window; the engine starts
 // after it (ready: once the engine has confirmed the window, on the page only).
-async function open(address, {engine = false} = {}) {
+// slower: Chromium's processor throttling, set before the navigation.
+async function open(address, {engine = false, slower = 1} = {}) {
     const context = await browser.newContext();
     const page = await context.newPage();
+    if (slower !== 1)
+        await (await context.newCDPSession(page)).send('Emulation.setCPUThrottlingRate', {rate: slower});
     await page.goto(address);
     const times = await page.evaluate((engine) => new Promise((resolve) => {
         const read = () => {
@@ -57,7 +93,8 @@ async function open(address, {engine = false} = {}) {
             const ready = performance.getEntriesByName('verjaardagsprobleem-klaar')[0];
             if (!paint || (engine && !ready))
                 return requestAnimationFrame(read);
-            resolve({paint: paint.startTime, ready: ready?.startTime});
+            const marks = Object.fromEntries(performance.getEntriesByType('mark').map((m) => [m.name, m.startTime]));
+            resolve({paint: paint.startTime, ready: ready?.startTime, marks});
         };
         read();
     }), engine);
@@ -77,20 +114,27 @@ async function open(address, {engine = false} = {}) {
 }
 const staticUrl = pathToFileURL(staticFile).href;
 
-// The renderer's main thread from the start of the navigation to the first contentful paint, in
-// one traced open: each trace event's own time (its duration less its children's), summed by name.
+// The renderer's main thread from the start of the navigation to the first contentful paint (or,
+// with ready, to the page's mark that its engine is ready), in one traced open: each trace event's
+// own time (its duration less its children's), summed by name; with the page's own marks.
 const traceCategories = ['devtools.timeline', 'disabled-by-default-devtools.timeline', 'v8.execute',
                          'v8.wasm', 'blink.user_timing', 'loading', 'navigation'];
-async function traceOpen(address) {
+async function traceOpen(address, {ready = false, slower = 1} = {}) {
     const context = await browser.newContext();
     const page = await context.newPage();
+    if (slower !== 1)
+        await (await context.newCDPSession(page)).send('Emulation.setCPUThrottlingRate', {rate: slower});
     await browser.startTracing(page, {categories: traceCategories});
     await page.goto(address);
-    await page.evaluate(() => new Promise((resolve) => {
-        const read = () => (performance.getEntriesByName('first-contentful-paint').length ? resolve()
-                                                                                          : requestAnimationFrame(read));
+    const marks = await page.evaluate((ready) => new Promise((resolve) => {
+        const read = () => {
+            if (!performance.getEntriesByName('first-contentful-paint').length ||
+                (ready && !performance.getEntriesByName('verjaardagsprobleem-klaar').length))
+                return requestAnimationFrame(read);
+            resolve(performance.getEntriesByType('mark').map((m) => [m.name, m.startTime]));
+        };
         read();
-    }));
+    }), ready);
     const {traceEvents} = JSON.parse((await browser.stopTracing()).toString());
     await context.close();
 
@@ -99,15 +143,17 @@ async function traceOpen(address) {
                                           e.args?.data?.isLoadingMainFrame);
     const main = traceEvents.find((e) => e.ph === 'M' && e.name === 'thread_name' && e.pid === paint.pid &&
                                          e.args.name === 'CrRendererMain');
+    const readyAt = marks.find(([name]) => name === 'verjaardagsprobleem-klaar')?.[1];
+    const endTs = ready && start ? start.ts + readyAt * 1000 : paint.ts;
     const events = traceEvents.filter((e) => e.ph === 'X' && e.pid === paint.pid && e.tid === main.tid &&
-                                             e.ts >= (start ?? paint).ts - 50000 && e.ts < paint.ts)
+                                             e.ts >= (start ?? paint).ts - 50000 && e.ts < endTs)
         .sort((a, b) => a.ts - b.ts || b.dur - a.dur);
     const own = new Map();
     const stack = [];
     for (const event of events) {
         while (stack.length && stack.at(-1).ts + stack.at(-1).dur <= event.ts)
             stack.pop();
-        const end = Math.min(event.ts + (event.dur ?? 0), paint.ts);
+        const end = Math.min(event.ts + (event.dur ?? 0), endTs);
         const time = (end - event.ts) / 1000;
         own.set(event.name, (own.get(event.name) ?? 0) + time);
         if (stack.length)
@@ -115,19 +161,27 @@ async function traceOpen(address) {
         stack.push(event);
     }
     own.set('(first contentful paint)', (paint.ts - (start ?? paint).ts) / 1000);
+    if (ready) {
+        for (const [name, time] of marks)
+            own.set(`mark ${name}`, time);
+    }
     return own;
 }
-const traced = {page: [], window: [], bare: []};
+const traced = {page: [], window: [], bare: [], start: [], floorStart: []};
 for (let i = 0; i < 5; ++i) {
     traced.page.push(await traceOpen(url));
     traced.window.push(await traceOpen(staticUrl));
     traced.bare.push(await traceOpen(bareUrl));
+    traced.start.push(await traceOpen(url, {ready: true, slower: 4}));
+    traced.floorStart.push(await traceOpen(engineFloorUrl, {ready: true, slower: 4}));
 }
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
-function breakdown(runs) {
+function breakdown(runs, count = 14) {
     const names = new Set(runs.flatMap((run) => [...run.keys()]));
-    return [...names].map((name) => [name, median(runs.map((run) => run.get(name) ?? 0))])
-        .filter(([, time]) => time >= 2).sort((a, b) => b[1] - a[1]).slice(0, 14);
+    const all = [...names].map((name) => [name, median(runs.map((run) => run.get(name) ?? 0))]);
+    return [...all.filter(([name, time]) => !name.startsWith('mark ') && time >= 2)
+        .sort((a, b) => b[1] - a[1]).slice(0, count),
+            ...all.filter(([name]) => name.startsWith('mark ')).sort((a, b) => a[1] - b[1])];
 }
 const firstPaint = [];
 const ready = [];
@@ -135,19 +189,68 @@ const bareFirstPaint = [];
 const staticFirstPaint = [];
 const beforeFirstPaint = [];
 const beforeReady = [];
+// The engine's start, at full speed and four times slower, in turn with the engine floor's.
+const starts = {page: {1: [], 4: []}, floor: {1: [], 4: []}, before: {1: [], 4: []}};
 for (let i = 0; i < Number(opens); ++i) {
     const times = await open(url, {engine: true});
     firstPaint.push(times.paint);
     ready.push(times.ready);
+    starts.page[1].push(times.ready);
     bareFirstPaint.push((await open(bareUrl)).paint);
     staticFirstPaint.push((await open(staticUrl)).paint);
+    starts.floor[1].push((await open(engineFloorUrl, {engine: true})).ready);
     if (beforeUrl) {
         const earlier = await open(beforeUrl, {engine: true});
         beforeFirstPaint.push(earlier.paint);
         beforeReady.push(earlier.ready);
+        starts.before[1].push(earlier.ready);
+        starts.before[4].push((await open(beforeUrl, {engine: true, slower: 4})).ready);
     }
+    starts.page[4].push((await open(url, {engine: true, slower: 4})).ready);
+    starts.floor[4].push((await open(engineFloorUrl, {engine: true, slower: 4})).ready);
 }
 rmSync(floorFolder, {recursive: true});
+if (Number(clicks) === 0) {
+    await browser.close();
+    printOpening();
+    process.exit(0);
+}
+// What the opening of the file measured.
+function printOpening() {
+    console.log(`page: ${statSync(file).size} bytes; load average ${loadavg().map((l) => l.toFixed(1)).join(' ')}`);
+    console.log(`opening the file (${opens} times), from the start of navigation:`);
+    console.log(`  first contentful paint, wall   ${summary(firstPaint)}`);
+    console.log(`  engine ready, texts in, wall   ${summary(ready)}`);
+    console.log(`  the window without its scripts ${summary(staticFirstPaint)}`);
+    console.log(`  a bare page with one line      ${summary(bareFirstPaint)}`);
+    console.log(`  first paint / bare page's       ${(median(firstPaint) / median(bareFirstPaint)).toFixed(2)} (medians)`);
+    if (beforeUrl) {
+        console.log(`the earlier page, opened in turn (${statSync(before).size} bytes):`);
+        console.log(`  first contentful paint, wall   ${summary(beforeFirstPaint)}`);
+        console.log(`  engine ready, texts in, wall   ${summary(beforeReady)}`);
+        console.log(`  first paint / bare page's       ${(median(beforeFirstPaint) / median(bareFirstPaint)).toFixed(2)} (medians)`);
+    }
+    console.log(`the engine ready, from the start of navigation, in turn with the engine floor (${opens} times):`);
+    for (const slower of [1, 4]) {
+        const speed = slower === 1 ? 'full speed' : `${slower} times slower`;
+        console.log(`  ${speed}: page            ${summary(starts.page[slower])}`);
+        console.log(`  ${speed}: engine floor    ${summary(starts.floor[slower])}`);
+        console.log(`  ${speed}: page / floor     ${(median(starts.page[slower]) / median(starts.floor[slower])).toFixed(2)} (medians)`);
+        if (beforeUrl) {
+            console.log(`  ${speed}: earlier page    ${summary(starts.before[slower])}`);
+            console.log(`  ${speed}: earlier / floor  ${(median(starts.before[slower]) / median(starts.floor[slower])).toFixed(2)} (medians)`);
+        }
+    }
+    for (const [what, runs, until] of [['the page', traced.page, 'the first paint'],
+                                       ['the window without its scripts', traced.window, 'the first paint'],
+                                       ['the bare page', traced.bare, 'the first paint'],
+                                       ['the page, 4 times slower', traced.start, 'the engine is ready'],
+                                       ['the engine floor, 4 times slower', traced.floorStart, 'the engine is ready']]) {
+        console.log(`traced, ${what}: main thread until ${until}, own time, median of ${runs.length} (ms):`);
+        for (const [name, time] of breakdown(runs, until === 'the first paint' ? 14 : 24))
+            console.log(`  ${name.padEnd(30)} ${time.toFixed(1)}`);
+    }
+}
 
 // A draw click at n = 60, with real mouse clicks through the browser's input. Wall time: the
 // click's dispatch (the engine's draw and the page's update, from a listener before the page's to
@@ -308,25 +411,7 @@ for (const batchCase of batchCases) {
 }
 await browser.close();
 
-console.log(`page: ${statSync(file).size} bytes; load average ${loadavg().map((l) => l.toFixed(1)).join(' ')}`);
-console.log(`opening the file (${opens} times), from the start of navigation:`);
-console.log(`  first contentful paint, wall   ${summary(firstPaint)}`);
-console.log(`  engine ready, texts in, wall   ${summary(ready)}`);
-console.log(`  the window without its scripts ${summary(staticFirstPaint)}`);
-console.log(`  a bare page with one line      ${summary(bareFirstPaint)}`);
-console.log(`  first paint / bare page's       ${(median(firstPaint) / median(bareFirstPaint)).toFixed(2)} (medians)`);
-if (beforeUrl) {
-    console.log(`the earlier page, opened in turn (${statSync(before).size} bytes):`);
-    console.log(`  first contentful paint, wall   ${summary(beforeFirstPaint)}`);
-    console.log(`  engine ready, texts in, wall   ${summary(beforeReady)}`);
-    console.log(`  first paint / bare page's       ${(median(beforeFirstPaint) / median(bareFirstPaint)).toFixed(2)} (medians)`);
-}
-for (const [what, runs] of [['the page', traced.page], ['the window without its scripts', traced.window],
-                            ['the bare page', traced.bare]]) {
-    console.log(`traced, ${what}: main thread before the first paint, own time, median of ${runs.length} (ms):`);
-    for (const [name, time] of breakdown(runs))
-        console.log(`  ${name.padEnd(30)} ${time.toFixed(1)}`);
-}
+printOpening();
 console.log(`draw click at n = 60 (${measured.length} clicks, ${groups}):`);
 console.log(`  handled, wall                  ${summary(measured.map((m) => m.handled))}`);
 console.log(`  rendered, wall                 ${summary(measured.map((m) => m.painted))}`);
