@@ -2,21 +2,38 @@
 // The page's scripts stand in the page as packed data blocks (the engine's and the page's own),
 // which the parser only reads past: they are unpacked and run after the window's first frame, so
 // that nothing but the window's scale and the keeping of early input (head.js) runs before the
-// browser paints the window that the build wrote into the page.
+// browser paints the window that the build wrote into the page; and the start of what takes time
+// mostly off the page's thread, as soon as the page is parsed, beside that first frame (vooraf).
+import {unpackEngine} from './engine.js';
+import {getalTekensApart, paginaTaal} from './locale.js';
 import {unpackBlock} from './packed-block.js';
 
-// Runs the packed data blocks with these ids, in turn, as scripts.
+// What the page's start waits for that is not the page's own work: the engine's blocks unpacked
+// (the browser reads them back from its blob store, and inflates them a piece at a time) and the
+// separators of the browser's language (worked out in a worker, locale.js). Started once, and kept
+// on the window: the head's script and the body's (main.js) are bundled apart.
+export function vooraf() {
+    globalThis.verjaardagsVooraf ??= {
+        engine: unpackEngine(),
+        tekens: getalTekensApart(paginaTaal(navigator.language)),
+    };
+    return globalThis.verjaardagsVooraf;
+}
+
+// Runs the packed data blocks with these ids, in turn, as scripts; all are unpacked at once.
 async function voerUit(ids) {
-    for (const id of ids) {
+    const blokken = ids.map(unpackBlock);
+    for (const blok of blokken) {
         const script = document.createElement('script');
-        script.textContent = new TextDecoder().decode(await unpackBlock(id));
+        script.textContent = new TextDecoder().decode(await blok);
         document.body.append(script);
     }
 }
 
-// Once the browser has painted the window (its first contentful paint), or where a browser does not
-// report that, two frames later: a frame's callbacks run before it is painted. A page that is not
-// shown gets no frames; it starts a little later all the same.
+// Once the browser has painted the window: in the task after the first frame's callbacks, as a
+// frame is painted right after its callbacks (waiting for the paint's report, the first contentful
+// paint, only held the start up further). A page that is not shown gets no frames; it starts a
+// little later all the same.
 export function startNaEersteBeeld(ids) {
     let gestart = false;
     const start = () => {
@@ -26,17 +43,9 @@ export function startNaEersteBeeld(ids) {
         }
     };
     const naBeeld = () => {
+        vooraf();
         setTimeout(start, 1000);
-        if (PerformanceObserver.supportedEntryTypes?.includes('paint')) {
-            new PerformanceObserver((lijst, waarnemer) => {
-                if (lijst.getEntriesByName('first-contentful-paint').length) {
-                    waarnemer.disconnect();
-                    setTimeout(start);
-                }
-            }).observe({type: 'paint', buffered: true});
-        } else {
-            requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(start)));
-        }
+        requestAnimationFrame(() => setTimeout(start));
     };
     if (document.readyState === 'loading')
         document.addEventListener('DOMContentLoaded', naBeeld);

@@ -8,10 +8,19 @@
 import {unpackBlock} from './packed-block.js';
 import {showUnsupported, unsupported} from './unsupported-browser.js';
 
-// Starts the engine: unpacks its script and runs it, and unpacks its WebAssembly, which is small
-// enough to compile at once.
+// Starts unpacking the engine's script and its WebAssembly, once: the page's start does so as soon
+// as the page is parsed (deferred-start.js, in the head's script), and startEngine takes what it
+// started. The head's script and the body's are bundled apart, each with its own copy of this
+// module, so the unpacking is kept on the window.
+export function unpackEngine() {
+    globalThis.verjaardagsEngineBlocks ??= Promise.all(['engineScript', 'engineWasm'].map(unpackBlock));
+    return globalThis.verjaardagsEngineBlocks;
+}
+
+// Starts the engine: runs its script and compiles its WebAssembly, which is small enough to
+// compile at once.
 export async function startEngine() {
-    const [script, wasmBinary] = await Promise.all(['engineScript', 'engineWasm'].map(unpackBlock));
+    const [script, wasmBinary] = await unpackEngine();
     const element = document.createElement('script');
     element.textContent = new TextDecoder().decode(script);
     document.body.append(element);

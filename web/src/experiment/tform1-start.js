@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window, TForm1, as it stands at start, as markup: written into the page when it is
 // built (by web/prerender.mjs, from the same engine and its window controller), so that the
-// browser paints the whole window from the file alone, and confirmed by the page after its first
-// frame, once the engine runs in the page. Uses no DOM: it runs under Node.js at build time as well
-// as in the page.
+// browser paints the whole window from the file alone; once the engine runs in the page, its grids
+// are confirmed (text-grid.js). Uses no DOM: it runs under Node.js at build time as well as in the
+// page.
 import {gridMarkup, markupText, markupValue} from '../controls/grid-markup.js';
 
 // The two grids: the engine's empty spacer column, and for a screen reader the names of the
@@ -49,8 +49,8 @@ export function startInhoud(engine) {
 
 // The template's marks for the engine's texts: the attribute that names a text, the engine's
 // function that gives the text for that name, and whether it is the element's content or its
-// accessible name (aria-label). The build fills them in (vulSjabloon); the page confirms them once
-// its engine runs.
+// accessible name (aria-label). The build fills them in (vulSjabloon), from the engine the page
+// carries, so the page does not ask for them again.
 export const tekstMarken = [
     {attribuut: 'data-tekst', soort: 'VasteTekst', alsNaam: false},
     {attribuut: 'data-beschrijving', soort: 'Beschrijving', alsNaam: false},
@@ -59,8 +59,9 @@ export const tekstMarken = [
 ];
 
 // The template with its open places filled and every element it marks given its engine text
-// (tekstMarken). Throws where the template and the engine do not agree, so that a build never
-// ships a gap.
+// (tekstMarken). Throws where the template and the engine do not agree, or where a marked element
+// holds content of its own (which would stand in the page in place of the engine's text), so that
+// a build never ships a gap.
 export function vulSjabloon(sjabloon, engine) {
     const inhoud = startInhoud(engine);
     let pagina = sjabloon.replace(/@@(\w+)@@/g, (_, naam) => {
@@ -75,11 +76,18 @@ export function vulSjabloon(sjabloon, engine) {
                 throw new Error(`the engine has no ${soort} named ${naam}`);
             return gevonden;
         };
+        let gevuld = 0;
         pagina = alsNaam
             ? pagina.replace(new RegExp(`\\b${attribuut}="([^"]+)"`, 'g'),
                              (gevonden, naam) => `${gevonden} aria-label="${markupValue(tekst(naam))}"`)
             : pagina.replace(new RegExp(`(<([a-z0-9]+)\\b[^>]*\\b${attribuut}="([^"]+)"[^>]*>)(<\\/\\2>)`, 'g'),
-                             (_, open, tag, naam, sluit) => open + markupText(tekst(naam)) + sluit);
+                             (_, open, tag, naam, sluit) => {
+                                 ++gevuld;
+                                 return open + markupText(tekst(naam)) + sluit;
+                             });
+        const gemarkt = pagina.match(new RegExp(`\\b${attribuut}="`, 'g'))?.length ?? 0;
+        if (!alsNaam && gevuld !== gemarkt)
+            throw new Error(`${gemarkt - gevuld} of the elements marked ${attribuut} hold content of their own`);
     }
     return pagina;
 }
