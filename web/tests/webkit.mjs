@@ -259,8 +259,10 @@ class Locator {
     async waitFor() {
         const deadline = Date.now() + timeout;
         while (!(await this.isVisible())) {
-            if (Date.now() > deadline)
-                throw new Error(`${this.description()} does not show`);
+            if (Date.now() > deadline) {
+                const errors = this.page.seenErrors.length > 0 ? ` (the page's errors: ${this.page.seenErrors.join('; ')})` : '';
+                throw new Error(`${this.description()} does not show${errors}`);
+            }
             await sleep(50);
         }
     }
@@ -441,6 +443,7 @@ class Page {
         this.handle = handle;
         this.initScripts = [];
         this.listeners = new Map();
+        this.seenErrors = [];
         this.url = null;
         this.keyboard = {
             press: async (combination) => {
@@ -480,7 +483,12 @@ class Page {
         const errors = await this.command('POST', '/execute/sync', {
             script: 'return window.__paginaFouten ? window.__paginaFouten.splice(0) : [];', args: [],
         });
-        for (const message of errors ?? []) {
+        this.tell(errors ?? []);
+    }
+
+    tell(errors) {
+        for (const message of errors) {
+            this.seenErrors.push(message);
             for (const listener of this.listeners.get('pageerror') ?? [])
                 listener(new Error(message));
         }
@@ -500,10 +508,7 @@ class Page {
                          (error) => done({error: String(error && error.stack ? error.message + '\\n' + error.stack : error), errors: errors()}));`,
             args,
         });
-        for (const message of answer.errors) {
-            for (const listener of this.listeners.get('pageerror') ?? [])
-                listener(new Error(message));
-        }
+        this.tell(answer.errors);
         if ('error' in answer)
             throw new Error(`in the page: ${answer.error}`);
         return decode(answer.value);
