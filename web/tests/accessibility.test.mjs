@@ -122,6 +122,52 @@ describe('accessibility tree', () => {
         await page.context().close();
     });
 
+    // As on the desktop, each window's shortcut works from every control of every window. One
+    // window over the page at a time: a window opened from another takes its place, and the last
+    // one closed gives the focus back where it was in the page before the first.
+    test('every window shortcut works from every control of every window', async () => {
+        const page = await openPage(suite.browser, pageUrl);
+        const windows = {g: {window: 'Form3', focus: 'Grafiek'}, k: {window: 'Form4', focus: 'Codes'},
+                         e: {window: 'Form5', focus: 'Vraag'}};
+        const controls = [
+            {window: null, control: 'EdAantal'}, {window: null, control: 'BuAantGr'},
+            {window: 'g', control: 'Deelcode'}, {window: 'g', control: 'Trek10'},
+            {window: 'k', control: 'Codes'}, {window: 'k', control: 'Klastabel'},
+            {window: 'k', control: 'Totaaltabel'}, {window: 'k', control: 'Form4Sluiten'},
+            {window: 'e', control: 'Vraag'}, {window: 'e', control: 'Personen'},
+            {window: 'e', control: 'Trek1'}, {window: 'e', control: 'Onderzoeksgrafiek'},
+        ];
+        const state = () => page.evaluate(() => ({
+            focus: document.activeElement?.id,
+            open: ['Form3', 'Form4', 'Form5'].filter((id) => document.getElementById(id).open),
+        }));
+        for (const {window, control} of controls) {
+            for (const [letter, target] of Object.entries(windows)) {
+                if (window)
+                    await page.keyboard.press(`Control+${window}`);
+                else if ((await state()).open.some((id) => id !== 'Form3'))
+                    await page.keyboard.press('Escape');
+                await page.locator(`#${control}`).focus();
+                assert.equal(await page.evaluate(() => document.activeElement.id), control);
+                await page.keyboard.press(`Control+${letter}`);
+                const {focus, open} = await state();
+                assert.equal(focus, target.focus, `Ctrl+${letter} from ${control}`);
+                assert.ok(open.includes(target.window), `Ctrl+${letter} from ${control}: ${open}`);
+                assert.deepEqual(open.filter((id) => id === 'Form4' || id === 'Form5'),
+                                 target.window === 'Form3' ? [] : [target.window], `Ctrl+${letter} from ${control}`);
+            }
+        }
+        // Back where it was in the page: from the size field through the two modal windows.
+        await page.keyboard.press('Escape');
+        await page.locator('#EdAantal').focus();
+        await page.keyboard.press('Control+k');
+        await page.keyboard.press('Control+e');
+        await page.keyboard.press('Escape');
+        await page.waitForFunction(() => document.activeElement?.id === 'EdAantal');
+        assert.deepEqual(await state(), {focus: 'EdAantal', open: ['Form3']});
+        await page.context().close();
+    });
+
     // Form5: a choice stepped with the arrow keys says its new item, then the theory, once; the
     // class's grid is read from its first row on entry, its dates and markers in words.
     test('Form5 says a choice\'s item and reads the class\'s grid in words', async () => {

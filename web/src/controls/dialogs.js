@@ -3,23 +3,31 @@
 // modal window's opening; and the Escape of a window that is not modal.
 import {commandKey} from './command-key.js';
 
-// The dialogs the page has shown modally, for modalOpen: the :modal selector is Safari's only from
-// 15.6 on.
-const modalDialogs = new Set();
+// The messages and questions the page has shown modally, for messageOpen: the :modal selector is
+// Safari's only from 15.6 on.
+const messages = new Set();
 
-function openModally(dialog) {
-    modalDialogs.add(dialog);
-    dialog.showModal();
-}
+// The page's modal windows (ModalWindow), of which one at a time is open.
+const modalWindows = new Set();
 
-// Whether a window or a box of the page is open modally, so that the keys of the page behind it
-// do nothing.
-export function modalOpen() {
-    for (const dialog of modalDialogs) {
+// Whether a message or a question waits for its answer, so that no command of the page runs.
+function messageOpen() {
+    for (const dialog of messages) {
         if (dialog.open)
             return true;
     }
     return false;
+}
+
+// Closes the page's modal window that is open, for another window that takes the focus, and
+// gives where the focus goes back to when that one closes: where it was before the closed one
+// opened. Undefined where none was open.
+function closeModalWindow() {
+    for (const window of modalWindows) {
+        if (window.open())
+            return window.handOver();
+    }
+    return undefined;
 }
 
 // Shows a window or a question modally. What the live regions behind it said has been said: they
@@ -29,7 +37,7 @@ export function showModalWindow(dialog) {
         if (!dialog.contains(region) && region.textContent !== '')
             region.textContent = '';
     }
-    openModally(dialog);
+    dialog.showModal();
 }
 
 // Whether the focus can go back to this element: still in the page, enabled and laid out (neither
@@ -44,39 +52,65 @@ export function canTakeFocus(element) {
 
 // A window of the page shown modally from a command (the bar's item, its key, the context menu):
 // shown, it keeps where the focus came from and gives the focus back there when it closes, or to
-// the command itself where that place is gone; its own close button closes it.
+// the command itself where that place is gone; its own close button closes it. One modal window
+// is open at a time: one opened from another takes its place, as on the desktop each command
+// brings its own window forward, and gives the focus back where the other would have.
 export function ModalWindow(dialog, command, closeButton) {
     let returnTo = null;
+    let handedOver = false;
     dialog.addEventListener('close', () => {
-        (canTakeFocus(returnTo) ? returnTo : command).focus();
+        if (handedOver)
+            handedOver = false;
+        else
+            (canTakeFocus(returnTo) ? returnTo : command).focus();
     });
     closeButton.addEventListener('click', () => {
         if (dialog.open)
             dialog.close();
     });
-    return {
+    const window = {
+        open: () => dialog.open,
+        // Closes it for another window, which takes the focus; where this one's focus went back.
+        handOver() {
+            handedOver = true;
+            dialog.close();
+            return returnTo;
+        },
         // Shows the window if it is not shown yet, and says whether it was not. from: where the
         // focus goes back to.
         show(from) {
             if (dialog.open)
                 return false;
-            returnTo = from && from !== document.body ? from : null;
+            const before = closeModalWindow();
+            returnTo = before !== undefined ? before : from && from !== document.body ? from : null;
             showModalWindow(dialog);
             return true;
         },
     };
+    modalWindows.add(window);
+    return window;
 }
 
-// A window's command: its item in the bar, and Ctrl (on a Mac Cmd too) with its letter. The letter
-// is often the browser's own as well (Ctrl+K, Ctrl+E search); the page takes it only while it has
-// the focus, and not while a modal message waits for its answer.
-export function windowCommand(command, letter, open) {
-    command.addEventListener('click', () => open());
+// A window's command: its item in the bar, and Ctrl (on a Mac Cmd too) with its letter, from any
+// control of any window of the page. The letter is often the browser's own as well (Ctrl+K,
+// Ctrl+E search); the page takes it only while it has the focus, and not while a modal message
+// waits for its answer. A window that is not modal (the course window) stands behind the modal
+// ones: its command first closes the modal window that is open, whose place the focus then goes
+// back to when this one closes. open(from): from is where the focus goes back to, where given.
+export function windowCommand(command, letter, open, {modal = true} = {}) {
+    const run = () => {
+        const before = modal ? undefined : closeModalWindow();
+        if (before === undefined)
+            open();
+        else
+            open(before);
+    };
+    command.addEventListener('click', run);
     document.addEventListener('keydown', (event) => {
         if (commandKey(event) && !event.altKey && !event.shiftKey && event.key.toLowerCase() === letter &&
-            !document.querySelector('#Foutmelding[open], #KlasMelding[open]')) {
+            !messageOpen()) {
             event.preventDefault();
-            open();
+            run();
         }
     });
 }
@@ -89,8 +123,10 @@ export function MessageBox(dialog, text, onClose) {
     return {
         show(message) {
             text.textContent = message;
-            if (!dialog.open)
-                openModally(dialog);
+            if (!dialog.open) {
+                messages.add(dialog);
+                dialog.showModal();
+            }
         },
         isOpen: () => dialog.open,
     };
@@ -117,6 +153,7 @@ export function QuestionBox(dialog, text, yes, no) {
         no.hidden = noText === undefined;
         dialog.returnValue = '';
         const back = document.activeElement;
+        messages.add(dialog);
         showModalWindow(dialog);
         // The safe answer first: Enter on a question keeps what it asks about.
         (noText === undefined ? yes : no).focus();

@@ -4,8 +4,7 @@
 // and hidden it lets them pass by. It only adapts: its handlers go to its controller
 // (Verloopvenster), which draws the batches through the main window's.
 import {copyText} from '../controls/clipboard.js';
-import {commandKey} from '../controls/command-key.js';
-import {canTakeFocus, closeOnEscape, modalOpen} from '../controls/dialogs.js';
+import {canTakeFocus, closeOnEscape, windowCommand} from '../controls/dialogs.js';
 import {voerUit} from '../reactie.js';
 import {herschaal} from '../scale.js';
 import {VerloopPlot} from './verloop-plot.js';
@@ -82,17 +81,9 @@ export function TForm3(engine, form1, scheidingsteken, toonAlles) {
 }
 
 // The ways to the course window besides the context menu: the bar's item and Ctrl+G (on a Mac
-// Cmd+G too). Ctrl+G is the browser's "find next" as well; the page takes it only while it has the
-// focus, and not while a modal message or window is open.
+// Cmd+G too), from every window of the page. Ctrl+G is the browser's "find next" as well.
 export function verloopOpdrachten(VerloopTonenClick) {
-    element('VerloopTonen').addEventListener('click', () => VerloopTonenClick());
-    document.addEventListener('keydown', (event) => {
-        if (commandKey(event) && !event.altKey && !event.shiftKey &&
-            (event.key === 'g' || event.key === 'G') && !modalOpen()) {
-            event.preventDefault();
-            VerloopTonenClick();
-        }
-    });
+    windowCommand(element('VerloopTonen'), 'g', VerloopTonenClick, {modal: false});
 }
 
 function element(id) {
