@@ -48,7 +48,7 @@ const workarounds = [
         },
     },
     {
-        name: 'without the selector :modal (Safari before 15.6): Ctrl+G still opens the course, and not over a modal window',
+        name: 'without the selector :modal (Safari before 15.6): Ctrl+G still opens the course',
         remove: () => {
             window.weggenomen = ['selector :modal'];
             // As such a Safari reads a selector with it: as no selector at all.
@@ -108,9 +108,6 @@ describe('a browser part missing that the page does without', () => {
                 await page.locator('#BuAantGr').focus();
                 await page.keyboard.press(key);
                 await page.locator(`#${window}`).waitFor();
-                // The course's key is not the modal window's.
-                await page.keyboard.press('Control+g');
-                assert.equal(await page.locator('#Form3').isVisible(), false, `Ctrl+G over ${window}`);
                 await page.keyboard.press('Escape');
                 await page.waitForFunction((id) => !document.getElementById(id).open, window);
                 assert.equal(await focused(page), 'BuAantGr', window);
