@@ -2,8 +2,9 @@
 // The page's scripts stand in the page as packed data blocks (the engine's and the page's own),
 // which the parser only reads past: they are unpacked and run after the window's first frame, so
 // that nothing but the window's scale and the keeping of early input (head.js) runs before the
-// browser paints the window that the build wrote into the page; and the start of what takes time
-// mostly off the page's thread, as soon as the page is parsed, beside that first frame (vooraf).
+// browser paints the window that the build wrote into the page. What takes time mostly off the
+// page's thread is started first then (vooraf), beside the unpacking of the page's script: started
+// as soon as the page was parsed, it held the first paint up by more than it gained.
 import {unpackEngine} from './engine.js';
 import {getalTekensApart, paginaTaal} from './locale.js';
 import {unpackBlock} from './packed-block.js';
@@ -39,11 +40,11 @@ export function startNaEersteBeeld(ids) {
     const start = () => {
         if (!gestart) {
             gestart = true;
+            vooraf();
             voerUit(ids);
         }
     };
     const naBeeld = () => {
-        vooraf();
         setTimeout(start, 1000);
         requestAnimationFrame(() => setTimeout(start));
     };

@@ -8,10 +8,10 @@
 import {unpackBlock} from './packed-block.js';
 import {showUnsupported, unsupported} from './unsupported-browser.js';
 
-// Starts unpacking the engine's script and its WebAssembly, once: the page's start does so as soon
-// as the page is parsed (deferred-start.js, in the head's script), and startEngine takes what it
-// started. The head's script and the body's are bundled apart, each with its own copy of this
-// module, so the unpacking is kept on the window.
+// Starts unpacking the engine's script and its WebAssembly, once: the page's start does so as it
+// begins (deferred-start.js, in the head's script), and startEngine takes what it started. The
+// head's script and the body's are bundled apart, each with its own copy of this module, so the
+// unpacking is kept on the window.
 export function unpackEngine() {
     globalThis.verjaardagsEngineBlocks ??= Promise.all(['engineScript', 'engineWasm'].map(unpackBlock));
     return globalThis.verjaardagsEngineBlocks;
