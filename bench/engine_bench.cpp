@@ -66,7 +66,7 @@ void KlasVan30Bench(benchmark::State& state)
     for (auto _ : state) {
         Klasresultaat klas;
         klas.VoegToe(chat);
-        klas.Nareken(std::numeric_limits<std::int64_t>::max());
+        klas.Naspeel(std::numeric_limits<std::int64_t>::max());
         benchmark::DoNotOptimize(klas.Totalen());
     }
 }

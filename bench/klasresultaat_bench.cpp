@@ -69,7 +69,7 @@ void PasteAndCheck(benchmark::State& state)
         QTest::mouseClick(klas.findChild<QPushButton*>(QStringLiteral("Toevoegen")),
                           Qt::LeftButton);
         const double click = static_cast<double>(clock.elapsed());
-        if (!QTest::qWaitFor([&] { return klas.controller().AllesNagerekend(); }, 600'000))
+        if (!QTest::qWaitFor([&] { return klas.controller().AllesNagespeeld(); }, 600'000))
             state.SkipWithError("not all checked");
         state.SetIterationTime(static_cast<double>(clock.elapsed()) / 1000.0);
         state.counters["klik_ms"] = click;
@@ -92,7 +92,7 @@ void OpenKeptList(benchmark::State& state)
     {
         Klasresultaat klas;
         klas.VoegToe(codes(1000, static_cast<int>(state.range(0))).toStdString());
-        klas.Nareken(std::int64_t{1} << 40);
+        klas.Naspeel(std::int64_t{1} << 40);
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly))
             state.SkipWithError("no list written");
@@ -101,7 +101,7 @@ void OpenKeptList(benchmark::State& state)
     for (auto _ : state) {
         TForm4 klas(std::make_unique<KlasresultaatStore>(path));
         klas.show();
-        if (!QTest::qWaitForWindowExposed(&klas) || !klas.controller().AllesNagerekend())
+        if (!QTest::qWaitForWindowExposed(&klas) || !klas.controller().AllesNagespeeld())
             state.SkipWithError("the list was not shown checked");
     }
 }

@@ -31,10 +31,10 @@ Klasresultaat::Sleutel Klasresultaat::SleutelVan(const Deelcode& run)
 void Klasresultaat::VoegRegelToe(Regel regel)
 {
     if (regel.run) {
-        if (const auto gevonden = nagerekend_.find(SleutelVan(*regel.run));
-            gevonden != nagerekend_.end())
-            regel.nagerekend = gevonden->second;
-        else if (regel.run->groepen <= kMaxNagerekend)
+        if (const auto gevonden = nagespeeld_.find(SleutelVan(*regel.run));
+            gevonden != nagespeeld_.end())
+            regel.nagespeeld = gevonden->second;
+        else if (regel.run->groepen <= kMaxNagespeeld)
             rij_.Voeg(*regel.run);
     }
     regels_.push_back(std::move(regel));
@@ -45,10 +45,10 @@ void Klasresultaat::VoegRegelToe(Regel regel)
 void Klasresultaat::NeemUitkomstenOver()
 {
     for (Regel& regel : regels_) {
-        if (regel.run && !regel.nagerekend) {
-            if (const auto gevonden = nagerekend_.find(SleutelVan(*regel.run));
-                gevonden != nagerekend_.end())
-                regel.nagerekend = gevonden->second;
+        if (regel.run && !regel.nagespeeld) {
+            if (const auto gevonden = nagespeeld_.find(SleutelVan(*regel.run));
+                gevonden != nagespeeld_.end())
+                regel.nagespeeld = gevonden->second;
         }
     }
     statussenOud_ = true;
@@ -101,7 +101,7 @@ void Klasresultaat::Verwijder(std::vector<std::size_t> rijen)
 void Klasresultaat::Wis()
 {
     regels_.clear();
-    nagerekend_.clear();
+    nagespeeld_.clear();
     rij_.Wis();
     statussenOud_ = true;
 }
@@ -112,7 +112,7 @@ const std::vector<Klasresultaat::Regel>& Klasresultaat::Regels() const
     return regels_;
 }
 
-bool Klasresultaat::AllesNagerekend() const
+bool Klasresultaat::AllesNagespeeld() const
 {
     BepaalStatussen();
     return wachtend_ == 0;
@@ -128,13 +128,13 @@ bool Klasresultaat::Wacht(std::size_t eerste, std::size_t aantal) const
     return false;
 }
 
-std::vector<Deelcode> Klasresultaat::TeNarekenen() const
+std::vector<Deelcode> Klasresultaat::TeNaspelen() const
 {
     BepaalStatussen();
     std::vector<Deelcode> runs;
     std::set<Sleutel> gezien;
     for (const Regel& regel : regels_) {
-        if (regel.run && regel.run->groepen <= kMaxNagerekend && !regel.nagerekend &&
+        if (regel.run && regel.run->groepen <= kMaxNagespeeld && !regel.nagespeeld &&
             gezien.insert(SleutelVan(*regel.run)).second)
             runs.push_back(*regel.run);
     }
@@ -143,7 +143,7 @@ std::vector<Deelcode> Klasresultaat::TeNarekenen() const
     std::vector<std::pair<std::int64_t, std::size_t>> volgorde;
     volgorde.reserve(runs.size());
     for (std::size_t i = 0; i < runs.size(); ++i)
-        volgorde.emplace_back(Narekenrij::Werk(runs[i]), i);
+        volgorde.emplace_back(Naspeelrij::Werk(runs[i]), i);
     std::sort(volgorde.begin(), volgorde.end());
     std::vector<Deelcode> gesorteerd;
     gesorteerd.reserve(runs.size());
@@ -153,20 +153,20 @@ std::vector<Deelcode> Klasresultaat::TeNarekenen() const
     return runs;
 }
 
-void Klasresultaat::ZetNagerekend(const Deelcode& run, std::int64_t gunstig)
+void Klasresultaat::ZetNagespeeld(const Deelcode& run, std::int64_t gunstig)
 {
     // Rows take it when the statuses are next worked out, so that many results coming in one
     // after another cost one pass over the list.
-    nagerekend_[SleutelVan(run)] = gunstig;
+    nagespeeld_[SleutelVan(run)] = gunstig;
     rij_.Verwijder(run); // replayed elsewhere meanwhile
     uitkomstenNieuw_ = true;
     statussenOud_ = true;
 }
 
-bool Klasresultaat::Nareken(std::int64_t maxPersonen)
+bool Klasresultaat::Naspeel(std::int64_t maxPersonen)
 {
-    for (const Narekenrij::Uitkomst& klaar : rij_.Verder(maxPersonen)) {
-        nagerekend_[SleutelVan(klaar.run)] = klaar.gunstig;
+    for (const Naspeelrij::Uitkomst& klaar : rij_.Verder(maxPersonen)) {
+        nagespeeld_[SleutelVan(klaar.run)] = klaar.gunstig;
         uitkomstenNieuw_ = true;
         statussenOud_ = true;
     }
@@ -185,10 +185,10 @@ void Klasresultaat::BepaalStatussen() const
     if (uitkomstenNieuw_) {
         uitkomstenNieuw_ = false;
         for (Regel& regel : regels_) {
-            if (regel.run && !regel.nagerekend) {
-                if (const auto gevonden = nagerekend_.find(SleutelVan(*regel.run));
-                    gevonden != nagerekend_.end())
-                    regel.nagerekend = gevonden->second;
+            if (regel.run && !regel.nagespeeld) {
+                if (const auto gevonden = nagespeeld_.find(SleutelVan(*regel.run));
+                    gevonden != nagespeeld_.end())
+                    regel.nagespeeld = gevonden->second;
             }
         }
     }
@@ -207,13 +207,13 @@ void Klasresultaat::BepaalStatussen() const
     wachtend_ = 0;
     for (std::size_t rij = 0; rij < regels_.size(); ++rij) {
         const Regel& regel = regels_[rij];
-        if (!regel.run || regel.run->groepen > kMaxNagerekend)
+        if (!regel.run || regel.run->groepen > kMaxNagespeeld)
             continue;
         Run& run = runVan(*regel.run);
-        if (!regel.nagerekend) {
+        if (!regel.nagespeeld) {
             run.wacht = true;
             ++wachtend_;
-        } else if (*regel.nagerekend == regel.run->gunstig &&
+        } else if (*regel.nagespeeld == regel.run->gunstig &&
                    (!run.telt || regels_[*run.telt].run->groepen < regel.run->groepen)) {
             run.telt = rij;
         }
@@ -225,12 +225,12 @@ void Klasresultaat::BepaalStatussen() const
             continue;
         }
         const Deelcode& code = *regel.run;
-        if (code.groepen > kMaxNagerekend) {
+        if (code.groepen > kMaxNagespeeld) {
             regel.status = Status::TeGroot;
             continue;
         }
         const Run& run = runVan(code);
-        if (regel.nagerekend && *regel.nagerekend != code.gunstig)
+        if (regel.nagespeeld && *regel.nagespeeld != code.gunstig)
             regel.status = Status::KloptNiet;
         else if (run.wacht)
             regel.status = Status::WordtNagerekend;

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "engine/deelcode/deelcode.h"
-#include "engine/deelcode/narekenrij.h"
+#include "engine/deelcode/naspeelrij.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -32,13 +32,13 @@ public:
 
     static constexpr std::size_t kMaxCodes = 10'000;
     // Longer runs are not replayed and not counted.
-    static constexpr std::int64_t kMaxNagerekend = 10'000'000;
+    static constexpr std::int64_t kMaxNagespeeld = 10'000'000;
 
     // One taken code, or one piece of text that looked like a code and is not.
     struct Regel {
         std::string tekst;
         std::optional<Deelcode> run;            // empty: the piece is no code
-        std::optional<std::int64_t> nagerekend; // favourable groups in the replay, once done
+        std::optional<std::int64_t> nagespeeld; // favourable groups in the replay, once done
         Status status = Status::Onleesbaar;
         // Who sent it, as the chat said before it; empty when it did not. Not used in the totals.
         // Given a default, so that rows made without a name need not say so.
@@ -67,8 +67,8 @@ public:
     };
 
     // Takes every code in the text, and the first few pieces that looked like one (the rest only
-    // counted, so that junk never crowds out codes), as new rows, up to kMaxCodes rows in all. A run replayed before gets its result at once; the others wait
-    // for Nareken or ZetNagerekend.
+    // counted, so that junk never crowds out codes), as new rows, up to kMaxCodes rows in all. A
+    // run replayed before gets its result at once; the others wait for Naspeel or ZetNagespeeld.
     Toevoeging VoegToe(std::string_view tekst);
     // Removes the rows with these numbers; numbers past the end are skipped.
     void Verwijder(std::vector<std::size_t> rijen);
@@ -79,15 +79,15 @@ public:
     bool Wacht(std::size_t eerste, std::size_t aantal) const;
 
     // The runs still to replay, each once however often it was pasted, the least work first.
-    std::vector<Deelcode> TeNarekenen() const;
+    std::vector<Deelcode> TeNaspelen() const;
     // Every code that can be replayed has been.
-    bool AllesNagerekend() const;
+    bool AllesNagespeeld() const;
     // The result of a replay, from whatever replayed it.
-    void ZetNagerekend(const Deelcode& run, std::int64_t gunstig);
+    void ZetNagespeeld(const Deelcode& run, std::int64_t gunstig);
     // Replays on the caller's thread about maxPersonen birthdays (a replay of g groups of n
     // persons draws g * n), continuing at the next call, the runs with the least work left first.
     // True once no run is left to replay.
-    bool Nareken(std::int64_t maxPersonen);
+    bool Naspeel(std::int64_t maxPersonen);
 
     // One row per group size with at least one counted code, smallest size first.
     std::vector<Totaal> Totalen() const;
@@ -130,9 +130,9 @@ private:
     mutable std::size_t wachtend_ = 0;
     // Replay results by run (size, groups, start state), so that a run pasted twice is replayed
     // once.
-    std::map<Sleutel, std::int64_t> nagerekend_;
-    // The runs without a result yet, for Nareken.
-    Narekenrij rij_;
+    std::map<Sleutel, std::int64_t> nagespeeld_;
+    // The runs without a result yet, for Naspeel.
+    Naspeelrij rij_;
 };
 
 struct Klasresultaat::Bewaard {

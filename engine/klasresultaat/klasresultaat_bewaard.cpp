@@ -54,8 +54,8 @@ std::string Klasresultaat::BewaarTekst() const
     tekst.append(kVersie).append(1, '\n');
     for (const Regel& regel : Regels()) {
         tekst += regel.tekst;
-        if (regel.nagerekend)
-            tekst.append(1, '\t').append(std::to_string(*regel.nagerekend));
+        if (regel.nagespeeld)
+            tekst.append(1, '\t').append(std::to_string(*regel.nagespeeld));
         tekst += '\n';
     }
     return tekst;
@@ -101,16 +101,16 @@ std::optional<Klasresultaat::Bewaard> Klasresultaat::LeesBewaard(std::string_vie
         const std::string_view stuk = regel.substr(0, tab);
         const std::optional<Deelcode> code = LeesDeelcode(stuk);
         if (code) {
-            std::optional<std::int64_t> nagerekend;
+            std::optional<std::int64_t> nagespeeld;
             if (tab != std::string_view::npos) {
-                nagerekend = LeesAantal(ZonderWit(regel.substr(tab + 1)));
-                if (!nagerekend || *nagerekend > code->groepen) {
-                    nagerekend.reset();
+                nagespeeld = LeesAantal(ZonderWit(regel.substr(tab + 1)));
+                if (!nagespeeld || *nagespeeld > code->groepen) {
+                    nagespeeld.reset();
                     bewaard.hersteld = true;
                 }
             }
-            if (nagerekend)
-                klas.nagerekend_[SleutelVan(*code)] = *nagerekend;
+            if (nagespeeld)
+                klas.nagespeeld_[SleutelVan(*code)] = *nagespeeld;
             klas.VoegRegelToe({DeelcodeTekst(*code), code, std::nullopt, Status::Onleesbaar});
             iets = true;
             continue;
@@ -147,8 +147,8 @@ std::size_t Klasresultaat::VoegSamen(const std::set<std::string>& basis,
                                      const Klasresultaat& opgeslagen)
 {
     const std::set<std::string> daar = opgeslagen.Teksten();
-    for (const auto& [sleutel, gunstig] : opgeslagen.nagerekend_)
-        nagerekend_.try_emplace(sleutel, gunstig);
+    for (const auto& [sleutel, gunstig] : opgeslagen.nagespeeld_)
+        nagespeeld_.try_emplace(sleutel, gunstig);
 
     std::vector<std::size_t> weg;
     for (std::size_t rij = 0; rij < regels_.size(); ++rij) {
@@ -169,7 +169,7 @@ std::size_t Klasresultaat::VoegSamen(const std::set<std::string>& basis,
     }
     NeemUitkomstenOver();
     for (const Regel& regel : regels_) {
-        if (regel.run && regel.nagerekend)
+        if (regel.run && regel.nagespeeld)
             rij_.Verwijder(*regel.run);
     }
     return toegevoegd;

@@ -172,7 +172,7 @@ std::vector<std::vector<std::string>> TotaalTabelBreedsteTeksten(std::string_vie
         teksten.push_back({kop});
     // Every code of a size counted, each with as many groups as a replay takes.
     const std::int64_t meesteGroepen =
-        static_cast<std::int64_t>(Klasresultaat::kMaxCodes) * Klasresultaat::kMaxNagerekend;
+        static_cast<std::int64_t>(Klasresultaat::kMaxCodes) * Klasresultaat::kMaxNagespeeld;
     teksten[0].push_back(std::to_string(deelcode::kMaxAantal));
     teksten[1].push_back(std::to_string(Klasresultaat::kMaxCodes));
     teksten[2].push_back(std::to_string(meesteGroepen));

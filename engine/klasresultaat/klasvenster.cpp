@@ -144,7 +144,7 @@ Reactie Klasvenster::ToevoegenClick(std::string_view geplakt)
     const Klasresultaat::Toevoeging nieuw = klas_.VoegToe(geplakt);
     laatste_ = nieuw;
     nieuwWerk_ = true;
-    klas_.Nareken(kDirecteWerk);
+    klas_.Naspeel(kDirecteWerk);
     const Bewaring bewaring = Bewaar();
     ++versie_;
     return Vertel(ToevoegSamenvatting(klas_, nieuw), bewaring);
@@ -213,20 +213,20 @@ Reactie Klasvenster::OpslagGewijzigd()
     return reactie;
 }
 
-std::vector<Deelcode> Klasvenster::NeemTeNarekenen()
+std::vector<Deelcode> Klasvenster::NeemTeNaspelen()
 {
     if (!nieuwWerk_)
         return {};
     nieuwWerk_ = false;
     std::vector<Deelcode> runs;
-    for (const Deelcode& run : klas_.TeNarekenen()) {
+    for (const Deelcode& run : klas_.TeNaspelen()) {
         if (overhandigd_.insert({run.aantal, run.groepen, run.startZaad}).second)
             runs.push_back(run);
     }
     return runs;
 }
 
-Reactie Klasvenster::NaNarekenen(bool wachtte)
+Reactie Klasvenster::NaNaspelen(bool wachtte)
 {
     ++versie_;
     Reactie reactie;
@@ -234,7 +234,7 @@ Reactie Klasvenster::NaNarekenen(bool wachtte)
     if (wachtte && !klas_.Wacht(laatste_->eerste, laatste_->aantal))
         Vertel(reactie, ToevoegSamenvatting(klas_, *laatste_));
     // What the replays found is kept, so that a restart need not replay it again.
-    if (AllesNagerekend()) {
+    if (AllesNagespeeld()) {
         const Bewaring bewaring = Bewaar();
         if (!bewaring.elders.empty()) {
             if (reactie.aankondiging.empty()) {
@@ -252,26 +252,26 @@ Reactie Klasvenster::NaNarekenen(bool wachtte)
     return reactie;
 }
 
-Reactie Klasvenster::Nagerekend(const std::vector<Narekenrij::Uitkomst>& uitkomsten)
+Reactie Klasvenster::Nagespeeld(const std::vector<Naspeelrij::Uitkomst>& uitkomsten)
 {
     const bool wachtte = laatste_ && klas_.Wacht(laatste_->eerste, laatste_->aantal);
-    for (const Narekenrij::Uitkomst& uitkomst : uitkomsten) {
+    for (const Naspeelrij::Uitkomst& uitkomst : uitkomsten) {
         overhandigd_.erase({uitkomst.run.aantal, uitkomst.run.groepen, uitkomst.run.startZaad});
-        klas_.ZetNagerekend(uitkomst.run, uitkomst.gunstig);
+        klas_.ZetNagespeeld(uitkomst.run, uitkomst.gunstig);
     }
-    return NaNarekenen(wachtte);
+    return NaNaspelen(wachtte);
 }
 
-Reactie Klasvenster::Nareken(std::int64_t maxPersonen)
+Reactie Klasvenster::Naspeel(std::int64_t maxPersonen)
 {
     const bool wachtte = laatste_ && klas_.Wacht(laatste_->eerste, laatste_->aantal);
-    klas_.Nareken(maxPersonen);
-    return NaNarekenen(wachtte);
+    klas_.Naspeel(maxPersonen);
+    return NaNaspelen(wachtte);
 }
 
-bool Klasvenster::AllesNagerekend() const
+bool Klasvenster::AllesNagespeeld() const
 {
-    return klas_.AllesNagerekend();
+    return klas_.AllesNagespeeld();
 }
 
 TextTable Klasvenster::KlasTabel() const

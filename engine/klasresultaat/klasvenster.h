@@ -57,13 +57,13 @@ public:
     Reactie OpslagGewijzigd();
 
     // The runs to replay elsewhere (a worker thread), each handed out once, the least work first.
-    std::vector<Deelcode> NeemTeNarekenen();
+    std::vector<Deelcode> NeemTeNaspelen();
     // The results of replays handed out; many at once cost one pass over the list.
-    Reactie Nagerekend(const std::vector<Narekenrij::Uitkomst>& uitkomsten);
+    Reactie Nagespeeld(const std::vector<Naspeelrij::Uitkomst>& uitkomsten);
     // Replays about maxPersonen birthdays on the caller's thread.
-    Reactie Nareken(std::int64_t maxPersonen);
+    Reactie Naspeel(std::int64_t maxPersonen);
     // Nothing is left to replay.
-    bool AllesNagerekend() const;
+    bool AllesNagespeeld() const;
 
     const Klasresultaat& Klas() const { return klas_; }
     // Counts every change of what the window shows, so that a view redraws only after one.
@@ -104,7 +104,7 @@ private:
     // Says the sentence, shown under Toevoegen, with what saving it brought.
     Reactie Vertel(std::string zin, const Bewaring& bewaring);
     void Vertel(Reactie& reactie, std::string zin);
-    Reactie NaNarekenen(bool wachtte);
+    Reactie NaNaspelen(bool wachtte);
 
     Klasopslag& opslag_;
     std::string decimaalteken_;

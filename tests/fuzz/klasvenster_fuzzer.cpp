@@ -16,7 +16,7 @@
 //   cmake --build build/test-sanitize --target klasvenster_fuzzer_long
 #include "engine/deelcode/deelcode.h"
 #include "engine/deelcode/deelcodes_lezen.h"
-#include "engine/deelcode/narekenrij.h"
+#include "engine/deelcode/naspeelrij.h"
 #include "engine/deelcode/naspeling.h"
 #include "engine/klasresultaat/klasvenster.h"
 #include "require.h"
@@ -33,7 +33,7 @@ namespace {
 
 using klasteksten::Opslagfout;
 
-// A worker replays no run of more birthdays than this at once; longer ones wait for Nareken.
+// A worker replays no run of more birthdays than this at once; longer ones wait for Naspeel.
 constexpr std::int64_t kMaxWerk = 300'000;
 
 // The kept list in memory, shared by both copies, failing as the fuzzer chooses.
@@ -159,15 +159,15 @@ void Controleer(const Klasvenster& venster, bool gehandeld)
 // the desktop's worker does only when it has some.
 Reactie Werk(Klasvenster& venster, bool alles)
 {
-    std::vector<Narekenrij::Uitkomst> uitkomsten;
-    for (const Deelcode& run : venster.NeemTeNarekenen()) {
-        if (!alles && Narekenrij::Werk(run) > kMaxWerk)
+    std::vector<Naspeelrij::Uitkomst> uitkomsten;
+    for (const Deelcode& run : venster.NeemTeNaspelen()) {
+        if (!alles && Naspeelrij::Werk(run) > kMaxWerk)
             continue;
         uitkomsten.push_back({run, Naspelen(run.aantal, run.groepen, run.startZaad)});
     }
     if (uitkomsten.empty())
         return {};
-    return venster.Nagerekend(uitkomsten);
+    return venster.Nagespeeld(uitkomsten);
 }
 
 } // namespace
@@ -272,9 +272,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             // The page's time slices, which go on while something is left to replay.
             static constexpr std::int64_t kStappen[] = {1, 1000, 100'000};
             const std::int64_t stappen = kStappen[invoer.ConsumeIntegralInRange(0, 2)];
-            if (venster.AllesNagerekend())
+            if (venster.AllesNagespeeld())
                 continue;
-            reactie = venster.Nareken(stappen);
+            reactie = venster.Naspeel(stappen);
             break;
         }
         case 9: {

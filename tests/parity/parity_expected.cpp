@@ -186,8 +186,8 @@ public:
             std::exit(2);
         }
         // Replays go on until the class's list is checked, as the editions wait for.
-        while (klasOpen_ && !klas_.AllesNagerekend())
-            Voer(klas_.Nareken(1'000'000'000));
+        while (klasOpen_ && !klas_.AllesNagespeeld())
+            Voer(klas_.Naspeel(1'000'000'000));
         return wat + " " + besturing + (rest.empty() ? "" : " " + Genoteerd(tekst));
     }
 

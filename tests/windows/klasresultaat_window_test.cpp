@@ -466,7 +466,7 @@ void KlasresultaatWindowTest::listSurvivesARestart()
     QCOMPARE(rows("Klastabel"), before);
     QCOMPARE(rows("Totaaltabel").size(), 1);
     // Every code was checked before: none waits for its replay again.
-    QVERIFY(klas->controller().AllesNagerekend());
+    QVERIFY(klas->controller().AllesNagespeeld());
 }
 
 void KlasresultaatWindowTest::damagedStoreIsSetAsideAndToldOnce()

@@ -30,13 +30,13 @@ Deelcode echt(std::int32_t aantal, std::int64_t groepen, std::uint32_t zaad)
 }
 
 // Waits for the worker's results until the run's comes, and returns all that came by then.
-std::vector<Narekenrij::Uitkomst> resultsUntil(NaspelingWorker& worker, const Deelcode& run)
+std::vector<Naspeelrij::Uitkomst> resultsUntil(NaspelingWorker& worker, const Deelcode& run)
 {
-    std::vector<Narekenrij::Uitkomst> results;
+    std::vector<Naspeelrij::Uitkomst> results;
     bool found = false;
     QObject::connect(&worker, &NaspelingWorker::replayed, &worker,
-                     [&](const std::vector<Narekenrij::Uitkomst>& batch) {
-                         for (const Narekenrij::Uitkomst& result : batch) {
+                     [&](const std::vector<Naspeelrij::Uitkomst>& batch) {
+                         for (const Naspeelrij::Uitkomst& result : batch) {
                              results.push_back(result);
                              found |= result.run == run;
                          }
@@ -61,7 +61,7 @@ void NaspelingWorkerTest::anHonestLongRunChecksOut()
     const Deelcode lang = echt(23, 200'000, 424242u);
     NaspelingWorker worker;
     worker.replay({lang});
-    const std::vector<Narekenrij::Uitkomst> results = resultsUntil(worker, lang);
+    const std::vector<Naspeelrij::Uitkomst> results = resultsUntil(worker, lang);
     QCOMPARE(results.size(), std::size_t{1});
     QCOMPARE(results[0].gunstig, lang.gunstig);
 }
@@ -77,7 +77,7 @@ void NaspelingWorkerTest::aShortRunComesBackBeforeLongOnes()
     NaspelingWorker worker;
     worker.replay(forged);
     worker.replay({honest});
-    const std::vector<Narekenrij::Uitkomst> results = resultsUntil(worker, honest);
+    const std::vector<Naspeelrij::Uitkomst> results = resultsUntil(worker, honest);
     QVERIFY(!results.empty());
     QCOMPARE(results.front().run, honest);
     QCOMPARE(results.front().gunstig, honest.gunstig);
@@ -109,7 +109,7 @@ void NaspelingWorkerTest::codesKeptUncheckedAreCheckedAfterARestart()
                     return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString()
                                                           : std::string();
                 }())
-                    ->klas.AllesNagerekend());
+                    ->klas.AllesNagespeeld());
 }
 
 QTEST_MAIN(NaspelingWorkerTest)

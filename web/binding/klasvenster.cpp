@@ -76,9 +76,9 @@ emscripten::val allesWissenClick(const Klasvenster& klas)
 }
 
 // maxPersonen in a double, which holds every count that a page replays in one slice.
-Reactie nareken(Klasvenster& klas, double maxPersonen)
+Reactie naspeel(Klasvenster& klas, double maxPersonen)
 {
-    return klas.Nareken(static_cast<std::int64_t>(maxPersonen));
+    return klas.Naspeel(static_cast<std::int64_t>(maxPersonen));
 }
 
 double versie(const Klasvenster& klas)
@@ -172,8 +172,8 @@ EMSCRIPTEN_BINDINGS(klasvenster)
         .function("AllesWissen", &Klasvenster::AllesWissen)
         .function("TrechterAantalChange", &Klasvenster::TrechterAantalChange)
         .function("OpslagGewijzigd", &Klasvenster::OpslagGewijzigd)
-        .function("Nareken", &nareken)
-        .function("AllesNagerekend", &Klasvenster::AllesNagerekend)
+        .function("Naspeel", &naspeel)
+        .function("AllesNagespeeld", &Klasvenster::AllesNagespeeld)
         .function("Versie", &versie)
         .function("KlasTabel", &klasTabel)
         .function("TotaalTabel", &totaalTabel)

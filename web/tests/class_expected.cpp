@@ -85,7 +85,7 @@ int Class(char** argv)
     const std::string_view separator = argv[2];
     Klasresultaat klas;
     const Klasresultaat::Toevoeging nieuw = klas.VoegToe(argv[3]);
-    klas.Nareken(std::numeric_limits<std::int64_t>::max());
+    klas.Naspeel(std::numeric_limits<std::int64_t>::max());
     json::Object trechter;
     for (const Klasresultaat::Totaal& totaal : klas.Totalen())
         trechter.add(std::to_string(totaal.aantal),

@@ -55,8 +55,8 @@ TForm4::TForm4(std::unique_ptr<Klasopslag> store, QWidget* parent)
     setSizeGripEnabled(true);
     buildControls();
     connect(worker_, &NaspelingWorker::replayed, this,
-            [this](const std::vector<Narekenrij::Uitkomst>& results) {
-                carryOut(klas_.Nagerekend(results));
+            [this](const std::vector<Naspeelrij::Uitkomst>& results) {
+                carryOut(klas_.Nagespeeld(results));
             });
     showTimer_->setSingleShot(true);
     showTimer_->setInterval(kShowInterval);
@@ -254,7 +254,7 @@ void TForm4::showEvent(QShowEvent* event)
     // The list is read when the window is first shown, not while the program starts.
     const Reactie geopend = klas_.Geopend();
     showClass();
-    handOutReplays();
+    handOutNaspelingen();
     // Reopened, the window is ready for the next paste.
     codes_->setFocus();
     carryOut(geopend);
@@ -277,7 +277,7 @@ void TForm4::carryOut(const Reactie& reactie)
                     },
                 .show =
                     [this](const Reactie& shown) {
-                        handOutReplays();
+                        handOutNaspelingen();
                         if (klas_.Versie() == shownVersion_)
                             return;
                         // Replays coming in one after another are shown together; an action at
@@ -301,9 +301,9 @@ void TForm4::watchStore()
         watcher_->addPath(path);
 }
 
-void TForm4::handOutReplays()
+void TForm4::handOutNaspelingen()
 {
-    worker_->replay(klas_.NeemTeNarekenen());
+    worker_->replay(klas_.NeemTeNaspelen());
 }
 
 void TForm4::showClassSoon()

@@ -48,7 +48,7 @@ private:
     QTableView* addTable(const char* name, TextTableModel* model, Klasvenster::Tabel tabel);
     void removeSelectedCodes();
     void carryOut(const Reactie& reactie);
-    void handOutReplays();
+    void handOutNaspelingen();
     // Watches the list's file and folder, as far as they are there yet.
     void watchStore();
     // Shows the controller's state: at once, or (while replays come in) at most a few times a

@@ -41,8 +41,8 @@ void NaspelingWorker::replay(const std::vector<Deelcode>& runs)
 
 void NaspelingWorker::work()
 {
-    Narekenrij queue;
-    std::vector<Narekenrij::Uitkomst> gathered;
+    Naspeelrij queue;
+    std::vector<Naspeelrij::Uitkomst> gathered;
     auto lastSent = std::chrono::steady_clock::now();
     for (;;) {
         {
@@ -54,7 +54,7 @@ void NaspelingWorker::work()
                 queue.Voeg(run);
             inbox_.clear();
         }
-        for (Narekenrij::Uitkomst& result : queue.Verder(kStep))
+        for (Naspeelrij::Uitkomst& result : queue.Verder(kStep))
             gathered.push_back(result);
         const auto now = std::chrono::steady_clock::now();
         if (!gathered.empty() && (queue.Leeg() || now - lastSent >= kGathering)) {

@@ -5,7 +5,7 @@
 // year of codes does not redraw the window ten thousand times.
 #pragma once
 
-#include "engine/deelcode/narekenrij.h"
+#include "engine/deelcode/naspeelrij.h"
 
 #include <QObject>
 
@@ -26,7 +26,7 @@ public:
     void replay(const std::vector<Deelcode>& runs);
 
 signals:
-    void replayed(const std::vector<Narekenrij::Uitkomst>& results);
+    void replayed(const std::vector<Naspeelrij::Uitkomst>& results);
 
 private:
     void work();

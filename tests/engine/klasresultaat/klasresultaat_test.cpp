@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/deelcode/deelcodes_lezen.h"
-#include "engine/deelcode/narekenrij.h"
+#include "engine/deelcode/naspeelrij.h"
 #include "engine/deelcode/naspeling.h"
 #include "engine/kans/band.h"
 #include "engine/kans/probability.h"
@@ -47,11 +47,11 @@ std::vector<Status> Statussen(const Klasresultaat& klas)
     return statussen;
 }
 
-Klasresultaat Nagerekend(const std::string& tekst)
+Klasresultaat Nagespeeld(const std::string& tekst)
 {
     Klasresultaat klas;
     klas.VoegToe(tekst);
-    EXPECT_TRUE(klas.Nareken(1'000'000'000));
+    EXPECT_TRUE(klas.Naspeel(1'000'000'000));
     return klas;
 }
 
@@ -87,10 +87,10 @@ TEST(Klasresultaat, EveryStatusOfAPastedList)
                            Status::WordtNagerekend, Status::Onleesbaar, Status::WordtNagerekend,
                            Status::TeGroot, Status::WordtNagerekend, Status::WordtNagerekend}));
     // Each code is replayed once, however often it was pasted; the long one never.
-    EXPECT_EQ(klas.TeNarekenen().size(), 5u);
-    EXPECT_FALSE(klas.AllesNagerekend());
+    EXPECT_EQ(klas.TeNaspelen().size(), 5u);
+    EXPECT_FALSE(klas.AllesNagespeeld());
 
-    EXPECT_TRUE(klas.Nareken(1'000'000'000));
+    EXPECT_TRUE(klas.Naspeel(1'000'000'000));
     // A's share after 1200 groups counts; its share after 1000 is replaced by it.
     EXPECT_EQ(Statussen(klas),
               (std::vector{Status::Vervangen, Status::Geteld, Status::Vervangen,
@@ -98,8 +98,8 @@ TEST(Klasresultaat, EveryStatusOfAPastedList)
                            Status::Geteld}));
     EXPECT_EQ(ToevoegSamenvatting(klas, nieuw),
               "3 codes geteld, 2 vervangen, 1 onleesbaar, 1 klopt niet, 1 te groot");
-    EXPECT_TRUE(klas.TeNarekenen().empty());
-    EXPECT_TRUE(klas.AllesNagerekend());
+    EXPECT_TRUE(klas.TeNaspelen().empty());
+    EXPECT_TRUE(klas.AllesNagespeeld());
 }
 
 struct Volgorde {
@@ -117,7 +117,7 @@ TEST_P(SharesOfOneRun, CountTheLongestOnce)
     std::string tekst;
     for (std::int64_t groepen : GetParam().groepen)
         tekst += Echt(25, groepen, 31337u) + "\n";
-    const Klasresultaat klas = Nagerekend(tekst);
+    const Klasresultaat klas = Nagespeeld(tekst);
     EXPECT_EQ(Statussen(klas), GetParam().statussen);
     const std::int64_t langste =
         *std::max_element(GetParam().groepen.begin(), GetParam().groepen.end());
@@ -141,7 +141,7 @@ TEST(Klasresultaat, AForgedLongerShareDoesNotReplaceAnHonestOne)
 {
     const std::string eerlijk = Echt(25, 100, 5u);
     const std::string vervalst = DeelcodeTekst({25, 1100, Naspelen(25, 1100, 5u) + 1, 5u});
-    const Klasresultaat klas = Nagerekend(eerlijk + " " + vervalst);
+    const Klasresultaat klas = Nagespeeld(eerlijk + " " + vervalst);
     EXPECT_EQ(Statussen(klas), (std::vector{Status::Geteld, Status::KloptNiet}));
 }
 
@@ -152,10 +152,10 @@ TEST(Klasresultaat, SharesOfARunWaitUntilEachIsReplayed)
     Klasresultaat klas;
     klas.VoegToe(kort + " " + DeelcodeTekst(lang));
     // The short one checked, the long one not yet: which one counts is not known yet.
-    klas.ZetNagerekend({25, 100, 0, 5u}, Naspelen(25, 100, 5u));
+    klas.ZetNagespeeld({25, 100, 0, 5u}, Naspelen(25, 100, 5u));
     EXPECT_EQ(Statussen(klas), (std::vector{Status::WordtNagerekend, Status::WordtNagerekend}));
     EXPECT_TRUE(klas.Totalen().empty());
-    klas.ZetNagerekend(lang, lang.gunstig);
+    klas.ZetNagespeeld(lang, lang.gunstig);
     EXPECT_EQ(Statussen(klas), (std::vector{Status::Vervangen, Status::Geteld}));
 }
 
@@ -186,10 +186,10 @@ TEST(Klasresultaat, EachRowKeepsItsSendersName)
     kapot.back() = kapot.back() == 'A' ? 'B' : 'A';
 
     Klasresultaat klas =
-        Nagerekend("04-01-2027 10:02 - Anouk: " + kort + "\n" + "04-01-2027 10:05 - Eva: " + kapot +
+        Nagespeeld("04-01-2027 10:02 - Anouk: " + kort + "\n" + "04-01-2027 10:05 - Eva: " + kapot +
                    "\n" + "Bram de Vries 10:07\n" + ander + "\n");
     klas.VoegToe("[04-01-2027 11:30:02] Anouk: " + lang + "\n" + kort);
-    klas.Nareken(1'000'000'000);
+    klas.Naspeel(1'000'000'000);
     EXPECT_EQ(Namen(klas),
               (std::vector<std::string>{"Anouk", "Eva", "Bram de Vries", "Anouk", ""}));
     EXPECT_EQ(Statussen(klas), (std::vector{Status::Vervangen, Status::Onleesbaar, Status::Geteld,
@@ -197,7 +197,7 @@ TEST(Klasresultaat, EachRowKeepsItsSendersName)
 
     // The totals and the funnel are those of the same codes without names.
     const Klasresultaat zonderNamen =
-        Nagerekend(kort + "\n" + kapot + "\n" + ander + "\n" + lang + "\n" + kort);
+        Nagespeeld(kort + "\n" + kapot + "\n" + ander + "\n" + lang + "\n" + kort);
     EXPECT_EQ(Statussen(zonderNamen), Statussen(klas));
     EXPECT_EQ(Cellen(TotaalTabel(klas, ",")), Cellen(TotaalTabel(zonderNamen, ",")));
     EXPECT_EQ(TrechterTekst(klas, 25, ","), TrechterTekst(zonderNamen, 25, ","));
@@ -211,10 +211,10 @@ TEST(Klasresultaat, EachRowKeepsItsSendersName)
 TEST(Klasresultaat, SummaryOfOneToevoegenCountsOnlyItsOwnRows)
 {
     const std::string a = Echt(23, 100, 1u);
-    Klasresultaat klas = Nagerekend(a);
+    Klasresultaat klas = Nagespeeld(a);
     const auto nieuw = klas.VoegToe(a + " " + Echt(23, 100, 2u) + " " + Echt(23, 100, 3u) + " " +
                                     Echt(23, 100, 4u) + " 23-100-5-ABCDE-FGHJK");
-    klas.Nareken(1'000'000'000);
+    klas.Naspeel(1'000'000'000);
     EXPECT_EQ(nieuw.eerste, 1u);
     EXPECT_EQ(ToevoegSamenvatting(klas, nieuw), "3 codes geteld, 1 dubbel, 1 onleesbaar");
     EXPECT_EQ(ToevoegSamenvatting(klas, klas.VoegToe("geen codes hier, 14:02")),
@@ -227,7 +227,7 @@ TEST(Klasresultaat, ReplaysInStepsOfTheGivenWork)
     Klasresultaat klas;
     klas.VoegToe(Echt(23, 1000, 1u) + " " + Echt(60, 500, 2u));
     int stappen = 1;
-    while (!klas.Nareken(23 * 100))
+    while (!klas.Naspeel(23 * 100))
         ++stappen;
     // 23,000 and 30,000 birthdays, no more than about 2300 at a time.
     EXPECT_GE(stappen, (23'000 + 30'000) / 2300);
@@ -244,10 +244,10 @@ TEST(Klasresultaat, ShortRunsAreCheckedBeforeLongOnes)
         lang += DeelcodeTekst({23, 200'000, 100'000, zaad}) + "\n";
     klas.VoegToe(lang);
     const auto kort = klas.VoegToe(Echt(23, 100, 77u));
-    klas.Nareken(23 * 1000);
+    klas.Naspeel(23 * 1000);
     EXPECT_FALSE(klas.Wacht(kort.eerste, kort.aantal));
     EXPECT_EQ(klas.Regels()[kort.eerste].status, Status::Geteld);
-    EXPECT_FALSE(klas.AllesNagerekend());
+    EXPECT_FALSE(klas.AllesNagespeeld());
 }
 
 // A long run replayed in many steps gives the count of the run replayed at once: a step that
@@ -258,7 +258,7 @@ TEST(Klasresultaat, AnHonestLongRunChecksOutInSteps)
     Klasresultaat klas;
     klas.VoegToe(lang);
     int stappen = 0;
-    while (!klas.Nareken(1'234'567))
+    while (!klas.Naspeel(1'234'567))
         ++stappen;
     EXPECT_GT(stappen, 2);
     EXPECT_EQ(Statussen(klas), (std::vector{Status::Geteld}));
@@ -269,14 +269,14 @@ TEST(Klasresultaat, ResultsFromElsewhereSettleEveryCopyOfTheRun)
     const std::string a = Echt(23, 1000, 1u);
     Klasresultaat klas;
     klas.VoegToe(a + " " + a);
-    const std::vector<Deelcode> runs = klas.TeNarekenen();
+    const std::vector<Deelcode> runs = klas.TeNaspelen();
     ASSERT_EQ(runs.size(), 1u);
-    klas.ZetNagerekend(runs[0], Naspelen(runs[0].aantal, runs[0].groepen, runs[0].startZaad));
+    klas.ZetNagespeeld(runs[0], Naspelen(runs[0].aantal, runs[0].groepen, runs[0].startZaad));
     EXPECT_EQ(Statussen(klas), (std::vector{Status::Geteld, Status::Dubbel}));
     // A pasted copy of a run replayed before needs no replay again.
     klas.VoegToe(DeelcodeTekst(runs[0]));
-    EXPECT_TRUE(klas.TeNarekenen().empty());
-    EXPECT_TRUE(klas.Nareken(1)); // nothing left in the queue either
+    EXPECT_TRUE(klas.TeNaspelen().empty());
+    EXPECT_TRUE(klas.Naspeel(1)); // nothing left in the queue either
 }
 
 TEST(Klasresultaat, PoolsTheCountedCodesPerSize)
@@ -287,7 +287,7 @@ TEST(Klasresultaat, PoolsTheCountedCodesPerSize)
     const Deelcode r2{23, 20, Naspelen(23, 20, buiten), buiten};
     const Deelcode r3{30, 500, Naspelen(30, 500, 8u), 8u};
     Klasresultaat klas =
-        Nagerekend(DeelcodeTekst(r3) + " " + DeelcodeTekst(r1) + " " + DeelcodeTekst(r2) + " " +
+        Nagespeeld(DeelcodeTekst(r3) + " " + DeelcodeTekst(r1) + " " + DeelcodeTekst(r2) + " " +
                    DeelcodeTekst({23, 50, 0, 12u}) + " " + DeelcodeTekst(r1));
 
     const std::vector<Klasresultaat::Totaal> totalen = klas.Totalen();
@@ -339,7 +339,7 @@ TEST(Klasteksten, ARowReadAloudSaysWhatEachNumberIs)
 {
     const Deelcode run{23, 1000, Naspelen(23, 1000, 11u), 11u};
     const Klasresultaat klas =
-        Nagerekend(DeelcodeTekst(run) + " " + Echt(23, 500, 12u) + " 23-5-9-ABCDE-FGHJK");
+        Nagespeeld(DeelcodeTekst(run) + " " + Echt(23, 500, 12u) + " 23-5-9-ABCDE-FGHJK");
     const auto voorgelezen = [](const TextTable& tabel, int rij, auto voorlees) {
         std::vector<std::string> cellen;
         for (int kolom = 0; kolom < tabel.columns(); ++kolom)
@@ -422,7 +422,7 @@ class BandEdges : public testing::TestWithParam<Rand> {};
 TEST_P(BandEdges, ARunOnTheClampedEdgeIsWithinTheBand)
 {
     const Rand& rand = GetParam();
-    const Klasresultaat klas = Nagerekend(Echt(rand.aantal, rand.groepen, rand.zaad));
+    const Klasresultaat klas = Nagespeeld(Echt(rand.aantal, rand.groepen, rand.zaad));
     ASSERT_EQ(klas.Totalen().size(), 1u);
     ASSERT_EQ(klas.Totalen()[0].procent, rand.procent);
     EXPECT_TRUE(klas.Totalen()[0].binnenBand);
@@ -450,7 +450,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Klasresultaat, PooledResultOutsideTheBand)
 {
     const std::uint32_t buiten = StartMetUitkomst(23, 20, false);
-    Klasresultaat klas = Nagerekend(Echt(23, 20, buiten));
+    Klasresultaat klas = Nagespeeld(Echt(23, 20, buiten));
     ASSERT_EQ(klas.Totalen().size(), 1u);
     EXPECT_FALSE(klas.Totalen()[0].binnenBand);
     EXPECT_EQ(TotaalTabel(klas, ",").cell(6, 1), "buiten de band");
@@ -462,7 +462,7 @@ TEST(Klasresultaat, RemovingACountedCodeCountsItsDoubleInstead)
 {
     const std::string a = Echt(23, 100, 1u);
     const std::string b = Echt(23, 100, 2u);
-    Klasresultaat klas = Nagerekend(a + " " + b + " " + a);
+    Klasresultaat klas = Nagespeeld(a + " " + b + " " + a);
     klas.Verwijder({0, 7});
     EXPECT_EQ(Statussen(klas), (std::vector{Status::Geteld, Status::Geteld}));
     EXPECT_EQ(klas.Regels()[1].tekst, a);
@@ -485,7 +485,7 @@ TEST(Klasresultaat, HoldsAtMostTenThousandCodes)
     EXPECT_TRUE(vol.vol);
     EXPECT_EQ(vol.aantal, 1u);
     EXPECT_EQ(klas.Regels().size(), Klasresultaat::kMaxCodes);
-    klas.Nareken(1'000'000'000);
+    klas.Naspeel(1'000'000'000);
     EXPECT_EQ(ToevoegSamenvatting(klas, vol),
               "1 code geteld, 1 onleesbaar. De lijst is vol: hoogstens 10000 codes, de rest is "
               "niet toegevoegd");
@@ -499,7 +499,7 @@ TEST(Klasresultaat, PiecesThatAreNoCodeGetASampleOfRows)
         rommel += "23-1000-" + std::to_string(i) + "-ABCDE-FGHJK ";
     Klasresultaat klas;
     const auto nieuw = klas.VoegToe(rommel + Echt(23, 10, 1u));
-    klas.Nareken(1'000'000);
+    klas.Naspeel(1'000'000);
     EXPECT_EQ(nieuw.onleesbaar, 50u);
     EXPECT_EQ(nieuw.onleesbaarZonderRegel, 50u - deelcode::kMaxOnleesbaarInLijst);
     EXPECT_EQ(klas.Regels().size(), deelcode::kMaxOnleesbaarInLijst + 1);
@@ -512,7 +512,7 @@ TEST(Klasresultaat, StoreKeepsEveryRowAndItsReplay)
 {
     const std::string a = Echt(23, 100, 1u);
     const std::string wacht = DeelcodeTekst({23, 5'000, 2'500, 9u});
-    Klasresultaat klas = Nagerekend(a + " 23-1000-0-ABCDE-FGHJK " + a);
+    Klasresultaat klas = Nagespeeld(a + " 23-1000-0-ABCDE-FGHJK " + a);
     klas.VoegToe(wacht);
     const std::string bewaard = klas.BewaarTekst();
     EXPECT_EQ(bewaard, "Verjaardagsprobleem klascodes 2\n" + a + "\t" +
@@ -526,7 +526,7 @@ TEST(Klasresultaat, StoreKeepsEveryRowAndItsReplay)
     // What was replayed before counts at once; only the code that was still waiting is replayed.
     EXPECT_EQ(Statussen(terug->klas), (std::vector{Status::Geteld, Status::Onleesbaar,
                                                    Status::Dubbel, Status::WordtNagerekend}));
-    EXPECT_EQ(terug->klas.TeNarekenen(), (std::vector<Deelcode>{*LeesDeelcode(wacht)}));
+    EXPECT_EQ(terug->klas.TeNaspelen(), (std::vector<Deelcode>{*LeesDeelcode(wacht)}));
     EXPECT_EQ(KlasTabel(terug->klas, ","), KlasTabel(klas, ","));
 }
 
@@ -625,10 +625,10 @@ TEST(Klasresultaat, MergesWhatAnotherCopyKeptMeanwhile)
     const std::string d = Echt(23, 100, 4u);
     // Both copies started from a and b; this copy added c, the other removed a and added d,
     // which it replayed.
-    Klasresultaat hier = Nagerekend(a + " " + b);
+    Klasresultaat hier = Nagespeeld(a + " " + b);
     const std::set<std::string> basis = hier.Teksten();
     hier.VoegToe(c);
-    Klasresultaat daar = Nagerekend(b + " " + d);
+    Klasresultaat daar = Nagespeeld(b + " " + d);
 
     EXPECT_EQ(hier.VoegSamen(basis, daar), 1u);
     std::vector<std::string> teksten;
@@ -636,12 +636,12 @@ TEST(Klasresultaat, MergesWhatAnotherCopyKeptMeanwhile)
         teksten.push_back(regel.tekst);
     EXPECT_EQ(teksten, (std::vector{b, c, d}));
     // d's replay came along; c still waits for its own.
-    EXPECT_EQ(hier.TeNarekenen(), (std::vector<Deelcode>{*LeesDeelcode(c)}));
+    EXPECT_EQ(hier.TeNaspelen(), (std::vector<Deelcode>{*LeesDeelcode(c)}));
 }
 
-TEST(Narekenrij, FinishesTheShortestRunFirstAndEachRunOnce)
+TEST(Naspeelrij, FinishesTheShortestRunFirstAndEachRunOnce)
 {
-    Narekenrij rij;
+    Naspeelrij rij;
     const Deelcode lang{23, 50'000, 0, 1u};
     const Deelcode kort{23, 10, 0, 2u};
     rij.Voeg(lang);
@@ -652,7 +652,7 @@ TEST(Narekenrij, FinishesTheShortestRunFirstAndEachRunOnce)
     ASSERT_EQ(eerste.size(), 1u);
     EXPECT_EQ(eerste[0].run, kort);
     EXPECT_EQ(eerste[0].gunstig, Naspelen(23, 10, 2u));
-    std::vector<Narekenrij::Uitkomst> rest;
+    std::vector<Naspeelrij::Uitkomst> rest;
     while (!rij.Leeg()) {
         for (const auto& uitkomst : rij.Verder(12'345))
             rest.push_back(uitkomst);

@@ -200,13 +200,13 @@ TEST(Klasvenster, ReplaysKeptWithTheListAreNotDoneAgain)
         Klasvenster eerder(opslag, ",");
         eerder.Geopend();
         eerder.ToevoegenClick(Echt(23, 1000, 1u) + " " + Echt(40, 3000, 2u));
-        while (!eerder.AllesNagerekend())
-            eerder.Nareken(1'000'000);
+        while (!eerder.AllesNagespeeld())
+            eerder.Naspeel(1'000'000);
     }
     Klasvenster later(opslag, ",");
     later.Geopend();
-    EXPECT_TRUE(later.AllesNagerekend());
-    EXPECT_TRUE(later.NeemTeNarekenen().empty());
+    EXPECT_TRUE(later.AllesNagespeeld());
+    EXPECT_TRUE(later.NeemTeNaspelen().empty());
     EXPECT_EQ(later.Klas().Totalen().size(), 2u);
 }
 
@@ -220,8 +220,8 @@ TEST(Klasvenster, NamesTheWidestTextOfEveryColumn)
     std::string vervalst = DeelcodeTekst({60, 99, Naspelen(60, 99, 5u) + 1, 5u});
     venster.ToevoegenClick(Echt(23, 1000, 1u) + " " + Echt(23, 1000, 1u) + " " + vervalst + " " +
                            DeelcodeTekst({60, 99'999'999, 99'999'999, 3u}) + " 23-100-5-ABCDE-FGHJK");
-    while (!venster.AllesNagerekend())
-        venster.Nareken(1'000'000);
+    while (!venster.AllesNagespeeld())
+        venster.Naspeel(1'000'000);
     for (const auto& [soort, tabel] :
          {std::pair{Klasvenster::Tabel::Klastabel, venster.KlasTabel()},
           std::pair{Klasvenster::Tabel::Totaaltabel, venster.TotaalTabel()}}) {
@@ -249,10 +249,10 @@ TEST(Klasvenster, ReplaysHandedOutComeBackWithTheSummaryOnceMore)
     const std::string lang = Echt(23, 200'000, 7u);
     const Reactie toegevoegd = venster.ToevoegenClick(lang + " " + lang);
     EXPECT_EQ(toegevoegd.aankondiging, "2 codes worden nagerekend");
-    const std::vector<Deelcode> werk = venster.NeemTeNarekenen();
+    const std::vector<Deelcode> werk = venster.NeemTeNaspelen();
     ASSERT_EQ(werk.size(), 1u);
-    EXPECT_TRUE(venster.NeemTeNarekenen().empty());
-    const Reactie klaar = venster.Nagerekend(
+    EXPECT_TRUE(venster.NeemTeNaspelen().empty());
+    const Reactie klaar = venster.Nagespeeld(
         {{werk[0], Naspelen(werk[0].aantal, werk[0].groepen, werk[0].startZaad)}});
     EXPECT_EQ(klaar.aankondiging, "1 code geteld, 1 dubbel");
 }

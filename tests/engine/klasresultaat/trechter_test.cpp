@@ -34,7 +34,7 @@ TEST(Trechter, HoldsTheCountedRunsOfOneSizeAndTheirPooledResult)
     Klasresultaat klas;
     klas.VoegToe(Echt(23, 100, 1u) + " " + Echt(23, 300, 2u) + " " + Echt(30, 50, 3u) + " " +
                  Echt(23, 100, 1u) + " " + DeelcodeTekst({23, 100, 0, 4u}));
-    klas.Nareken(1'000'000'000);
+    klas.Naspeel(1'000'000'000);
 
     const Trechter trechter = TrechterVan(klas, 23);
     EXPECT_DOUBLE_EQ(trechter.kans, BerekenKans(23));

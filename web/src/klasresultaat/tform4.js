@@ -108,17 +108,17 @@ export function TForm4(engine, decimaalteken, scheidingsteken, zegElders,
 
     // Replays in slices of about a frame's work (time-slices.js), each a few calls into the
     // controller, until nothing is left; the tables are busy meanwhile.
-    function narekenen() {
-        if (bezig || klas.AllesNagerekend())
+    function naspelen() {
+        if (bezig || klas.AllesNagespeeld())
             return;
         bezig = true;
         vlak.setAttribute('aria-busy', 'true');
         const plak = () => {
             const tot = performance.now() + sliceMilliseconds;
             do
-                voer(klas.Nareken(personenPerStap));
-            while (!klas.AllesNagerekend() && performance.now() < tot);
-            if (klas.AllesNagerekend()) {
+                voer(klas.Naspeel(personenPerStap));
+            while (!klas.AllesNagespeeld() && performance.now() < tot);
+            if (klas.AllesNagespeeld()) {
                 bezig = false;
                 vlak.removeAttribute('aria-busy');
                 toon();
@@ -155,7 +155,7 @@ export function TForm4(engine, decimaalteken, scheidingsteken, zegElders,
         leegCodes();
         toon();
         voer(reactie);
-        narekenen();
+        naspelen();
     }
 
     async function AllesWissenClick() {
@@ -194,7 +194,7 @@ export function TForm4(engine, decimaalteken, scheidingsteken, zegElders,
         const reactie = klas.OpslagGewijzigd();
         toon();
         voer(reactie);
-        narekenen();
+        naspelen();
     });
 
     return {
@@ -210,7 +210,7 @@ export function TForm4(engine, decimaalteken, scheidingsteken, zegElders,
                 toon();
             }
             voer(reactie);
-            narekenen();
+            naspelen();
         },
     };
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engine/deelcode/narekenrij.h"
+#include "engine/deelcode/naspeelrij.h"
 
 #include <algorithm>
 
@@ -11,31 +11,31 @@ constexpr std::int64_t kStap = 1'000'000;
 
 } // namespace
 
-std::int64_t Narekenrij::Werk(const Deelcode& run)
+std::int64_t Naspeelrij::Werk(const Deelcode& run)
 {
     return run.groepen * std::max<std::int64_t>(run.aantal, 1);
 }
 
-void Narekenrij::Voeg(const Deelcode& run)
+void Naspeelrij::Voeg(const Deelcode& run)
 {
     const Sleutel sleutel{run.aantal, run.groepen, run.startZaad};
     if (wachtend_.try_emplace(sleutel, Bezig{run, Naspeling(run)}).second)
         volgorde_.push({Werk(run), sleutel});
 }
 
-void Narekenrij::Verwijder(const Deelcode& run)
+void Naspeelrij::Verwijder(const Deelcode& run)
 {
     // Its place in the queue goes when the queue reaches it.
     wachtend_.erase({run.aantal, run.groepen, run.startZaad});
 }
 
-void Narekenrij::Wis()
+void Naspeelrij::Wis()
 {
     wachtend_.clear();
     volgorde_ = {};
 }
 
-std::vector<Narekenrij::Uitkomst> Narekenrij::Verder(std::int64_t maxPersonen)
+std::vector<Naspeelrij::Uitkomst> Naspeelrij::Verder(std::int64_t maxPersonen)
 {
     std::vector<Uitkomst> klaar;
     std::int64_t werk = 0;

@@ -14,7 +14,7 @@
 #include <tuple>
 #include <vector>
 
-class Narekenrij {
+class Naspeelrij {
 public:
     struct Uitkomst {
         Deelcode run;
