@@ -2,6 +2,7 @@
 #include "engine/common/birthday.h"
 
 #include <array>
+#include <utility>
 
 std::uint32_t MillisecondenVanDeDag(std::chrono::system_clock::time_point moment)
 {
@@ -57,11 +58,28 @@ constexpr std::array<Maand, 12> kMaanden{{{31, " jan"},
 
 } // namespace
 
-std::string DagTekst(std::int32_t dag)
+namespace {
+
+// The month a day falls in (0 to 11), and its day in that month.
+std::pair<std::size_t, std::int64_t> MaandEnDag(std::int32_t dag)
 {
     std::size_t maand = 0;
     while (maand < kMaanden.size() - 1 && kMaanden[maand].laatsteDag < dag)
         ++maand;
     const std::int64_t vorigeLaatste = maand == 0 ? 0 : kMaanden[maand - 1].laatsteDag;
-    return std::to_string(dag - vorigeLaatste).append(kMaanden[maand].achtervoegsel);
+    return {maand, dag - vorigeLaatste};
+}
+
+} // namespace
+
+std::string DagTekst(std::int32_t dag)
+{
+    const auto [maand, dagInMaand] = MaandEnDag(dag);
+    return std::to_string(dagInMaand).append(kMaanden[maand].achtervoegsel);
+}
+
+std::string DagVoluit(std::int32_t dag)
+{
+    const auto [maand, dagInMaand] = MaandEnDag(dag);
+    return std::to_string(dagInMaand).append(" ").append(kMaandNamen[maand]);
 }

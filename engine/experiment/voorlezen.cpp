@@ -50,7 +50,7 @@ std::string GedeeldeVerjaardagen(const Experiment& experiment)
                 tekst += i + 1 == personen.size() ? " en " : ", ";
             tekst += std::to_string(personen[i]);
         }
-        tekst += " op " + DagTekst(dag);
+        tekst += " op " + DagVoluit(dag);
     }
     if (const int overig = dagen - kGenoemdeDagen; overig > 0)
         tekst += " en nog " + std::to_string(overig) +

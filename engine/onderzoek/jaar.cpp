@@ -151,6 +151,24 @@ std::string Jaar::DagNaam(std::int32_t dag) const
     return dagen_ == 366 ? jaar::DagTekst366(dag) : DagTekst(dag);
 }
 
+std::string Jaar::DagVoluit(std::int32_t dag) const
+{
+    if (dag < 1 || dag > dagen_)
+        return {};
+    switch (soort_) {
+    case Soort::Dagen365:
+    case Soort::Dagen366:
+    case Soort::Schrikkel:
+    case Soort::EigenVerdeling:
+        return dagen_ == 366 ? jaar::DagVoluit366(dag) : ::DagVoluit(dag);
+    case Soort::Maanden:
+    case Soort::Weekdagen:
+    case Soort::ZelfGekozen:
+        break;
+    }
+    return DagNaam(dag);
+}
+
 std::string Jaar::Omschrijving() const
 {
     switch (soort_) {
@@ -209,6 +227,13 @@ std::string DagTekst366(std::int32_t dag)
     if (dag == kSchrikkeldag)
         return "29 feb";
     return DagTekst(dag > kSchrikkeldag ? dag - 1 : dag);
+}
+
+std::string DagVoluit366(std::int32_t dag)
+{
+    if (dag == kSchrikkeldag)
+        return "29 februari";
+    return DagVoluit(dag > kSchrikkeldag ? dag - 1 : dag);
 }
 
 } // namespace jaar

@@ -60,6 +60,9 @@ public:
     // to "december" for months, "maandag" to "zondag" for weekdays, "dag 17" otherwise. Empty
     // for a day outside the year.
     std::string DagNaam(std::int32_t dag) const;
+    // The same day as a sentence that is read out says it: the month in full ("5 juni",
+    // "29 februari"), DagNaam for the other kinds of year.
+    std::string DagVoluit(std::int32_t dag) const;
     // "365 dagen", "366 dagen", "365¼ dagen (29 februari eens in de vier jaar)", "12 maanden",
     // "7 weekdagen", "1000 dagen", "eigen verdeling (365 dagen)".
     std::string Omschrijving() const;
@@ -109,9 +112,7 @@ std::string_view SoortTekst(Jaar::Soort soort);
 namespace jaar {
 // The day number of 29 February in a 366-day calendar.
 inline constexpr std::int32_t kSchrikkeldag = 60;
-inline constexpr std::array<std::string_view, 12> kMaandNamen{
-    "januari", "februari", "maart",     "april",   "mei",      "juni",
-    "juli",    "augustus", "september", "oktober", "november", "december"};
+using ::kMaandNamen;
 inline constexpr std::array<std::string_view, 7> kWeekdagNamen{
     "maandag", "dinsdag", "woensdag", "donderdag", "vrijdag", "zaterdag", "zondag"};
 // The days of each month in a 366-day calendar.
@@ -122,4 +123,6 @@ inline constexpr std::array<std::int32_t, 12> kMaandLengtes{31, 29, 31, 30, 31, 
 std::int32_t Dagnummer366(std::int32_t maand, std::int32_t dag);
 // The label of a day of the 366-day calendar: "29 feb" for day 60, DagTekst otherwise.
 std::string DagTekst366(std::int32_t dag);
+// The same day as a sentence says it: "29 februari" for day 60, DagVoluit otherwise.
+std::string DagVoluit366(std::int32_t dag);
 } // namespace jaar

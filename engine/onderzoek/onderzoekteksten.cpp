@@ -113,7 +113,7 @@ std::string GedeeldeDagKort(const GedeeldeDag& gedeeld, const Jaar& jaar)
     for (std::size_t i = 0; i < kGenoemd; ++i)
         tekst += (i > 0 ? ", " : "") + std::to_string(gedeeld.personen[i]);
     return tekst + " en nog " + std::to_string(gedeeld.personen.size() - kGenoemd) +
-           Voorzetsel(jaar) + jaar.DagNaam(gedeeld.dag);
+           Voorzetsel(jaar) + jaar.DagVoluit(gedeeld.dag);
 }
 
 std::string GroepTekst(std::int64_t nummer, const Groep& groep, const Jaar& jaar)
@@ -141,7 +141,7 @@ std::string MijnVerjaardagTekst(std::int64_t nummer, const MijnVerjaardagGroep& 
                                 const Jaar& jaar)
 {
     std::string tekst = "Groep " + std::to_string(nummer) + ": ik ben jarig" + Voorzetsel(jaar) +
-                        jaar.DagNaam(groep.mijnDag) + "; ";
+                        jaar.DagVoluit(groep.mijnDag) + "; ";
     if (groep.treffers.empty())
         return tekst + "niemand anders";
     constexpr std::size_t kGenoemd = 5;

@@ -103,7 +103,7 @@ std::string PersonenTekst(const std::vector<std::int32_t>& personen)
 std::string GedeeldeDagTekst(const GedeeldeDag& gedeeld, const Jaar& jaar)
 {
     return PersonenTekst(gedeeld.personen) +
-           (jaar.soort() == Jaar::Soort::Maanden ? " in " : " op ") + jaar.DagNaam(gedeeld.dag);
+           (jaar.soort() == Jaar::Soort::Maanden ? " in " : " op ") + jaar.DagVoluit(gedeeld.dag);
 }
 
 Groep TrekGroep(const Jaar& jaar, Toevalsbron& bron, std::int32_t n, std::int32_t k)

@@ -71,6 +71,23 @@ TEST(Birthday, EveryDayOfTheYearHasItsOwnLabel)
     EXPECT_EQ(seen.count("29 feb"), 0u);
 }
 
+// A sentence that is read out says the month in full, for the same day as the grid's label.
+TEST(Birthday, EveryDaySaidInFullIsItsLabelWithTheWholeMonth)
+{
+    EXPECT_EQ(DagVoluit(1), "1 januari");
+    EXPECT_EQ(DagVoluit(59), "28 februari");
+    EXPECT_EQ(DagVoluit(60), "1 maart");
+    EXPECT_EQ(DagVoluit(156), "5 juni");
+    EXPECT_EQ(DagVoluit(365), "31 december");
+    for (int day = 1; day <= 365; ++day) {
+        const std::string label = DagTekst(day);
+        const std::string said = DagVoluit(day);
+        const auto space = label.find(' ');
+        EXPECT_EQ(said.substr(0, space + 1), label.substr(0, space + 1)) << day;
+        EXPECT_TRUE(said.substr(space + 1).starts_with(label.substr(space + 1))) << said;
+    }
+}
+
 TEST(Birthday, DrawFollowsTheCongruentialSequence)
 {
     Toevalsbron source([] { return 0u; });

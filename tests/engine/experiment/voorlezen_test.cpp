@@ -29,7 +29,7 @@ TEST(Voorlezen, CountsAndMarkersReadInWords)
     // Who share a birthday come before the counts: persons 6 and 16 are marked 1***, 17 and 21
     // are marked 2***.
     EXPECT_EQ(TrekkingAankondiging(e, e.TrekGroep()),
-              "Groep 2: gunstig, personen 6 en 16 op 29 okt, 17 en 21 op 8 jan. 1 gunstige groep "
+              "Groep 2: gunstig, personen 6 en 16 op 29 oktober, 17 en 21 op 8 januari. 1 gunstige groep "
               "van 2, 50,0 %");
     EXPECT_EQ(NieuwAantalAankondiging(e), "Tellers op nul, groepen van 23 personen");
     EXPECT_EQ(VoorleesTekst("1***"), "gelijke verjaardag 1");
@@ -43,8 +43,8 @@ TEST(Voorlezen, SharedBirthdaysNamedThreeDaysAtMost)
     Experiment e = Started(0, "60");
     // Seed 0, 60 persons: six days are shared, one of them by three persons.
     e.TrekGroep();
-    EXPECT_EQ(GedeeldeVerjaardagen(e), "personen 8 en 25 op 1 maa, 16 en 60 op 18 apr, 19, 35 en "
-                                       "47 op 10 okt en nog 3 gedeelde verjaardagen");
+    EXPECT_EQ(GedeeldeVerjaardagen(e), "personen 8 en 25 op 1 maart, 16 en 60 op 18 april, 19, 35 en "
+                                       "47 op 10 oktober en nog 3 gedeelde verjaardagen");
     // The persons named are the ones the grid marks.
     for (int p : {8, 25, 16, 60, 19, 35, 47})
         EXPECT_TRUE(e.GroepTabel().cell(Experiment::MarkeringKolom(p), Experiment::Rij(p))

@@ -72,6 +72,30 @@ INSTANTIATE_TEST_SUITE_P(
                  "dag 10000"}),
     ParamName());
 
+// As a sentence that is read out says a day: the month in full.
+class DaysSaid : public testing::TestWithParam<NameCase> {};
+
+TEST_P(DaysSaid, SayEachDayWithTheMonthInFull)
+{
+    EXPECT_EQ(GetParam().year().DagVoluit(GetParam().day), GetParam().label);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Jaar, DaysSaid,
+    testing::Values(
+        NameCase{"days365_first", days365, 1, "1 januari"},
+        NameCase{"days365_day60_is_march", days365, 60, "1 maart"},
+        NameCase{"days365_past_the_end", days365, 366, ""},
+        NameCase{"days366_leap_day", days366, 60, "29 februari"},
+        NameCase{"days366_june_shifted", days366, 157, "5 juni"},
+        NameCase{"quarter_leap_day_leap_day", quarterLeapDay, 60, "29 februari"},
+        NameCase{"pasted365_day60", pasted365, 60, "1 maart"},
+        NameCase{"pasted366_last", pasted366, 366, "31 december"},
+        NameCase{"months_as_named", [] { return Jaar(Jaar::Soort::Maanden); }, 5, "mei"},
+        NameCase{"weekdays_as_named", [] { return Jaar(Jaar::Soort::Weekdagen); }, 7, "zondag"},
+        NameCase{"chosen_days_by_number", [] { return Jaar::ZelfGekozen(365); }, 17, "dag 17"}),
+    ParamName());
+
 TEST(Jaar, DescriptionsNameTheKindAndItsSize)
 {
     EXPECT_EQ(Jaar().Omschrijving(), "365 dagen");

@@ -388,10 +388,10 @@ TEST(Onderzoekteksten, AGroupInWordsNamesThreeDaysAndCountsTheRest)
 {
     const Jaar jaar;
     EXPECT_EQ(GroepTekst(12, BekijkGroep({156, 1, 1, 156, 9, 156}, 2), jaar),
-              "Groep 12: personen 1, 4 en 6 op 5 jun, personen 2 en 3 op 1 jan");
+              "Groep 12: personen 1, 4 en 6 op 5 juni, personen 2 en 3 op 1 januari");
     EXPECT_EQ(GroepTekst(3, BekijkGroep({1, 1, 2, 2, 3, 3, 4, 4, 5, 5}, 2), jaar),
-              "Groep 3: personen 1 en 2 op 1 jan, personen 3 en 4 op 2 jan, personen 5 en 6 op "
-              "3 jan en nog 2 dagen");
+              "Groep 3: personen 1 en 2 op 1 januari, personen 3 en 4 op 2 januari, personen 5 en 6 op "
+              "3 januari en nog 2 dagen");
     EXPECT_EQ(GroepTekst(3, BekijkGroep({1, 1, 2, 2, 3, 3, 4, 4}, 2), Jaar(Jaar::Soort::Maanden)),
               "Groep 3: personen 1 en 2 in januari, personen 3 en 4 in februari, personen 5 en 6 "
               "in maart en nog 1 maand");
@@ -409,17 +409,17 @@ TEST(Onderzoekteksten, MyBirthdayAndTheFirstSharedDayInWords)
 {
     const Jaar jaar(Jaar::Soort::Dagen366);
     EXPECT_EQ(MijnVerjaardagTekst(5, {60, {3, 60, 9}, {}}, jaar),
-              "Groep 5: ik ben jarig op 29 feb; niemand anders");
+              "Groep 5: ik ben jarig op 29 februari; niemand anders");
     EXPECT_EQ(MijnVerjaardagTekst(5, {60, {3, 60, 9}, {2}}, jaar),
-              "Groep 5: ik ben jarig op 29 feb; persoon 2 ook");
+              "Groep 5: ik ben jarig op 29 februari; persoon 2 ook");
     EXPECT_EQ(MijnVerjaardagTekst(6, {3, {}, {17, 80}}, Jaar(Jaar::Soort::Maanden)),
               "Groep 6: ik ben jarig in maart; personen 17 en 80 ook");
     EXPECT_EQ(MijnVerjaardagTekst(6, {1, {}, {1, 2, 3, 4, 5, 6, 7, 8}}, Jaar::ZelfGekozen(2)),
               "Groep 6: ik ben jarig op dag 1; personen 1, 2, 3, 4, 5 en nog 3 ook");
     EXPECT_EQ(EersteGedeeldeTekst(12, {{5, 9, 156, 156}, 156, {3, 4}}, Jaar()),
-              "Keer 12: na 4 personen, personen 3 en 4 op 5 jun");
+              "Keer 12: na 4 personen, personen 3 en 4 op 5 juni");
     EXPECT_EQ(KlasTekst(BekijkGroep({60, 3, 60}, 2), jaar),
-              "Klas van 3: personen 1 en 3 op 29 feb");
+              "Klas van 3: personen 1 en 3 op 29 februari");
     EXPECT_EQ(KlasTekst(BekijkGroep({1, 2}, 2), jaar), "Klas van 2: niemand deelt een verjaardag");
 }
 
