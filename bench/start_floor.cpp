@@ -26,7 +26,7 @@
 
 namespace {
 
-QString text(const char* name)
+QString text(teksten::TekstNaam name)
 {
     const std::string_view fixed = teksten::Van(name);
     return QString::fromUtf8(fixed.data(), static_cast<qsizetype>(fixed.size()));
@@ -124,7 +124,7 @@ QTableView* grid(QWidget* parent, const TextTable& table, QSize cell, QColor bac
     return view;
 }
 
-QLabel* label(QWidget* parent, const char* name, QPoint at)
+QLabel* label(QWidget* parent, teksten::TekstNaam name, QPoint at)
 {
     auto* shown = new QLabel(text(name), parent);
     shown->move(at);

@@ -124,13 +124,31 @@ inline constexpr std::array kVasteTeksten{
 };
 // clang-format on
 
-// The text of the named control; empty for a name that is not in the table.
-constexpr std::string_view Van(std::string_view naam)
+// The entry of the named control, or none for a name that is not in the table.
+constexpr const VasteTekst* ZoekVast(std::string_view naam)
 {
     for (const VasteTekst& vast : kVasteTeksten)
         if (vast.naam == naam)
-            return vast.tekst;
-    return {};
+            return &vast;
+    return nullptr;
+}
+
+// The name of a fixed text, checked by the compiler: a name that is not in kVasteTeksten does not
+// build. Names that come in at run time (the page's) go through ZoekVast.
+struct TekstNaam {
+    consteval TekstNaam(const char* naam)
+        : naam(naam)
+    {
+        if (ZoekVast(naam) == nullptr)
+            throw "onbekende tekst";
+    }
+    const char* naam; // as written, so it also names the control that shows the text
+};
+
+// The text of the named control.
+constexpr std::string_view Van(TekstNaam naam)
+{
+    return ZoekVast(naam.naam)->tekst;
 }
 
 // What a screen reader says of a control beyond the text it shows, by the control's name: its
@@ -185,21 +203,35 @@ inline constexpr std::array kVoorlezen{
 };
 // clang-format on
 
-// The accessible name and the description of the named control; empty for a name that is not in
-// the table, or a control without a description.
-constexpr std::string_view ToegankelijkeNaam(std::string_view naam)
+// The entry of the named control, or none for a name that is not in the table.
+constexpr const Voorlezen* ZoekVoorlezen(std::string_view naam)
 {
     for (const Voorlezen& item : kVoorlezen)
         if (item.naam == naam)
-            return item.toegankelijkeNaam;
-    return {};
+            return &item;
+    return nullptr;
 }
-constexpr std::string_view Beschrijving(std::string_view naam)
+
+// The name of a control that a screen reader is told of, checked by the compiler as TekstNaam is.
+struct VoorleesNaam {
+    consteval VoorleesNaam(const char* naam)
+        : naam(naam)
+    {
+        if (ZoekVoorlezen(naam) == nullptr)
+            throw "onbekende voorleestekst";
+    }
+    const char* naam;
+};
+
+// The accessible name and the description of the named control; the description is empty for a
+// control without one.
+constexpr std::string_view ToegankelijkeNaam(VoorleesNaam naam)
 {
-    for (const Voorlezen& item : kVoorlezen)
-        if (item.naam == naam)
-            return item.beschrijving;
-    return {};
+    return ZoekVoorlezen(naam.naam)->toegankelijkeNaam;
+}
+constexpr std::string_view Beschrijving(VoorleesNaam naam)
+{
+    return ZoekVoorlezen(naam.naam)->beschrijving;
 }
 
 // The information window's explanation, one paragraph each.

@@ -118,9 +118,9 @@ const std::string& Hoofdvenster::UitslagTekst(Uitslag uitslag) const
 
 std::string Hoofdvenster::UitslagNaam(Uitslag uitslag) const
 {
-    const std::string_view label = uitslag == Uitslag::Labgun    ? "LbAantgelijk"
-                                   : uitslag == Uitslag::Labproc ? "Lbproc"
-                                                                 : "Lbresul";
+    const teksten::TekstNaam label = uitslag == Uitslag::Labgun ? teksten::TekstNaam("LbAantgelijk")
+                                     : uitslag == Uitslag::Labproc ? teksten::TekstNaam("Lbproc")
+                                                                   : teksten::TekstNaam("Lbresul");
     // The caption without its colon and doubled blanks: "Theoretische kans P(n)".
     std::string bijschrift;
     for (char teken : teksten::Van(label)) {

@@ -41,10 +41,14 @@ plot::PlotRequest TrechterAanvraag(const Trechter& trechter, double breedte, dou
     // P(n) and its band only where there are runs to hold against them.
     if (trechter.samen)
         aanvraag.chance = trechter.kans;
-    for (const auto& [rol, naam] :
-         {std::pair{plot::Role::Run, "LegendeRun"}, std::pair{plot::Role::Pooled, "LegendeSamen"},
-          std::pair{plot::Role::Chance, "LegendeKans"}, std::pair{plot::Role::Band, "LegendeBand"}})
-        aanvraag.legend.emplace_back(rol, std::string(teksten::Van(naam)));
+    struct Legende {
+        plot::Role rol;
+        teksten::TekstNaam naam;
+    };
+    for (const Legende& legende :
+         {Legende{plot::Role::Run, "LegendeRun"}, Legende{plot::Role::Pooled, "LegendeSamen"},
+          Legende{plot::Role::Chance, "LegendeKans"}, Legende{plot::Role::Band, "LegendeBand"}})
+        aanvraag.legend.emplace_back(legende.rol, std::string(teksten::Van(legende.naam)));
     aanvraag.xTitle = teksten::Van("AsGroepen");
     // Runs of ten groups and the class's thousands stand apart on a logarithmic axis, rather than
     // every student's run pressed against the pooled result's far left.

@@ -25,14 +25,14 @@ constexpr Getalvorm kGetalvorm{.wit = " \t",
                                .kleinste = -999'999'999,
                                .grootste = 999'999'999};
 
-std::string Tekst(const char* naam)
+std::string Tekst(teksten::TekstNaam naam)
 {
     return std::string(teksten::Van(naam));
 }
 
 // A choice's new item is said first, then what it changed: a screen reader says nothing of a
 // combo box stepped with the arrow keys in Qt and in Chromium.
-Reactie MetKeuze(const char* item, Reactie reactie)
+Reactie MetKeuze(teksten::TekstNaam item, Reactie reactie)
 {
     reactie.aankondiging = Tekst(item) + ". " + reactie.aankondiging;
     return reactie;
@@ -153,7 +153,7 @@ Reactie Onderzoekvenster::VraagChange(int index)
 
 Reactie Onderzoekvenster::JaarChange(int index)
 {
-    if (!Ingeschakeld("Jaar") || index < 0 || index >= static_cast<int>(kJaren.size()))
+    if (!Ingeschakeld(Besturing::Jaar) || index < 0 || index >= static_cast<int>(kJaren.size()))
         return {};
     Genomen();
     if (index == jaarKeuze_)
@@ -176,7 +176,8 @@ Reactie Onderzoekvenster::JaarChange(int index)
 
 Reactie Onderzoekvenster::ZelfdeChange(int index)
 {
-    if (!Ingeschakeld("Zelfde") || index < 0 || index >= static_cast<int>(kZelfdeItems.size()))
+    if (!Ingeschakeld(Besturing::Zelfde) || index < 0 ||
+        index >= static_cast<int>(kZelfdeItems.size()))
         return {};
     Genomen();
     const std::int32_t zelfde = onderzoek::kMinK + index;
@@ -189,7 +190,7 @@ Reactie Onderzoekvenster::ZelfdeChange(int index)
 
 Reactie Onderzoekvenster::DagenChange(std::string_view veld)
 {
-    if (!Ingeschakeld("Dagen"))
+    if (!Ingeschakeld(Besturing::Dagen))
         return {};
     const std::optional<std::int64_t> getal = LeesGetal(veld, kGetalvorm);
     if (!getal || *getal < Jaar::kMinDagen || *getal > Jaar::kMaxDagen) {
@@ -208,7 +209,7 @@ Reactie Onderzoekvenster::DagenChange(std::string_view veld)
 
 Reactie Onderzoekvenster::PersonenChange(std::string_view veld)
 {
-    if (!Ingeschakeld("Personen"))
+    if (!Ingeschakeld(Besturing::Personen))
         return {};
     const std::optional<std::int64_t> getal = LeesGetal(veld, kGetalvorm);
     if (!getal || *getal < kMinPersonen || *getal > onderzoek::kMaxPersonen) {
@@ -226,14 +227,14 @@ Reactie Onderzoekvenster::PersonenChange(std::string_view veld)
 
 Reactie Onderzoekvenster::VerdelingLezenClick(std::string_view geplakt)
 {
-    if (!Ingeschakeld("VerdelingLezen"))
+    if (!Ingeschakeld(Besturing::VerdelingLezen))
         return {};
     return VerdelingGelezen(LeesVerdeling(geplakt));
 }
 
 Reactie Onderzoekvenster::VerdelingTeLang()
 {
-    if (!Ingeschakeld("VerdelingLezen"))
+    if (!Ingeschakeld(Besturing::VerdelingLezen))
         return {};
     GelezenVerdeling gelezen;
     gelezen.fout = invoer::TeLang();
@@ -257,14 +258,14 @@ Reactie Onderzoekvenster::VerdelingGelezen(GelezenVerdeling gelezen)
 
 Reactie Onderzoekvenster::VerjaardagenLezenClick(std::string_view geplakt)
 {
-    if (!Ingeschakeld("VerjaardagenLezen"))
+    if (!Ingeschakeld(Besturing::VerjaardagenLezen))
         return {};
     return VerjaardagenGelezen(LeesVerjaardagen(geplakt));
 }
 
 Reactie Onderzoekvenster::VerjaardagenTeLang()
 {
-    if (!Ingeschakeld("VerjaardagenLezen"))
+    if (!Ingeschakeld(Besturing::VerjaardagenLezen))
         return {};
     GelezenVerjaardagen gelezen;
     gelezen.fout = invoer::TeLang();
@@ -388,7 +389,7 @@ std::string Onderzoekvenster::DagenVeld() const
 {
     if (geweigerdeDagen_)
         return *geweigerdeDagen_;
-    if (Ingeschakeld("Dagen"))
+    if (Ingeschakeld(Besturing::Dagen))
         return std::to_string(dagen_);
     const Jaar* jaar = JaarInGebruik();
     return jaar ? std::to_string(jaar->AantalDagen()) : std::string();
@@ -403,39 +404,46 @@ std::string Onderzoekvenster::PersonenVeld() const
     return std::to_string(personen_);
 }
 
-bool Onderzoekvenster::Ingeschakeld(std::string_view besturing) const
+bool Onderzoekvenster::Ingeschakeld(Besturing besturing) const
 {
     const bool klas = vraag_ == Vraag::OnzeKlas;
     const Jaar::Soort soort = kJaren[static_cast<std::size_t>(jaarKeuze_)];
-    if (besturing == "Jaar")
+    switch (besturing) {
+    case Besturing::Jaar:
         return !klas;
-    if (besturing == "Dagen")
+    case Besturing::Dagen:
         return !klas && soort == Jaar::Soort::ZelfGekozen;
-    if (besturing == "Verdeling" || besturing == "VerdelingLezen")
+    case Besturing::Verdeling:
+    case Besturing::VerdelingLezen:
         return !klas && soort == Jaar::Soort::EigenVerdeling;
-    if (besturing == "Personen")
+    case Besturing::Personen:
         return vraag_ == Vraag::ZelfdeDag || vraag_ == Vraag::MijnVerjaardag;
-    if (besturing == "Zelfde")
+    case Besturing::Zelfde:
         return vraag_ == Vraag::ZelfdeDag || vraag_ == Vraag::EersteGedeelde;
-    if (besturing == "Verjaardagen" || besturing == "VerjaardagenLezen")
+    case Besturing::Verjaardagen:
+    case Besturing::VerjaardagenLezen:
         return klas;
-    for (const Trek& trek : kTrekken)
-        if (besturing == trek.naam)
-            return KanTrekken();
-    if (besturing == "Opnieuw")
+    case Besturing::Trek1:
+    case Besturing::Trek100:
+    case Besturing::Trek10000:
+    case Besturing::Opnieuw:
         return KanTrekken();
+    }
     return true;
 }
 
-bool Onderzoekvenster::Zichtbaar(std::string_view deel) const
+bool Onderzoekvenster::Zichtbaar(Deel deel) const
 {
     const bool klas = vraag_ == Vraag::OnzeKlas;
-    if (deel == "Verdeling")
-        return Ingeschakeld("Verdeling");
-    if (deel == "Verjaardagen" || deel == "Klasgroep")
+    switch (deel) {
+    case Deel::Verdeling:
+        return Ingeschakeld(Besturing::Verdeling);
+    case Deel::Verjaardagen:
+    case Deel::Klasgroep:
         return klas;
-    if (deel == "Onderzoeksgrafiek")
+    case Deel::Onderzoeksgrafiek:
         return !klas;
+    }
     return true;
 }
 
@@ -573,9 +581,11 @@ std::string Onderzoekvenster::UitslagNaam(Uitslag uitslag) const
     return tekst.empty() ? bijschrift : bijschrift + ": " + tekst;
 }
 
-std::string Onderzoekvenster::PersonenTekst() const
+Onderzoekvenster::PersonenNamen Onderzoekvenster::PersonenTekst() const
 {
-    return vraag_ == Vraag::MijnVerjaardag ? "Anderen" : "Personen";
+    if (vraag_ == Vraag::MijnVerjaardag)
+        return {"AnderenLabel", "Anderen"};
+    return {"PersonenLabel", "Personen"};
 }
 
 TextTable Onderzoekvenster::KlasTabel() const

@@ -13,6 +13,7 @@
 
 #include "engine/common/birthday.h"
 #include "engine/common/reactie.h"
+#include "engine/common/teksten.h"
 #include "engine/common/text_table.h"
 #include "engine/experiment/verloop.h"
 #include "engine/onderzoek/exacte_kans.h"
@@ -34,32 +35,71 @@ public:
     enum class Vraag { ZelfdeDag, MijnVerjaardag, EersteGedeelde, OnzeKlas };
     // The items of the choices Vraag, Jaar and Zelfde in order, by the names of their texts in
     // teksten.h; an item's index is what the choice's handler is given.
-    static constexpr std::array<const char*, 4> kVraagItems{"VraagZelfde", "VraagMijn",
-                                                            "VraagEerste", "VraagKlas"};
+    static constexpr std::array<teksten::TekstNaam, 4> kVraagItems{"VraagZelfde", "VraagMijn",
+                                                                   "VraagEerste", "VraagKlas"};
     static constexpr std::array<Jaar::Soort, 7> kJaren{
         Jaar::Soort::Dagen365,      Jaar::Soort::Dagen366,  Jaar::Soort::Schrikkel,
         Jaar::Soort::Maanden,       Jaar::Soort::Weekdagen, Jaar::Soort::ZelfGekozen,
         Jaar::Soort::EigenVerdeling};
-    static constexpr std::array<const char*, 7> kJaarItems{
+    static constexpr std::array<teksten::TekstNaam, 7> kJaarItems{
         "Jaar365",       "Jaar366",  "JaarSchrikkel", "JaarMaanden",
         "JaarWeekdagen", "JaarZelf", "JaarVerdeling"};
-    static constexpr std::array<const char*, 4> kZelfdeItems{"Zelfde2", "Zelfde3", "Zelfde4",
-                                                             "Zelfde5"};
-    // The draws, by the name of their button.
+    static constexpr std::array<teksten::TekstNaam, 4> kZelfdeItems{"Zelfde2", "Zelfde3", "Zelfde4",
+                                                                    "Zelfde5"};
+    // The controls that a question or year enables or disables.
+    enum class Besturing {
+        Jaar,
+        Dagen,
+        Verdeling,
+        VerdelingLezen,
+        Personen,
+        Zelfde,
+        Trek1,
+        Trek100,
+        Trek10000,
+        Opnieuw,
+        Verjaardagen,
+        VerjaardagenLezen
+    };
+    struct BesturingNaam {
+        Besturing besturing;
+        const char* naam; // the control's object name and element id
+    };
+    // Every control of Besturing by its name, which both editions find their control by.
+    static constexpr std::array<BesturingNaam, 12> kBesturingen{{
+        {Besturing::Jaar, "Jaar"},
+        {Besturing::Dagen, "Dagen"},
+        {Besturing::Verdeling, "Verdeling"},
+        {Besturing::VerdelingLezen, "VerdelingLezen"},
+        {Besturing::Personen, "Personen"},
+        {Besturing::Zelfde, "Zelfde"},
+        {Besturing::Trek1, "Trek1"},
+        {Besturing::Trek100, "Trek100"},
+        {Besturing::Trek10000, "Trek10000"},
+        {Besturing::Opnieuw, "Opnieuw"},
+        {Besturing::Verjaardagen, "Verjaardagen"},
+        {Besturing::VerjaardagenLezen, "VerjaardagenLezen"},
+    }};
+    // The draws, by their button, its text and how many groups it draws.
     struct Trek {
-        const char* naam;
+        Besturing knop;
+        teksten::TekstNaam naam;
         std::int32_t groepen;
     };
-    static constexpr std::array<Trek, 3> kTrekken{
-        {{"Trek1", 1}, {"Trek100", 100}, {"Trek10000", 10'000}}};
-    // The controls that a question or year enables, by name.
-    static constexpr std::array<const char*, 12> kBesturingen{
-        "Jaar",  "Dagen",   "Verdeling", "VerdelingLezen", "Personen",     "Zelfde",
-        "Trek1", "Trek100", "Trek10000", "Opnieuw",        "Verjaardagen", "VerjaardagenLezen"};
-    // The parts that a question or year shows or hides, by name: the distribution's field with
-    // its button and summary, the class's field with its button, the plot and the class's grid.
-    static constexpr std::array<const char*, 4> kDelen{"Verdeling", "Verjaardagen",
-                                                       "Onderzoeksgrafiek", "Klasgroep"};
+    static constexpr std::array<Trek, 3> kTrekken{{{Besturing::Trek1, "Trek1", 1},
+                                                   {Besturing::Trek100, "Trek100", 100},
+                                                   {Besturing::Trek10000, "Trek10000", 10'000}}};
+    // The parts that a question or year shows or hides: the distribution's field with its button
+    // and summary, the class's field with its button, the plot and the class's grid.
+    enum class Deel { Verdeling, Verjaardagen, Onderzoeksgrafiek, Klasgroep };
+    struct DeelNaam {
+        Deel deel;
+        const char* naam; // what the part holds; each edition keeps its own element per part
+    };
+    static constexpr std::array<DeelNaam, 4> kDelen{{{Deel::Verdeling, "Verdeling"},
+                                                     {Deel::Verjaardagen, "Verjaardagen"},
+                                                     {Deel::Onderzoeksgrafiek, "Onderzoeksgrafiek"},
+                                                     {Deel::Klasgroep, "Klasgroep"}}};
     // The results, each a caption and a text, by the name of the text's label.
     enum class Uitslag { Groepen, Gunstig, Procent, Theorie, Helft };
     static constexpr std::array<const char*, 5> kUitslagen{"Groepen", "Gunstig", "Procent",
@@ -105,11 +145,15 @@ public:
     // "Onze klas".
     std::string DagenVeld() const;
     std::string PersonenVeld() const;
-    bool Ingeschakeld(std::string_view besturing) const;
-    // The name of the texts (teksten.h) that caption and name Personen: "Anderen" in "Iemand op
-    // mijn verjaardag", whose theory counts the others beside me, "Personen" elsewhere.
-    std::string PersonenTekst() const;
-    bool Zichtbaar(std::string_view deel) const;
+    bool Ingeschakeld(Besturing besturing) const;
+    // The texts that caption and name Personen: "Aantal anderen" in "Iemand op mijn verjaardag",
+    // whose theory counts the others beside me, "Aantal personen" elsewhere.
+    struct PersonenNamen {
+        teksten::TekstNaam bijschrift;
+        teksten::VoorleesNaam naam;
+    };
+    PersonenNamen PersonenTekst() const;
+    bool Zichtbaar(Deel deel) const;
 
     // What the distribution read says ("365 dagen gelezen, ..."); empty before one was read.
     const std::string& Samenvatting() const { return samenvatting_; }

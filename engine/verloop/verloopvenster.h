@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/common/reactie.h"
+#include "engine/common/teksten.h"
 #include "engine/experiment/hoofdvenster.h"
 #include "engine/plot/plot_geometry.h"
 #include "engine/plot/plot_series.h"
@@ -15,7 +16,7 @@ class Verloopvenster {
 public:
     // The batches, by the name of their button.
     struct Trek {
-        const char* naam;
+        teksten::TekstNaam naam;
         std::int32_t groepen;
     };
     static constexpr Trek kTrekken[] = {{"Trek10", 10}, {"Trek100", 100}, {"Trek1000", 1000}};

@@ -91,10 +91,10 @@ std::string Beeld(const Onderzoekvenster& venster, const fuzzing::PlotSize& form
         std::to_string(venster.VraagIndex()) + "|" + std::to_string(venster.JaarIndex()) + "|" +
         std::to_string(venster.ZelfdeIndex()) + "|" + std::to_string(venster.Personen()) + "|" +
         venster.Samenvatting() + "|" + venster.LaatsteGroep() + "|" + venster.GrafiekTitel() + "|";
-    for (const char* besturing : Onderzoekvenster::kBesturingen)
-        beeld += venster.Ingeschakeld(besturing) ? '1' : '0';
-    for (const char* deel : Onderzoekvenster::kDelen)
-        beeld += venster.Zichtbaar(deel) ? '1' : '0';
+    for (const Onderzoekvenster::BesturingNaam& besturing : Onderzoekvenster::kBesturingen)
+        beeld += venster.Ingeschakeld(besturing.besturing) ? '1' : '0';
+    for (const Onderzoekvenster::DeelNaam& deel : Onderzoekvenster::kDelen)
+        beeld += venster.Zichtbaar(deel.deel) ? '1' : '0';
     for (std::size_t i = 0; i < Onderzoekvenster::kUitslagen.size(); ++i) {
         const auto uitslag = static_cast<Uitslag>(i);
         beeld += "|" + venster.UitslagBijschrift(uitslag) + "|" + venster.UitslagTekst(uitslag) +
@@ -142,13 +142,13 @@ void Controleer(const Onderzoekvenster& venster)
                 !venster.UitslagNaam(uitslag).empty());
     }
     // A field shows the number in use, or what was typed while the message says why not.
-    if (venster.Ingeschakeld("Dagen") && venster.Melding().empty())
+    if (venster.Ingeschakeld(Onderzoekvenster::Besturing::Dagen) && venster.Melding().empty())
         Require(!venster.DagenVeld().empty());
-    if (venster.Ingeschakeld("Personen") && venster.Melding().empty())
+    if (venster.Ingeschakeld(Onderzoekvenster::Besturing::Personen) && venster.Melding().empty())
         Require(!venster.PersonenVeld().empty());
-    if (venster.Zichtbaar("Onderzoeksgrafiek"))
+    if (venster.Zichtbaar(Onderzoekvenster::Deel::Onderzoeksgrafiek))
         Require(!venster.GrafiekTitel().empty());
-    if (venster.Ingeschakeld("Trek1"))
+    if (venster.Ingeschakeld(Onderzoekvenster::Besturing::Trek1))
         Require(jaar != nullptr && !klas);
     if (!klas && jaar)
         Require(!venster.UitslagTekst(Uitslag::Theorie).empty());
@@ -194,9 +194,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string dagenVoor = venster.DagenVeld();
         const std::string personenVoor = venster.PersonenVeld();
         std::vector<std::string> aanVoor;
-        for (const char* besturing : Onderzoekvenster::kBesturingen)
-            if (venster.Ingeschakeld(besturing))
-                aanVoor.emplace_back(besturing);
+        for (const Onderzoekvenster::BesturingNaam& besturing : Onderzoekvenster::kBesturingen)
+            if (venster.Ingeschakeld(besturing.besturing))
+                aanVoor.emplace_back(besturing.naam);
         // The control the action belongs to, when it has one that can be disabled.
         const char* besturing = nullptr;
         std::optional<std::string> getikt; // a field's text
@@ -239,7 +239,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (getrokken + trek.groepen > kMaxGroepen)
                 continue;
             getrokken += trek.groepen;
-            besturing = trek.naam;
+            besturing = trek.naam.naam;
             reactie = venster.TrekClick(trek.groepen);
             break;
         }

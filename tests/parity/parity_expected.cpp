@@ -228,13 +228,13 @@ public:
         }
         if (onderzoekOpen_) {
             json::List aan;
-            for (const char* besturing : Onderzoekvenster::kBesturingen)
-                if (onderzoek_.Ingeschakeld(besturing))
-                    aan.add(json::text(besturing));
+            for (const Onderzoekvenster::BesturingNaam& besturing : Onderzoekvenster::kBesturingen)
+                if (onderzoek_.Ingeschakeld(besturing.besturing))
+                    aan.add(json::text(besturing.naam));
             json::List getoond;
-            for (const char* deel : Onderzoekvenster::kDelen)
-                if (onderzoek_.Zichtbaar(deel))
-                    getoond.add(json::text(deel));
+            for (const Onderzoekvenster::DeelNaam& deel : Onderzoekvenster::kDelen)
+                if (onderzoek_.Zichtbaar(deel.deel))
+                    getoond.add(json::text(deel.naam));
             const auto item = [](const auto& items, int index) {
                 return json::text(teksten::Van(items[static_cast<std::size_t>(index)]));
             };
@@ -275,7 +275,7 @@ private:
     bool KlikOnderzoek(const std::string& naam)
     {
         for (const Onderzoekvenster::Trek& trek : Onderzoekvenster::kTrekken) {
-            if (naam == trek.naam) {
+            if (naam == trek.naam.naam) {
                 Voer(onderzoek_.TrekClick(trek.groepen));
                 return true;
             }
@@ -319,7 +319,7 @@ private:
             vraag_ = klas_.AllesWissenClick();
         } else {
             for (const Verloopvenster::Trek& trek : Verloopvenster::kTrekken) {
-                if (besturing == trek.naam) {
+                if (besturing == trek.naam.naam) {
                     Voer(verloop_.TrekClick(trek.groepen));
                     return;
                 }

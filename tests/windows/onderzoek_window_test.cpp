@@ -7,6 +7,7 @@
 #include "windows/onderzoek/onderzoek_window.h"
 #include "windows/program/application.h"
 #include "windows/style/colours.h"
+#include "windows/texts/texts.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -40,6 +41,8 @@ private slots:
     void everyControlHasAName();
     void questionsEnableWhatTheyUse_data();
     void questionsEnableWhatTheyUse();
+    void everyControlAndPartOfTheControllerFollowsIt_data();
+    void everyControlAndPartOfTheControllerFollowsIt();
     void drawsCountAndTellTheLastGroup_data();
     void drawsCountAndTellTheLastGroup();
     void typedSettingsGiveTheirTheory();
@@ -260,6 +263,41 @@ void OnderzoekWindowTest::questionsEnableWhatTheyUse()
         if (child<QWidget>(name)->isVisible())
             visible << QString::fromLatin1(name);
     QCOMPARE(visible, shown);
+}
+
+void OnderzoekWindowTest::everyControlAndPartOfTheControllerFollowsIt_data()
+{
+    QTest::addColumn<int>("vraag");
+    QTest::addColumn<int>("jaar");
+    for (std::size_t vraag = 0; vraag < Onderzoekvenster::kVraagItems.size(); ++vraag)
+        for (std::size_t jaar = 0; jaar < Onderzoekvenster::kJaarItems.size(); ++jaar)
+            QTest::addRow("%s, %s", Onderzoekvenster::kVraagItems[vraag].naam,
+                          Onderzoekvenster::kJaarItems[jaar].naam)
+                << static_cast<int>(vraag) << static_cast<int>(jaar);
+}
+
+// Every entry of the controller's tables has its widget, which follows it: a control added to
+// the table without one on the desktop fails here.
+void OnderzoekWindowTest::everyControlAndPartOfTheControllerFollowsIt()
+{
+    QFETCH(int, vraag);
+    QFETCH(int, jaar);
+    showForm5();
+    choose("Jaar", texts::fixedText(Onderzoekvenster::kJaarItems[static_cast<std::size_t>(jaar)]));
+    choose("Vraag",
+           texts::fixedText(Onderzoekvenster::kVraagItems[static_cast<std::size_t>(vraag)]));
+    const Onderzoekvenster& onderzoek = form5->controller();
+    QCOMPARE(onderzoek.VraagIndex(), vraag);
+    for (const auto& [besturing, naam] : Onderzoekvenster::kBesturingen) {
+        const auto* control = form5->findChild<QWidget*>(QString::fromLatin1(naam));
+        QVERIFY2(control, naam);
+        QVERIFY2(control->isEnabled() == onderzoek.Ingeschakeld(besturing), naam);
+    }
+    for (const auto& [deel, naam] : Onderzoekvenster::kDelen) {
+        const QWidget* part = form5->part(deel);
+        QVERIFY2(part, naam);
+        QVERIFY2(part->isVisible() == onderzoek.Zichtbaar(deel), naam);
+    }
 }
 
 void OnderzoekWindowTest::drawsCountAndTellTheLastGroup_data()
@@ -709,7 +747,7 @@ void OnderzoekWindowTest::ourClassIsMarkedInAGrid()
     // A screen reader hears the marker as words.
     QCOMPARE(grid->index(0, 2).data(Qt::AccessibleTextRole).toString(),
              QStringLiteral("gelijke verjaardag 1"));
-    QCOMPARE(label("LaatsteGroep"), QStringLiteral("Klas van 3: personen 1 en 3 op 5 jun"));
+    QCOMPARE(label("LaatsteGroep"), QStringLiteral("Klas van 3: personen 1 en 3 op 5 juni"));
     QCOMPARE(child<QLineEdit>("Personen")->text(), QStringLiteral("3"));
     QCOMPARE(child<QComboBox>("Jaar")->currentText(),
              QStringLiteral("365¼ dagen (29 februari eens in de vier jaar)"));

@@ -349,18 +349,14 @@ QJsonObject ParityTest::observe() const
             return windowTest::child<QWidget>(research, name);
         };
         QJsonArray enabled;
-        for (const char* name : Onderzoekvenster::kBesturingen)
-            if (control(name)->isEnabled())
-                enabled.append(QString::fromLatin1(name));
+        for (const Onderzoekvenster::BesturingNaam& besturing : Onderzoekvenster::kBesturingen)
+            if (control(besturing.naam)->isEnabled())
+                enabled.append(QString::fromLatin1(besturing.naam));
         // A part by the name of what it holds: the fields' parts hold their field and button.
         QJsonArray parts;
-        for (const char* name : Onderzoekvenster::kDelen) {
-            const QString part = QString::fromLatin1(name);
-            const bool pasted =
-                part == QLatin1String("Verdeling") || part == QLatin1String("Verjaardagen");
-            if (control(qPrintable(pasted ? part + QStringLiteral("Deel") : part))->isVisible())
-                parts.append(part);
-        }
+        for (const Onderzoekvenster::DeelNaam& deel : Onderzoekvenster::kDelen)
+            if (research->part(deel.deel)->isVisible())
+                parts.append(QString::fromLatin1(deel.naam));
         for (const char* name : {"Vraag", "Jaar", "Zelfde"})
             shown.insert(name, windowTest::child<QComboBox>(research, name)->currentText());
         for (const char* name : {"Dagen", "Personen"})

@@ -48,7 +48,7 @@ void WindowCommandsTest::commandsWinOverAFieldThatClaimsTheirKey_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("window");
     for (const windowCommands::CompanionCommand& command : windowCommands::kCompanionCommands)
-        QTest::addRow("%s", command.name)
+        QTest::addRow("%s", command.name.naam)
             << int(command.shortcut.key()) << QString::fromLatin1(command.window);
 }
 

@@ -15,12 +15,32 @@
 
 namespace {
 
-emscripten::val namen(std::span<const char* const> lijst)
+emscripten::val namen(std::span<const teksten::TekstNaam> lijst)
 {
     emscripten::val uit = emscripten::val::array();
-    for (const char* naam : lijst)
-        uit.call<void>("push", std::string(naam));
+    for (const teksten::TekstNaam naam : lijst)
+        uit.call<void>("push", std::string(naam.naam));
     return uit;
+}
+
+// The names of a table of {enum, name} entries, in its order.
+template <typename Tabel> emscripten::val tabelNamen(const Tabel& tabel)
+{
+    emscripten::val uit = emscripten::val::array();
+    for (const auto& item : tabel)
+        uit.call<void>("push", std::string(item.naam));
+    return uit;
+}
+
+// The entry of the table by its name; a name that is not in it throws a JavaScript Error.
+template <typename Tabel> const auto& zoek(const Tabel& tabel, const std::string& naam)
+{
+    for (const auto& item : tabel)
+        if (naam == item.naam)
+            return item;
+    emscripten::val::global("Error")
+        .new_("Form5 has no control or part named '" + naam + "'")
+        .throw_();
 }
 
 // The items of the choices Vraag, Jaar and Zelfde, by the names of their texts, in order.
@@ -42,17 +62,20 @@ emscripten::val zelfdeItems()
 // The controls that a question or year enables, the parts it shows, and the results, by name.
 emscripten::val besturingen()
 {
-    return namen(Onderzoekvenster::kBesturingen);
+    return tabelNamen(Onderzoekvenster::kBesturingen);
 }
 
 emscripten::val delen()
 {
-    return namen(Onderzoekvenster::kDelen);
+    return tabelNamen(Onderzoekvenster::kDelen);
 }
 
 emscripten::val uitslagen()
 {
-    return namen(Onderzoekvenster::kUitslagen);
+    emscripten::val uit = emscripten::val::array();
+    for (const char* naam : Onderzoekvenster::kUitslagen)
+        uit.call<void>("push", std::string(naam));
+    return uit;
 }
 
 // The longest text Verdeling and Verjaardagen take, in characters as a textarea counts them.
@@ -67,7 +90,7 @@ emscripten::val trekken()
     emscripten::val lijst = emscripten::val::array();
     for (const Onderzoekvenster::Trek& trek : Onderzoekvenster::kTrekken) {
         emscripten::val item = emscripten::val::object();
-        item.set("naam", std::string(trek.naam));
+        item.set("naam", std::string(trek.naam.naam));
         item.set("groepen", trek.groepen);
         lijst.call<void>("push", item);
     }
@@ -101,12 +124,22 @@ Reactie verjaardagenLezenClick(Onderzoekvenster& onderzoek, const std::string& g
 
 bool ingeschakeld(const Onderzoekvenster& onderzoek, const std::string& besturing)
 {
-    return onderzoek.Ingeschakeld(besturing);
+    return onderzoek.Ingeschakeld(zoek(Onderzoekvenster::kBesturingen, besturing).besturing);
 }
 
 bool zichtbaar(const Onderzoekvenster& onderzoek, const std::string& deel)
 {
-    return onderzoek.Zichtbaar(deel);
+    return onderzoek.Zichtbaar(zoek(Onderzoekvenster::kDelen, deel).deel);
+}
+
+// The names of the texts that caption and name Personen: {bijschrift, naam}.
+emscripten::val personenTekst(const Onderzoekvenster& onderzoek)
+{
+    const Onderzoekvenster::PersonenNamen namen = onderzoek.PersonenTekst();
+    emscripten::val waarde = emscripten::val::object();
+    waarde.set("bijschrift", std::string(namen.bijschrift.naam));
+    waarde.set("naam", std::string(namen.naam.naam));
+    return waarde;
 }
 
 std::string samenvatting(const Onderzoekvenster& onderzoek)
@@ -208,7 +241,7 @@ EMSCRIPTEN_BINDINGS(onderzoekvenster)
         .function("ZelfdeIndex", &Onderzoekvenster::ZelfdeIndex)
         .function("DagenVeld", &Onderzoekvenster::DagenVeld)
         .function("PersonenVeld", &Onderzoekvenster::PersonenVeld)
-        .function("PersonenTekst", &Onderzoekvenster::PersonenTekst)
+        .function("PersonenTekst", &personenTekst)
         .function("Ingeschakeld", &ingeschakeld)
         .function("Zichtbaar", &zichtbaar)
         .function("Samenvatting", &samenvatting)

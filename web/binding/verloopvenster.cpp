@@ -16,7 +16,7 @@ emscripten::val trekken()
     emscripten::val lijst = emscripten::val::array();
     for (const Verloopvenster::Trek& trek : Verloopvenster::kTrekken) {
         emscripten::val item = emscripten::val::object();
-        item.set("naam", trek.naam);
+        item.set("naam", std::string(trek.naam.naam));
         item.set("groepen", trek.groepen);
         lijst.call<void>("push", item);
     }

@@ -138,6 +138,65 @@ describe('opening and closing', () => {
     }
 });
 
+describe('the controller\'s controls and parts on the page', () => {
+    // Every name of the controller's tables (Besturingen, Delen) has its element, which follows the
+    // controller for every question and year: a control added to the table without its element on
+    // the page fails here. A second engine in the page gives what the controller answers.
+    test('every control and part of the controller is there and follows it, for every question and year',
+        async () => {
+            const page = await suite.open();
+            // A name of the tables without its element stops the window as it is made, with an
+            // error that names it.
+            const fout = new Promise((resolve) => page.on('pageerror', resolve));
+            await page.keyboard.press('Control+e');
+            await Promise.race([page.locator('#Form5[open]').waitFor(), fout]);
+            assert.deepEqual(page.errors, []);
+            const afwijkingen = await page.evaluate(async () => {
+                const [, wasmBinary] = await globalThis.verjaardagsEngineBlocks;
+                const engine = await globalThis.VerjaardagsEngine({wasmBinary});
+                const element = (id) => document.getElementById(id);
+                const kies = (id, index) => {
+                    element(id).selectedIndex = index;
+                    element(id).dispatchEvent(new Event('change'));
+                };
+                const gevonden = [];
+                const vragen = engine.Onderzoekvenster.VraagItems().length;
+                const jaren = engine.Onderzoekvenster.JaarItems().length;
+                for (let vraag = 0; vraag < vragen; ++vraag) {
+                    for (let jaar = 0; jaar < jaren; ++jaar) {
+                        const onderzoek = new engine.Onderzoekvenster(',');
+                        kies('Vraag', 0);
+                        onderzoek.VraagChange(0);
+                        kies('Jaar', jaar);
+                        onderzoek.JaarChange(jaar);
+                        kies('Vraag', vraag);
+                        onderzoek.VraagChange(vraag);
+                        const waar = `question ${vraag}, year ${jaar}`;
+                        for (const naam of engine.Onderzoekvenster.Besturingen()) {
+                            const besturing = element(`Form5.${naam}`) ?? element(naam);
+                            if (!besturing)
+                                gevonden.push(`${waar}: no element ${naam}`);
+                            else if (besturing.disabled !== !onderzoek.Ingeschakeld(naam))
+                                gevonden.push(`${waar}: ${naam} disabled ${besturing.disabled}`);
+                        }
+                        for (const naam of engine.Onderzoekvenster.Delen()) {
+                            const deel = element('Form5').querySelector(`[data-deel="${naam}"]`);
+                            if (!deel)
+                                gevonden.push(`${waar}: no part ${naam}`);
+                            else if (deel.hidden !== !onderzoek.Zichtbaar(naam))
+                                gevonden.push(`${waar}: ${naam} hidden ${deel.hidden}`);
+                        }
+                        onderzoek.delete();
+                    }
+                }
+                return gevonden;
+            });
+            assert.deepEqual(afwijkingen, []);
+            assert.deepEqual(page.errors, []);
+            await page.context().close();
+        });
+});
+
 describe('the controller\'s texts and counts', () => {
     // One setting per question, and what the window says of its theory.
     const settings = [

@@ -101,7 +101,7 @@ QList<QAction*> addCompanionCommands(QWidget* window,
     QList<QAction*> commands;
     for (const CompanionCommand& command : kCompanionCommands) {
         const QString target = QString::fromLatin1(command.window);
-        commands << addCommand(window, QString::fromLatin1(command.name),
+        commands << addCommand(window, QString::fromLatin1(command.name.naam),
                                texts::fixedText(command.name), QKeySequence(command.shortcut),
                                [request, target] { request(target); });
     }

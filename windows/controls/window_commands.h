@@ -4,6 +4,8 @@
 // Shift+F10 for the context menu.
 #pragma once
 
+#include "engine/common/teksten.h"
+
 #include <QKeySequence>
 #include <QList>
 
@@ -19,7 +21,7 @@ namespace windowCommands {
 // The commands that bring up the program's companion windows, by the command's name (for its text
 // and object name) and the window's; they work in every window of the program.
 struct CompanionCommand {
-    const char* name;
+    teksten::TekstNaam name;
     const char* window;
     QKeyCombination shortcut;
 };

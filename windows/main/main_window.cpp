@@ -43,9 +43,9 @@ QLabel* addLabel(QWidget* parent, const char* name, QPoint position, const QStri
     return label;
 }
 
-QLabel* addLabel(QWidget* parent, const char* name, QPoint position)
+QLabel* addLabel(QWidget* parent, teksten::TekstNaam name, QPoint position)
 {
-    return addLabel(parent, name, position, texts::fixedText(name));
+    return addLabel(parent, name.naam, position, texts::fixedText(name));
 }
 
 // The result labels stand between their captions and the group grid. A wide text, such as

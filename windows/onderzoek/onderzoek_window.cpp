@@ -43,40 +43,40 @@ TForm5::TForm5(Toevalsbron::Klok klok, QWidget* parent)
     showState();
 }
 
-QComboBox* TForm5::addChoice(const char* name, std::span<const char* const> items)
+QComboBox* TForm5::addChoice(teksten::VoorleesNaam name, std::span<const teksten::TekstNaam> items)
 {
     auto* choice = new QComboBox(this);
-    choice->setObjectName(QString::fromLatin1(name));
-    for (const char* item : items)
+    choice->setObjectName(QString::fromLatin1(name.naam));
+    for (const teksten::TekstNaam item : items)
         choice->addItem(texts::fixedText(item));
     choice->setAccessibleName(texts::accessibleName(name));
     return choice;
 }
 
-QLineEdit* TForm5::addField(const char* name)
+QLineEdit* TForm5::addField(teksten::VoorleesNaam name)
 {
     auto* field = new QLineEdit(this);
-    field->setObjectName(QString::fromLatin1(name));
+    field->setObjectName(QString::fromLatin1(name.naam));
     field->setAccessibleName(texts::accessibleName(name));
     field->setAccessibleDescription(texts::accessibleDescription(name));
     return field;
 }
 
-QPushButton* TForm5::addButton(const char* name)
+QPushButton* TForm5::addButton(teksten::TekstNaam name)
 {
     auto* button = new QPushButton(texts::fixedText(name), this);
-    button->setObjectName(QString::fromLatin1(name));
+    button->setObjectName(QString::fromLatin1(name.naam));
     // Return and Enter press the focused button, as Space does.
     button->setAutoDefault(true);
     return button;
 }
 
-BoundedTextArea* TForm5::addTextArea(const char* name, QPushButton* button,
+BoundedTextArea* TForm5::addTextArea(teksten::VoorleesNaam name, QPushButton* button,
                                      Reactie (Onderzoekvenster::*reader)(std::string_view),
                                      Reactie (Onderzoekvenster::*tooLong)())
 {
     auto* area = new BoundedTextArea(static_cast<qsizetype>(Onderzoekvenster::kMaxGeplakt), this);
-    area->setObjectName(QString::fromLatin1(name));
+    area->setObjectName(QString::fromLatin1(name.naam));
     area->setAccessibleName(texts::accessibleName(name));
     area->setAccessibleDescription(texts::accessibleDescription(name));
     button->setToolTip(QStringLiteral("Ctrl+Enter"));
@@ -118,15 +118,17 @@ void TForm5::buildControls()
 
     auto* settings = new QFormLayout;
     settings->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    for (const auto& [label, field] : {std::pair{"VraagLabel", static_cast<QWidget*>(vraag_)},
-                                       std::pair{"JaarLabel", static_cast<QWidget*>(jaar_)},
-                                       std::pair{"DagenLabel", static_cast<QWidget*>(dagen_)},
-                                       std::pair{"PersonenLabel", static_cast<QWidget*>(personen_)},
-                                       std::pair{"ZelfdeLabel", static_cast<QWidget*>(zelfde_)}}) {
-        auto* caption = new QLabel(texts::fixedText(label), this);
-        caption->setObjectName(QString::fromLatin1(label));
-        caption->setBuddy(field);
-        settings->addRow(caption, field);
+    struct Rij {
+        teksten::TekstNaam label;
+        QWidget* field;
+    };
+    for (const Rij& rij :
+         {Rij{"VraagLabel", vraag_}, Rij{"JaarLabel", jaar_}, Rij{"DagenLabel", dagen_},
+          Rij{"PersonenLabel", personen_}, Rij{"ZelfdeLabel", zelfde_}}) {
+        auto* caption = new QLabel(texts::fixedText(rij.label), this);
+        caption->setObjectName(QString::fromLatin1(rij.label.naam));
+        caption->setBuddy(rij.field);
+        settings->addRow(caption, rij.field);
     }
 
     // The pasted distribution of births, shown for "Eigen verdeling".
@@ -271,6 +273,13 @@ void TForm5::buildControls()
         vorige = volgende;
     }
 
+    // Each control that the controller enables, found by its name in the controller's table.
+    for (std::size_t i = 0; i < Onderzoekvenster::kBesturingen.size(); ++i) {
+        besturingen_[i] =
+            findChild<QWidget*>(QString::fromLatin1(Onderzoekvenster::kBesturingen[i].naam));
+        Q_ASSERT_X(besturingen_[i], "TForm5", "a control of the controller's table is missing");
+    }
+
     announcer_ = new Announcer(this);
     announcer_->setObjectName(QStringLiteral("Aankondiging"));
     auto* pagina = new QVBoxLayout(this);
@@ -298,6 +307,21 @@ void TForm5::zoomChanged()
     }
 }
 
+QWidget* TForm5::part(Onderzoekvenster::Deel deel) const
+{
+    switch (deel) {
+    case Onderzoekvenster::Deel::Verdeling:
+        return verdelingDeel_;
+    case Onderzoekvenster::Deel::Verjaardagen:
+        return verjaardagenDeel_;
+    case Onderzoekvenster::Deel::Onderzoeksgrafiek:
+        return grafiek_;
+    case Onderzoekvenster::Deel::Klasgroep:
+        return klasgroep_;
+    }
+    return nullptr;
+}
+
 void TForm5::carryOut(const Reactie& reactie)
 {
     ::carryOut(reactie, {.window = this, .announcer = announcer_, .show = [this](const Reactie&) {
@@ -320,31 +344,22 @@ void TForm5::showState()
         if (field->text() != shown)
             field->setText(shown);
     }
-    const auto aan = [this](QWidget* control, const char* name) {
-        control->setEnabled(onderzoek_.Ingeschakeld(name));
-    };
-    aan(jaar_, "Jaar");
-    aan(dagen_, "Dagen");
-    aan(personen_, "Personen");
-    aan(zelfde_, "Zelfde");
-    aan(verdeling_, "Verdeling");
-    aan(verdelingLezen_, "VerdelingLezen");
-    aan(verjaardagen_, "Verjaardagen");
-    aan(verjaardagenLezen_, "VerjaardagenLezen");
-    for (std::size_t i = 0; i < trekken_.size(); ++i)
-        aan(trekken_[i], Onderzoekvenster::kTrekken[i].naam);
-    aan(opnieuw_, "Opnieuw");
+    for (std::size_t i = 0; i < besturingen_.size(); ++i) {
+        if (besturingen_[i])
+            besturingen_[i]->setEnabled(
+                onderzoek_.Ingeschakeld(Onderzoekvenster::kBesturingen[i].besturing));
+    }
     // Personen is captioned and named by what it counts, the others beside me where it is them.
-    const std::string personen = onderzoek_.PersonenTekst();
+    const Onderzoekvenster::PersonenNamen personen = onderzoek_.PersonenTekst();
     if (auto* caption = findChild<QLabel*>(QStringLiteral("PersonenLabel")))
-        caption->setText(texts::fixedText(personen + "Label"));
-    if (personen_->accessibleName() != texts::accessibleName(personen))
-        personen_->setAccessibleName(texts::accessibleName(personen));
+        caption->setText(texts::fixedText(personen.bijschrift));
+    if (personen_->accessibleName() != texts::accessibleName(personen.naam))
+        personen_->setAccessibleName(texts::accessibleName(personen.naam));
 
-    verdelingDeel_->setVisible(onderzoek_.Zichtbaar("Verdeling"));
-    verjaardagenDeel_->setVisible(onderzoek_.Zichtbaar("Verjaardagen"));
-    grafiek_->setVisible(onderzoek_.Zichtbaar("Onderzoeksgrafiek"));
-    klasgroep_->setVisible(onderzoek_.Zichtbaar("Klasgroep"));
+    for (const Onderzoekvenster::DeelNaam& deel : Onderzoekvenster::kDelen) {
+        if (QWidget* widget = part(deel.deel))
+            widget->setVisible(onderzoek_.Zichtbaar(deel.deel));
+    }
 
     samenvatting_->setText(texts::fromEngine(onderzoek_.Samenvatting()));
     melding_->setText(texts::fromEngine(onderzoek_.Melding()));

@@ -31,6 +31,8 @@ public:
     ~TForm5() override;
 
     const Onderzoekvenster& controller() const { return onderzoek_; }
+    // The widget that shows or hides the controller's part.
+    QWidget* part(Onderzoekvenster::Deel deel) const;
 
 protected:
     void zoomChanged() override;
@@ -47,14 +49,14 @@ private:
     static constexpr QSize kDesignedSize{1120, 740};
 
     void buildControls();
-    QComboBox* addChoice(const char* name, std::span<const char* const> items);
-    QLineEdit* addField(const char* name);
+    QComboBox* addChoice(teksten::VoorleesNaam name, std::span<const teksten::TekstNaam> items);
+    QLineEdit* addField(teksten::VoorleesNaam name);
     // A field for a pasted text, read by the button (or Ctrl+Enter in it) with reader; a paste
     // longer than can be read is refused at once with tooLong, without entering the field.
-    BoundedTextArea* addTextArea(const char* name, QPushButton* button,
+    BoundedTextArea* addTextArea(teksten::VoorleesNaam name, QPushButton* button,
                                  Reactie (Onderzoekvenster::*reader)(std::string_view),
                                  Reactie (Onderzoekvenster::*tooLong)());
-    QPushButton* addButton(const char* name);
+    QPushButton* addButton(teksten::TekstNaam name);
     void carryOut(const Reactie& reactie);
     // Shows the controller's state in every control.
     void showState();
@@ -83,4 +85,6 @@ private:
     TextTableModel* klasModel_ = nullptr;
     QTableView* klasgroep_ = nullptr;
     Announcer* announcer_ = nullptr;
+    // The controls of Onderzoekvenster::kBesturingen, in its order.
+    std::array<QWidget*, Onderzoekvenster::kBesturingen.size()> besturingen_{};
 };

@@ -37,7 +37,7 @@ QFont plain(const QString& family, int pixels, int stretch = 100)
 // A label of the layout, drawn in a designed face: its text's width there measures how much
 // wider a stand-in runs.
 struct Reference {
-    const char* label;
+    teksten::TekstNaam label;
     int pixels;
     int designedWidth;
 };

@@ -7,19 +7,17 @@
 
 namespace texts {
 
-QString fixedText(std::string_view name)
+QString fixedText(teksten::TekstNaam name)
 {
-    const std::string_view text = teksten::Van(name);
-    Q_ASSERT_X(!text.empty(), "fixedText", "no text of that name");
-    return fromEngine(text);
+    return fromEngine(teksten::Van(name));
 }
 
-QString accessibleName(std::string_view name)
+QString accessibleName(teksten::VoorleesNaam name)
 {
     return fromEngine(teksten::ToegankelijkeNaam(name));
 }
 
-QString accessibleDescription(std::string_view name)
+QString accessibleDescription(teksten::VoorleesNaam name)
 {
     return fromEngine(teksten::Beschrijving(name));
 }

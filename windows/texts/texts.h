@@ -4,6 +4,8 @@
 // one place the widgets take their words from.
 #pragma once
 
+#include "engine/common/teksten.h"
+
 #include <QString>
 
 #include <string>
@@ -11,12 +13,13 @@
 
 namespace texts {
 
-// The fixed text of the named control ("Titel": the program's title).
-QString fixedText(std::string_view name);
+// The fixed text of the named control ("Titel": the program's title); names are checked when
+// the program is built (teksten::TekstNaam).
+QString fixedText(teksten::TekstNaam name);
 
 // What a screen reader calls the named control, and its longer description.
-QString accessibleName(std::string_view name);
-QString accessibleDescription(std::string_view name);
+QString accessibleName(teksten::VoorleesNaam name);
+QString accessibleDescription(teksten::VoorleesNaam name);
 
 QString fromEngine(std::string_view text);
 std::string toEngine(const QString& text);

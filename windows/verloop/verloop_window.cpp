@@ -33,7 +33,7 @@ TForm3::TForm3(Hoofdvenster& hoofd, QWidget* parent)
     buttons->addStretch();
     for (const Verloopvenster::Trek& trek : Verloopvenster::kTrekken) {
         auto* button = new QPushButton(texts::fixedText(trek.naam), this);
-        button->setObjectName(QString::fromLatin1(trek.naam));
+        button->setObjectName(QString::fromLatin1(trek.naam.naam));
         // Return and Enter press the focused button, as Space does.
         button->setAutoDefault(true);
         connect(button, &QPushButton::clicked, this, [this, groepen = trek.groepen] {

@@ -167,14 +167,14 @@ TEST_P(EnabledControls, AreWhatTheQuestionAndYearUse)
     venster.VraagChange(GetParam().vraag);
     venster.JaarChange(GetParam().jaar);
     std::vector<std::string> aan;
-    for (const char* besturing : Onderzoekvenster::kBesturingen)
+    for (const auto& [besturing, naam] : Onderzoekvenster::kBesturingen)
         if (venster.Ingeschakeld(besturing))
-            aan.push_back(besturing);
+            aan.push_back(naam);
     EXPECT_EQ(aan, GetParam().aan);
     std::vector<std::string> zichtbaar;
-    for (const char* deel : Onderzoekvenster::kDelen)
+    for (const auto& [deel, naam] : Onderzoekvenster::kDelen)
         if (venster.Zichtbaar(deel))
-            zichtbaar.push_back(deel);
+            zichtbaar.push_back(naam);
     EXPECT_EQ(zichtbaar, GetParam().zichtbaar);
 }
 
@@ -335,7 +335,7 @@ TEST(Onderzoekvenster, OurClassMarksItsSharedBirthdays)
         for (int kolom = 0; kolom < 3; ++kolom)
             EXPECT_EQ(tabel.cell(kolom, rij),
                       verwacht[static_cast<std::size_t>(rij)][static_cast<std::size_t>(kolom)]);
-    EXPECT_EQ(venster.LaatsteGroep(), "Klas van 6: personen 1, 2, 3 en 4 op 5 jun");
+    EXPECT_EQ(venster.LaatsteGroep(), "Klas van 6: personen 1, 2, 3 en 4 op 5 juni");
     EXPECT_EQ(venster.PersonenVeld(), "6");
     EXPECT_EQ(venster.JaarIndex(), 2);
     EXPECT_EQ(venster.UitslagTekst(Uitslag::Theorie),
@@ -398,7 +398,7 @@ TEST(Onderzoekvenster, AReadDistributionStaysWhileOtherYearsAreChosen)
 {
     Onderzoekvenster venster = Venster();
     venster.JaarChange(6);
-    EXPECT_FALSE(venster.Ingeschakeld("Trek1"));
+    EXPECT_FALSE(venster.Ingeschakeld(Onderzoekvenster::Besturing::Trek1));
     EXPECT_EQ(venster.TrekClick(1).aankondiging, "");
     const Reactie gelezen = venster.VerdelingLezenClick(Geboorten());
     EXPECT_TRUE(venster.Samenvatting().starts_with("365 dagen gelezen")) << venster.Samenvatting();
@@ -408,10 +408,10 @@ TEST(Onderzoekvenster, AReadDistributionStaysWhileOtherYearsAreChosen)
     venster.TrekClick(100);
     EXPECT_EQ(venster.Groepen(), 100);
     venster.JaarChange(0);
-    EXPECT_FALSE(venster.Ingeschakeld("Verdeling"));
+    EXPECT_FALSE(venster.Ingeschakeld(Onderzoekvenster::Besturing::Verdeling));
     venster.JaarChange(6);
     EXPECT_EQ(*venster.JaarInGebruik(), GeboortenJaar());
-    EXPECT_TRUE(venster.Ingeschakeld("Trek1"));
+    EXPECT_TRUE(venster.Ingeschakeld(Onderzoekvenster::Besturing::Trek1));
 }
 
 TEST(Onderzoekvenster, FieldsTakeGroupedNumbersAndBlanks)
@@ -442,8 +442,8 @@ struct Beeld {
                    venster.Samenvatting(),
                    venster.LaatsteGroep(),
                    venster.GrafiekTitel()};
-        for (const char* besturing : Onderzoekvenster::kBesturingen)
-            teksten.push_back(venster.Ingeschakeld(besturing) ? "aan" : "uit");
+        for (const Onderzoekvenster::BesturingNaam& besturing : Onderzoekvenster::kBesturingen)
+            teksten.push_back(venster.Ingeschakeld(besturing.besturing) ? "aan" : "uit");
         for (int uitslag = 0; uitslag < 5; ++uitslag)
             teksten.push_back(venster.UitslagNaam(static_cast<Uitslag>(uitslag)));
         const TextTable klas = venster.KlasTabel();

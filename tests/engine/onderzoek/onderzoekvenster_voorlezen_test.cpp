@@ -18,7 +18,7 @@ struct Keuze {
     const char* name;
     Reactie (Onderzoekvenster::*change)(int);
     int index;
-    const char* item;
+    teksten::TekstNaam item;
 };
 
 class KeuzeTest : public testing::TestWithParam<Keuze> {};

@@ -71,7 +71,7 @@ TEST_P(Batch, DrawsItsGroupsAndTheCopiedCodeReplaysTheRun)
 
 INSTANTIATE_TEST_SUITE_P(Verloopvenster, Batch, testing::ValuesIn(Verloopvenster::kTrekken),
                          [](const testing::TestParamInfo<Verloopvenster::Trek>& info) {
-                             return std::string(info.param.naam);
+                             return std::string(info.param.naam.naam);
                          });
 
 TEST(Verloopvenster, ThePlotFollowsTheRunWithItsLegend)

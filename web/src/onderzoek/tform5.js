@@ -27,6 +27,24 @@ export function onderzoekElement(naam) {
     return document.getElementById('Form5.' + naam) ?? document.getElementById(naam);
 }
 
+// The element that holds each of the controller's parts (Onderzoekvenster::kDelen), by its id.
+const deelIds = {
+    Verdeling: 'VerdelingDeel',
+    Verjaardagen: 'VerjaardagenDeel',
+    Onderzoeksgrafiek: 'Onderzoeksgrafiek',
+    Klasgroep: 'KlasgroepVak',
+};
+
+// The element of each of the controller's names, which must be on the page.
+function elementen(namen, vind) {
+    return namen.map((naam) => {
+        const gevonden = vind(naam);
+        if (!gevonden)
+            throw new Error(`Form5 has no element for ${naam}`);
+        return [naam, gevonden];
+    });
+}
+
 export function TForm5(engine, decimaalteken, scheidingsteken) {
     const element = (id) => document.getElementById(id);
     const venster = element('Form5');
@@ -46,15 +64,13 @@ export function TForm5(engine, decimaalteken, scheidingsteken) {
         const teksten = items.map((item) => engine.VasteTekst(item));
         element(naam).replaceChildren(...teksten.map((tekst) => new Option(tekst, tekst)));
     }
-    const besturingen = engine.Onderzoekvenster.Besturingen();
+    // The controls a question or year enables and the parts it shows, by the controller's names;
+    // each part is marked with its name (data-deel).
+    const besturingen = elementen(engine.Onderzoekvenster.Besturingen(), onderzoekElement);
+    const delen = elementen(engine.Onderzoekvenster.Delen(), (naam) => naam in deelIds && element(deelIds[naam]));
+    for (const [naam, deel] of delen)
+        deel.dataset.deel = naam;
     const uitslagen = engine.Onderzoekvenster.Uitslagen();
-    // The parts a question shows or hides, by the controller's names.
-    const delen = {
-        Verdeling: element('VerdelingDeel'),
-        Verjaardagen: element('VerjaardagenDeel'),
-        Onderzoeksgrafiek: element('Onderzoeksgrafiek'),
-        Klasgroep: element('KlasgroepVak'),
-    };
     // What each field last showed from the controller: a change event for the same text is none.
     const velden = {Dagen: element('Dagen'), Personen: element('Personen')};
     const getoond = {Dagen: null, Personen: null};
@@ -87,14 +103,15 @@ export function TForm5(engine, decimaalteken, scheidingsteken) {
                 veld.value = waarde;
             getoond[naam] = waarde;
         }
-        for (const naam of besturingen)
-            onderzoekElement(naam).disabled = !onderzoek.Ingeschakeld(naam);
+        for (const [naam, besturing] of besturingen)
+            besturing.disabled = !onderzoek.Ingeschakeld(naam);
         // Personen is captioned and named by what it counts, the others beside me where it is them.
         const personen = onderzoek.PersonenTekst();
-        tekst('PersonenLabel', engine.VasteTekst(personen + 'Label'));
-        if (velden.Personen.getAttribute('aria-label') !== engine.ToegankelijkeNaam(personen))
-            velden.Personen.setAttribute('aria-label', engine.ToegankelijkeNaam(personen));
-        for (const [naam, deel] of Object.entries(delen))
+        tekst('PersonenLabel', engine.VasteTekst(personen.bijschrift));
+        const personenNaam = engine.ToegankelijkeNaam(personen.naam);
+        if (velden.Personen.getAttribute('aria-label') !== personenNaam)
+            velden.Personen.setAttribute('aria-label', personenNaam);
+        for (const [naam, deel] of delen)
             deel.hidden = !onderzoek.Zichtbaar(naam);
 
         tekst('Samenvatting', onderzoek.Samenvatting());
@@ -168,14 +185,23 @@ export function TForm5(engine, decimaalteken, scheidingsteken) {
     const modaal = ModalWindow(venster, element('VerderOnderzoeken'), element('Form5Sluiten'));
 
     // VraagChange, JaarChange, ZelfdeChange: the index of the item chosen.
-    for (const naam of Object.keys(keuzes)) {
+    const keuzeHandlers = {
+        Vraag: (index) => onderzoek.VraagChange(index),
+        Jaar: (index) => onderzoek.JaarChange(index),
+        Zelfde: (index) => onderzoek.ZelfdeChange(index),
+    };
+    for (const [naam, handler] of Object.entries(keuzeHandlers)) {
         const keuze = element(naam);
-        keuze.addEventListener('change', () => doe(() => onderzoek[naam + 'Change'](keuze.selectedIndex)));
+        keuze.addEventListener('change', () => doe(() => handler(keuze.selectedIndex)));
     }
     // DagenChange, PersonenChange: a number is taken when Return is pressed or the field is left
     // changed, not at every key.
+    const veldHandlers = {
+        Dagen: (waarde) => onderzoek.DagenChange(waarde),
+        Personen: (waarde) => onderzoek.PersonenChange(waarde),
+    };
     for (const [naam, veld] of Object.entries(velden)) {
-        const neem = () => doe(() => onderzoek[naam + 'Change'](veld.value));
+        const neem = () => doe(() => veldHandlers[naam](veld.value));
         veld.addEventListener('keydown', (event) => {
             if (event.key === 'Enter' && !event.ctrlKey && !event.altKey && !event.metaKey) {
                 event.preventDefault();
@@ -190,11 +216,17 @@ export function TForm5(engine, decimaalteken, scheidingsteken) {
     // VerdelingLezenClick, VerjaardagenLezenClick: the button, or Ctrl+Enter in the field. A paste
     // longer than the controller reads is refused at once (VerdelingTeLang, VerjaardagenTeLang),
     // without entering the field.
-    for (const naam of ['Verdeling', 'Verjaardagen']) {
+    const geplakt = [
+        {veld: 'Verdeling', knop: 'VerdelingLezen', lezen: (tekst) => onderzoek.VerdelingLezenClick(tekst),
+         teLang: () => onderzoek.VerdelingTeLang()},
+        {veld: 'Verjaardagen', knop: 'VerjaardagenLezen', lezen: (tekst) => onderzoek.VerjaardagenLezenClick(tekst),
+         teLang: () => onderzoek.VerjaardagenTeLang()},
+    ];
+    for (const {veld: naam, knop, lezen, teLang} of geplakt) {
         const veld = element(naam);
-        BoundedTextArea(veld, engine.Onderzoekvenster.MaxGeplakt(), () => doe(() => onderzoek[naam + 'TeLang']()));
-        const lees = () => doe(() => onderzoek[naam + 'LezenClick'](veld.value));
-        element(naam + 'Lezen').addEventListener('click', lees);
+        BoundedTextArea(veld, engine.Onderzoekvenster.MaxGeplakt(), () => doe(teLang));
+        const lees = () => doe(() => lezen(veld.value));
+        element(knop).addEventListener('click', lees);
         veld.addEventListener('keydown', (event) => {
             if (event.key === 'Enter' && commandKey(event)) {
                 event.preventDefault();
