@@ -79,8 +79,8 @@ keys() {
 step "start"
 listen 2
 # The main window: six draws, 2 to 3 seconds apart, each to be heard once.
-step "Tab 3 times (the draw button)"
-keys Tab Tab Tab
+step "Tab 2 times (the draw button)"
+keys Tab Tab
 listen
 for draw in 1 2 3 4 5 6; do
     step "space (draw $draw)"

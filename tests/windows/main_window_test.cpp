@@ -786,8 +786,9 @@ void MainWindowTest::groupGridSelectsNothing()
 void MainWindowTest::keyboardReachesEveryControlInOrder()
 {
     tabTo("EdAantal");
-    // Into the sound option at its chosen item, and on out of it.
-    const QStringList expected{"UpDown1", "Gr", "BuAantGr", "GrKans", "GeluidUit", "EdAantal"};
+    // As laid out: the left column from the top, into the sound option at its chosen item, then
+    // the group grid and the probability table, and round again.
+    const QStringList expected{"UpDown1", "BuAantGr", "GeluidUit", "Gr", "GrKans", "EdAantal"};
     for (const QString& next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), next);
@@ -797,21 +798,21 @@ void MainWindowTest::keyboardReachesEveryControlInOrder()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
     QVERIFY(child<QRadioButton>("GeluidAan")->isChecked());
     tabTo("EdAantal");
-    for (int tab = 0; tab < 5; ++tab)
+    for (int tab = 0; tab < 3; ++tab)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("GeluidAan"));
     // The other item is passed over both ways: one stop for the option.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("EdAantal"));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Gr"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("GeluidAan"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("GrKans"));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("BuAantGr"));
     // Chosen back, "uit" is the stop again, whichever way Tab comes in.
     tabTo("GeluidAan");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
     QVERIFY(child<QRadioButton>("GeluidUit")->isChecked());
-    tabTo("GrKans");
+    tabTo("BuAantGr");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("GeluidUit"));
     // Tabbing into a grid makes a cell current, never the header.

@@ -218,12 +218,14 @@ void TForm1::buildControls()
     connect(geluidAan_, &QRadioButton::toggled, this,
             [this](bool aan) { hoofd_.GeluidClick(aan); });
 
+    // As the window is laid out: the left column from the top (the size, the draw button, the
+    // sound), then the group grid beside it and the probability table at the right.
     QWidget::setTabOrder(edAantal_, upDown1_);
-    QWidget::setTabOrder(upDown1_, gr);
-    QWidget::setTabOrder(gr, buAantGr_);
-    QWidget::setTabOrder(buAantGr_, grKans);
-    QWidget::setTabOrder(grKans, geluidAan_);
+    QWidget::setTabOrder(upDown1_, buAantGr_);
+    QWidget::setTabOrder(buAantGr_, geluidAan_);
     QWidget::setTabOrder(geluidAan_, geluidUit_);
+    QWidget::setTabOrder(geluidUit_, gr);
+    QWidget::setTabOrder(gr, grKans);
 }
 
 void TForm1::carryOut(const Reactie& reactie)
