@@ -8,6 +8,7 @@
 #include "engine/onderzoek/jaar.h"
 #include "engine/onderzoek/trekking.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -94,5 +95,19 @@ inline constexpr std::string_view kGeenVerdeling =
 inline constexpr std::string_view kGeenKlas =
     "Typ of plak de verjaardagen van de klas en kies Verjaardagen lezen";
 inline constexpr std::string_view kOpnieuw = "Tellers op nul";
+
+// The captions of the five results per question, in the order of Onderzoekvenster::Uitslag
+// (Groepen, Gunstig, Procent, Theorie, Helft); empty where the question shows the result without
+// a caption, or not at all.
+using Bijschriften = std::array<std::string_view, 5>;
+// "Zelfde verjaardag in de groep" and "Iemand op mijn verjaardag".
+inline constexpr Bijschriften kTelBijschriften{
+    "Aantal groepen:", "Gunstige groepen:", "Percentage gunstig:", "Exacte kans:", {}};
+inline constexpr Bijschriften kEersteGedeeldeBijschriften{
+    "Aantal keer:", "Gemiddeld aantal personen:", "Mediaan:", "Verwacht aantal personen:", {}};
+inline constexpr Bijschriften kKlasBijschriften{
+    "Personen in de klas:", "Gedeelde verjaardagen:", {}, "Exacte kans (365¼ dagen):", {}};
+// The headers of the class's grid: person, date and the markers of a shared day.
+inline constexpr std::array<std::string_view, 3> kKlasKoppen{"persoon", "datum", "gelijk"};
 
 } // namespace onderzoekteksten

@@ -15,7 +15,7 @@ namespace {
 
 constexpr Jaar::Soort kKlasJaar = Jaar::Soort::Schrikkel;
 constexpr std::int32_t kKlasZelfde = 2;
-constexpr std::array<std::string_view, 3> kKlasKoppen{"persoon", "datum", "gelijk"};
+using onderzoekteksten::kKlasKoppen;
 
 // The numbers of Dagen and Personen: blanks or tabs around them, a sign, and the digits, possibly
 // in groups of three after a point or a blank ("10.000"); nothing beyond 9 digits.
@@ -456,52 +456,20 @@ std::string Onderzoekvenster::Procent() const
 
 std::string Onderzoekvenster::UitslagBijschrift(Uitslag uitslag) const
 {
-    switch (vraag_) {
-    case Vraag::ZelfdeDag:
-    case Vraag::MijnVerjaardag:
-        switch (uitslag) {
-        case Uitslag::Groepen:
-            return "Aantal groepen:";
-        case Uitslag::Gunstig:
-            return "Gunstige groepen:";
-        case Uitslag::Procent:
-            return "Percentage gunstig:";
-        case Uitslag::Theorie:
-            return "Exacte kans:";
-        case Uitslag::Helft:
-            return {};
+    static_assert(onderzoekteksten::Bijschriften().size() == kUitslagen.size());
+    const auto bijschriften = [this]() -> const onderzoekteksten::Bijschriften& {
+        switch (vraag_) {
+        case Vraag::ZelfdeDag:
+        case Vraag::MijnVerjaardag:
+            break;
+        case Vraag::EersteGedeelde:
+            return onderzoekteksten::kEersteGedeeldeBijschriften;
+        case Vraag::OnzeKlas:
+            return onderzoekteksten::kKlasBijschriften;
         }
-        break;
-    case Vraag::EersteGedeelde:
-        switch (uitslag) {
-        case Uitslag::Groepen:
-            return "Aantal keer:";
-        case Uitslag::Gunstig:
-            return "Gemiddeld aantal personen:";
-        case Uitslag::Procent:
-            return "Mediaan:";
-        case Uitslag::Theorie:
-            return "Verwacht aantal personen:";
-        case Uitslag::Helft:
-            return {};
-        }
-        break;
-    case Vraag::OnzeKlas:
-        switch (uitslag) {
-        case Uitslag::Groepen:
-            return "Personen in de klas:";
-        case Uitslag::Gunstig:
-            return "Gedeelde verjaardagen:";
-        case Uitslag::Procent:
-            return {};
-        case Uitslag::Theorie:
-            return "Exacte kans (365¼ dagen):";
-        case Uitslag::Helft:
-            return {};
-        }
-        break;
-    }
-    return {};
+        return onderzoekteksten::kTelBijschriften;
+    };
+    return std::string(bijschriften()[static_cast<std::size_t>(uitslag)]);
 }
 
 std::string Onderzoekvenster::UitslagTekst(Uitslag uitslag) const
