@@ -146,6 +146,27 @@ def choices_say_their_item_once(pid):
         check(count == 1, "the choice's step is announced once (%d times)" % count)
 
 
+def fields_entered_by_tab_tell_no_selection(pid):
+    """Form5 from its first choice: Tab enters a field, which selects its text, and leaves it,
+    which drops the selection. The focus says what is selected; a change of the selection told on
+    the way made Orca say "23 geselecteerd" twice, and "Tekst niet geselecteerd" of the field
+    left."""
+    window = next(w for w in application(pid) if w.name == "Verder onderzoeken")
+    field = find(window, pyatspi.ROLE_TEXT, "Aantal personen")
+    selections = Events("object:text-selection-changed")
+    tab = 0xFF09
+    for key, focus in ((tab, None), (tab, "Aantal personen"), (tab, "Minstens zoveel personen op dezelfde dag")):
+        pyatspi.Registry.generateKeyboardEvent(key, None, pyatspi.KEY_SYM)
+        if focus is not None:
+            now = wait_until(lambda: active_window(pid)[2] == focus and active_window(pid))
+            check(now, "Tab brings the focus to %r (got %r)" % (focus, active_window(pid)))
+    # Any further event of these keys has come once the window answers the next question.
+    wait_until(lambda: False, 0.5)
+    selections.pump()
+    told = sum(1 for event in selections.seen if event.source == field)
+    check(told == 0, "entering and leaving the field tells no change of its selection (%d)" % told)
+
+
 def shortcuts_from_text_fields(pid):
     """Each window's shortcut typed in a text field: on X11 Qt's fields take Ctrl+E for "end of
     line", and the window's command must win. The window opens in front, ready for the keyboard.
@@ -174,6 +195,7 @@ def shortcuts_from_text_fields(pid):
               % (key.upper(), before[2] if before else None, opened, active_window(pid)))
         if opened[2] == "Vraag" and field is None:
             choices_say_their_item_once(pid)
+            fields_entered_by_tab_tell_no_selection(pid)
     # Closed again (the window manager's Alt+F4), the windows give the focus back as they took it.
     for back in ("Verloop van het experiment", "Klasresultaat", "Verjaardagsprlobleem - Quarn"):
         press(0xFFC1, ALT)

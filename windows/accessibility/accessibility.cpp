@@ -9,18 +9,18 @@
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QFocusEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTimer>
 
 #include <algorithm>
 
 #if defined(VP_LINE_EDIT_WORKAROUND)
 #include "windows/accessibility/line_edit_accessible.h"
-
-#include <QLineEdit>
 #endif
 
 namespace accessibility {
@@ -231,6 +231,49 @@ protected:
     }
 };
 
+// A line edit that the keyboard enters selects its whole text, and one it leaves drops its
+// selection, while the focus is on its way: Qt tells both before it tells the new focus, so that
+// Orca said "23 geselecteerd" as the selection, then the field with "23 geselecteerd" again, and
+// "Tekst niet geselecteerd" of the field left. The focus itself says what is selected: the
+// selection changes of line edits are not told between the focus leaving one control and Qt
+// telling of the next.
+class FocusMove : public QObject {
+public:
+    using QObject::QObject;
+    static inline bool moving = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if ((event->type() == QEvent::FocusAboutToChange || event->type() == QEvent::FocusIn) &&
+            watched->isWidgetType()) {
+            moving = true;
+            // Qt tells of every new focus but a menu's; a move it does not tell ends here.
+            QTimer::singleShot(0, this, [] { moving = false; });
+        }
+        return false;
+    }
+};
+
+QAccessible::UpdateHandler toldBefore = nullptr;
+
+void tell(QAccessibleEvent* event)
+{
+    if (event->type() == QAccessible::Focus)
+        FocusMove::moving = false;
+    else if (FocusMove::moving && event->type() == QAccessible::TextSelectionChanged &&
+             qobject_cast<QLineEdit*>(event->object()))
+        return;
+    if (toldBefore) {
+        toldBefore(event);
+        return;
+    }
+    // Qt tells the platform only where no handler is installed.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(&tell);
+}
+
 QAccessibleInterface* makeInterface(const QString&, QObject* object)
 {
     if (auto* spin = qobject_cast<SpinButton*>(object))
@@ -265,6 +308,13 @@ QAccessibleInterface* makeInterface(const QString&, QObject* object)
 void installFactory()
 {
     QAccessible::installFactory(&makeInterface);
+    static bool focusMovesWatched = false;
+    if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
+        application && !focusMovesWatched) {
+        focusMovesWatched = true;
+        application->installEventFilter(new FocusMove(application));
+        toldBefore = QAccessible::installUpdateHandler(&tell);
+    }
 }
 
 void readAsStatus(QLabel* label)

@@ -13,7 +13,8 @@ class QLabel;
 
 namespace accessibility {
 
-// Call once, before the first window is made.
+// Call once, before the first window is made. Also keeps a line edit's change of selection as
+// the keyboard enters or leaves it untold: the focus says what is selected.
 void installFactory();
 
 // A label that says what the latest action did, read as a status bar. Orca reads a dialog's
