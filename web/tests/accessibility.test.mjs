@@ -168,7 +168,8 @@ describe('accessibility tree', () => {
         await page.context().close();
     });
 
-    // Form5: a choice stepped with the arrow keys says its new item, then the theory, once; the
+    // Form5: a choice stepped with the arrow keys says its new item, then the theory, once (the
+    // item by Firefox itself, by the window's sentence elsewhere); the
     // class's grid is read from its first row on entry, its dates and markers in words.
     test('Form5 says a choice\'s item and reads the class\'s grid in words', async () => {
         const page = await openPage(suite.browser, pageUrl);
@@ -182,8 +183,10 @@ describe('accessibility tree', () => {
         });
         await page.keyboard.press('ArrowDown');
         await page.waitForFunction(() => window.form5Changes > 0);
+        // Firefox says the new item itself, the others only what the window says.
         assert.match(await page.locator('#Form5\\.Aankondiging').textContent(),
-                     /^366 dagen\. Exacte kans: \d+,\d+ %\. /);
+                     browserName === 'firefox' ? /^Exacte kans: \d+,\d+ %\. /
+                                               : /^366 dagen\. Exacte kans: \d+,\d+ %\. /);
         assert.equal(await page.evaluate(() => window.form5Changes), 1);
 
         // Personen is named by what it counts: the others beside me, for my birthday.

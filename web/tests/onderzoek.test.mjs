@@ -42,6 +42,15 @@ async function openForm5() {
 
 // The steps as a user takes them on the page (the notation of native()); each waits until a batch
 // is drawn.
+// What the window's live region says after a step: Firefox says a choice's new item itself, and
+// the window leaves the item out of its sentence there.
+function said(expected, step) {
+    const item = step.match(/^choose \S+ (.+)$/)?.[1];
+    const sentence = expected.aankondigingen.at(-1);
+    return browserName === 'firefox' && item && sentence.startsWith(item + '. ')
+        ? sentence.slice(item.length + 2) : sentence;
+}
+
 async function play(page, steps) {
     for (const step of steps) {
         const [, what, control, rest] = /^(\S+) (\S+) ?(.*)$/s.exec(step);
@@ -219,7 +228,7 @@ describe('the controller\'s texts and counts', () => {
             assert.notEqual(expected.Theorie + expected.Helft, '');
             // What a screen reader was told of it.
             assert.equal((await page.locator('[id="Form5.Aankondiging"]').textContent()).replace(/\u00a0$/, ''),
-                         expected.aankondigingen.at(-1));
+                         said(expected, steps.at(-1)));
             assert.deepEqual(page.errors, []);
             await page.context().close();
         });
@@ -369,12 +378,13 @@ describe('each setting as a student takes it', () => {
                     await page.keyboard.press('Tab');
                 await drawn(page);
                 assert.equal(await focused(page) === control, !tab);
-                const expected = native([...before, choice ? `choose Zelfde ${text}` : `type ${control} ${text}`]);
+                const step = choice ? `choose Zelfde ${text}` : `type ${control} ${text}`;
+                const expected = native([...before, step]);
                 const now = await read(page);
                 assert.deepEqual(pick(now, keys), pick(expected, keys));
                 assert.notDeepEqual(pick(now, keys), pick(was, keys));
                 assert.equal((await page.locator('[id="Form5.Aankondiging"]').textContent()).replace(/\u00a0$/, ''),
-                             expected.aankondigingen.at(-1));
+                             said(expected, step));
                 assert.deepEqual(page.errors, []);
                 await page.context().close();
             });

@@ -223,6 +223,16 @@ async function clipboard(page, expected) {
     return page.evaluate(() => navigator.clipboard.readText());
 }
 
+// What the page says after a step: Firefox says a choice's new item itself, and the window leaves
+// the item out of the sentence it says there.
+function heard(expect, step) {
+    const item = browserName === 'firefox' && step.match(/^choose \S+ (.+)$/)?.[1];
+    if (!item || !expect.aankondigingen)
+        return expect;
+    const zonder = (zin) => (zin.startsWith(item + '. ') ? zin.slice(item.length + 2) : zin);
+    return {...expect, aankondigingen: expect.aankondigingen.map(zonder)};
+}
+
 describe(`the shared scripts in ${browserName}`, () => {
     for (const {name, steps} of scripts) {
         test(name, async (t) => {
@@ -241,7 +251,7 @@ describe(`the shared scripts in ${browserName}`, () => {
                 if ('klembord' in expect)
                     all.klembord = await clipboard(page, expect.klembord);
                 const shown = Object.fromEntries(Object.keys(expect).map((key) => [key, all[key]]));
-                assert.deepEqual(shown, expect, step);
+                assert.deepEqual(shown, heard(expect, step), step);
             }
             assert.deepEqual(page.errors, []);
             await page.context().close();

@@ -11,3 +11,18 @@ export function say(region, sentence) {
     else
         text.data = text.data === sentence ? sentence + '\u00a0' : sentence;
 }
+
+// Whether the browser says a closed choice's new item itself as the arrow keys change it: Firefox
+// does, Chromium and WebKit do not (the controller's sentence, which begins with the item, is all
+// a screen reader says there). Both report the change of a native select alike, so no behaviour
+// of the page tells them apart: Gecko names itself in its user agent ("Gecko/20100101"), the
+// others only as "like Gecko".
+export const choiceReadByBrowser = /\bGecko\/\d/.test(globalThis.navigator?.userAgent ?? '');
+
+// A sentence answering a choice's change, without the new item it begins with where the browser
+// has said that item already: the item, then the result, once.
+export function zonderGelezenItem(sentence, choice, readByBrowser = choiceReadByBrowser) {
+    const item = choice.selectedOptions?.[0]?.text;
+    return readByBrowser && item && sentence.startsWith(item + '. ') ? sentence.slice(item.length + 2)
+                                                                      : sentence;
+}

@@ -8,7 +8,7 @@
 import {commandKey} from '../controls/command-key.js';
 import {ModalWindow, windowCommand} from '../controls/dialogs.js';
 import {SelectableTable} from '../controls/selectable-table.js';
-import {say} from '../controls/live-region.js';
+import {say, zonderGelezenItem} from '../controls/live-region.js';
 import {itemsForSlice, nextTurn, sliceMilliseconds} from '../controls/time-slices.js';
 import {voerUit} from '../reactie.js';
 import {BoundedTextArea} from './bounded-text-area.js';
@@ -77,8 +77,9 @@ export function TForm5(engine, decimaalteken, scheidingsteken) {
 
     let bezig = false;
 
-    function voer(reactie) {
-        voerUit(reactie, {zeg: (zin) => say(aankondiging, zin)});
+    // keuze: the choice whose change is answered, whose new item the browser may read itself.
+    function voer(reactie, keuze) {
+        voerUit(reactie, {zeg: (zin) => say(aankondiging, keuze ? zonderGelezenItem(zin, keuze) : zin)});
     }
 
     function tekst(id, waarde) {
@@ -129,12 +130,12 @@ export function TForm5(engine, decimaalteken, scheidingsteken) {
 
     // An action on the controller, then its state and what it answered; none while a batch is
     // being drawn, which the window's controls wait for.
-    function doe(actie) {
+    function doe(actie, keuze) {
         if (bezig)
             return;
         const reactie = actie();
         toon();
-        voer(reactie);
+        voer(reactie, keuze);
     }
 
     // Trek1Click, Trek100Click, Trek10000Click. A batch is drawn in slices of about a frame's work,
@@ -192,7 +193,7 @@ export function TForm5(engine, decimaalteken, scheidingsteken) {
     };
     for (const [naam, handler] of Object.entries(keuzeHandlers)) {
         const keuze = element(naam);
-        keuze.addEventListener('change', () => doe(() => handler(keuze.selectedIndex)));
+        keuze.addEventListener('change', () => doe(() => handler(keuze.selectedIndex), keuze));
     }
     // DagenChange, PersonenChange: a number is taken when Return is pressed or the field is left
     // changed, not at every key.
