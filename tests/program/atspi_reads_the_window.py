@@ -297,8 +297,11 @@ def main():
           is not None, "the draw button sums up: %r" % button.description)
     # The draw is announced by a notification shown anew, which Orca speaks.
     notification = find(window, pyatspi.ROLE_NOTIFICATION)
+    # Which birthdays the clock's seed draws is not known: past three shared days the rest are
+    # counted ("en nog 2 gedeelde verjaardagen").
     drawn = r"Groep 1: (niet gunstig|gunstig, personen \d+(, \d+)* en \d+ op \d+ \w+" \
-            r"(, \d+(, \d+)* en \d+ op \d+ \w+)*)\. [01] gunstige groepe?n? van 1, (0,0|100,0) %"
+            r"(, \d+(, \d+)* en \d+ op \d+ \w+)*( en nog \d+ gedeelde verjaardagen?)?)\. " \
+            r"[01] gunstige groepe?n? van 1, (0,0|100,0) %"
     check(notification is not None and re.fullmatch(drawn, notification.name) is not None,
           "the draw is announced: %r" % (notification.name if notification else None))
     check(shown.arrived_from(notification), "the announcement is shown anew")
