@@ -12,6 +12,8 @@ import {readFileSync} from 'node:fs';
 
 import puppeteer from 'puppeteer-core';
 
+import {ElementQueries} from './element-queries.mjs';
+
 export const firefoxPath = process.env.FIREFOX || '/usr/bin/firefox-esr';
 
 const defaultLocale = 'nl-NL';
@@ -57,8 +59,9 @@ function stepSelector(step) {
 
 // Resolved afresh on every use, as Playwright's locators are, so that a locator made before an
 // element changes still finds it after.
-class Locator {
+class Locator extends ElementQueries {
     constructor(page, steps) {
+        super();
         this.page = page;
         this.steps = steps;
     }
@@ -183,65 +186,6 @@ class Locator {
     async pressSequentially(text) {
         await this.focus();
         await this.page.puppeteer.keyboard.type(text);
-    }
-
-    async selectText() {
-        await this.evaluate((element) => {
-            element.focus();
-            element.select();
-        });
-    }
-
-    // As Playwright fills a field: the whole text in one input event, as a paste gives it.
-    // As Playwright's fill: waits until the element takes text (not read-only, not disabled).
-    async fill(text) {
-        await this.evaluate(async (element, value) => {
-            const until = Date.now() + 10000;
-            while (element.readOnly || element.disabled) {
-                if (Date.now() > until)
-                    throw new Error(`${element.id} does not take text`);
-                await new Promise((resolve) => setTimeout(resolve, 50));
-            }
-            element.focus();
-            element.select();
-            if (value === '')
-                document.execCommand('delete');
-            else
-                document.execCommand('insertText', false, value);
-        }, text);
-    }
-
-    async check() {
-        if (!(await this.isChecked()))
-            await this.click();
-    }
-
-    textContent() {
-        return this.evaluate((element) => element.textContent);
-    }
-
-    innerText() {
-        return this.evaluate((element) => element.innerText);
-    }
-
-    inputValue() {
-        return this.evaluate((element) => element.value);
-    }
-
-    getAttribute(name) {
-        return this.evaluate((element, attribute) => element.getAttribute(attribute), name);
-    }
-
-    isChecked() {
-        return this.evaluate((element) => element.checked);
-    }
-
-    isDisabled() {
-        return this.evaluate((element) => element.disabled === true);
-    }
-
-    async isEnabled() {
-        return !(await this.isDisabled());
     }
 
     async boundingBox() {
