@@ -33,7 +33,7 @@
 // letters of any script, with hyphens, apostrophes and words such as "van der" besides; an emoji
 // beside it is left off. A time, date, phone number, link, e-mail address, emoji or number is no
 // name, nor are words such as "mijn code"; a code without a name before it has none. Each line is
-// read for names once, and only a bounded stretch of it.
+// read for names once, and only a bounded stretch of it (engine/deelcode/afzendernamen.h).
 #pragma once
 
 #include "engine/deelcode/deelcode.h"
