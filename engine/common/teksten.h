@@ -121,6 +121,8 @@ inline constexpr std::array kVasteTeksten{
     VasteTekst{"LegendeExact",      "exacte kans"},
     VasteTekst{"LegendeVerdeling",  "exacte verdeling"},
     VasteTekst{"AsPersonen",        "aantal personen tot de eerste gedeelde verjaardag"},
+    // The main window's command that prints the students' worksheet (engine/experiment/werkblad.h).
+    VasteTekst{"WerkbladAfdrukken", "Werkblad afdrukken"},
 };
 // clang-format on
 
