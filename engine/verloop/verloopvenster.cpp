@@ -17,14 +17,60 @@ Reactie Verloopvenster::TrekClick(std::int32_t groepen)
     return hoofd_.TrekGroepen(groepen);
 }
 
-Reactie Verloopvenster::KopieerCodeClick() const
+Reactie Verloopvenster::KopieerCodeClick()
 {
     Reactie reactie;
     reactie.klembord = Deelcode();
+    gekopieerd_ = reactie.klembord;
+    melding_.clear();
     if (!reactie.klembord.empty())
         reactie.aankondiging =
             std::string(verloopteksten::kGekopieerd) + GespeldeCode(reactie.klembord);
     return reactie;
+}
+
+Reactie Verloopvenster::KlembordGeweigerd()
+{
+    gekopieerd_.clear();
+    melding_ = verloopteksten::kKlembordGeweigerd;
+    meldingBij_ = Deelcode();
+    Reactie reactie;
+    reactie.aankondiging = melding_;
+    return reactie;
+}
+
+void Verloopvenster::BevestigingVoorbij()
+{
+    gekopieerd_.clear();
+}
+
+Reactie Verloopvenster::DelenMislukt()
+{
+    melding_ = verloopteksten::kDelenMislukt;
+    meldingBij_ = Deelcode();
+    Reactie reactie;
+    reactie.aankondiging = melding_;
+    return reactie;
+}
+
+std::string Verloopvenster::KopieerKnopTekst() const
+{
+    // A code drawn on since is not the one on the clipboard.
+    if (!gekopieerd_.empty() && gekopieerd_ == Deelcode())
+        return std::string(verloopteksten::kKnopGekopieerd);
+    return std::string(teksten::Van("KopieerCode"));
+}
+
+std::string Verloopvenster::DeelcodeMelding() const
+{
+    // Said of that code: a run drawn on or a new one leaves it behind.
+    return !meldingBij_.empty() && meldingBij_ == Deelcode() ? melding_ : std::string();
+}
+
+std::string Verloopvenster::DeelTekst() const
+{
+    const std::string code = Deelcode();
+    return code.empty() ? code : std::string(verloopteksten::kDeelzin) + code;
 }
 
 std::string Verloopvenster::Deelcode() const

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the course window does and shows: the plot of the run's course, the batches of 10, 100 and
-// 1000 groups, which the main window draws, and the run's share code with its copy button.
+// 1000 groups, which the main window draws, and the run's share code with its copy and share
+// buttons, which the page also shows under the main window's results on a phone.
 #pragma once
 
 #include "engine/common/reactie.h"
@@ -26,7 +27,28 @@ public:
 
     // Trek10Click, Trek100Click, Trek1000Click.
     Reactie TrekClick(std::int32_t groepen);
-    Reactie KopieerCodeClick() const;
+    // Code kopiëren: the code for the clipboard, and the sentence to say once the clipboard has
+    // taken it. The copy button then reads "Gekopieerd" until the moment has passed
+    // (BevestigingVoorbij) or the code has changed; a message of an earlier refusal goes.
+    Reactie KopieerCodeClick();
+    // The clipboard did not take the code that KopieerCodeClick gave: said, and shown by the code.
+    Reactie KlembordGeweigerd();
+    // The copy button's moment of "Gekopieerd" has passed.
+    void BevestigingVoorbij();
+    // The share sheet did not take the code, for another reason than the user's cancel: said, and
+    // shown by the code. Delen itself opens the sheet with DeelTekst.
+    Reactie DelenMislukt();
+
+    // How long the copy button reads "Gekopieerd", in milliseconds: long enough to see, short
+    // enough that a second press sees it again.
+    static constexpr std::int32_t kBevestigingMs = 2000;
+    // The copy button's caption: "Code kopiëren", or "Gekopieerd" for the moment after a copy.
+    std::string KopieerKnopTekst() const;
+    // By the code: why copying or sharing it did not work, while it is still the run's code;
+    // empty: nothing to say.
+    std::string DeelcodeMelding() const;
+    // What the share sheet sends: a short sentence with the code; empty before the first group.
+    std::string DeelTekst() const;
 
     // The run's share code; empty before its first group.
     std::string Deelcode() const;
@@ -45,4 +67,9 @@ public:
 
 private:
     Hoofdvenster& hoofd_;
+    // The code that the clipboard took, while its button says so; empty: none.
+    std::string gekopieerd_;
+    // What DeelcodeMelding says, and the code it was said of.
+    std::string melding_;
+    std::string meldingBij_;
 };

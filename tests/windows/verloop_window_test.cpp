@@ -53,6 +53,7 @@ private slots:
     void describesWhereTheRunStands();
     void ctrlCCopiesThePlot();
     void shareCodeFollowsTheRun();
+    void copyIsConfirmedOnTheButtonForAMoment();
     void closingMainWindowEndsProgram();
 
 private:
@@ -416,6 +417,32 @@ void VerloopWindowTest::shareCodeFollowsTheRun()
     QVERIFY(next);
     QCOMPARE(next->groepen, 1);
     QVERIFY(next->startZaad != 0u);
+}
+
+// "Code kopiëren" shows where the student looks that it worked, and a screen reader hears it; the
+// caption comes back after a moment, and at once where the run has drawn on since the copy.
+void VerloopWindowTest::copyIsConfirmedOnTheButtonForAMoment()
+{
+    auto* copy = child<QPushButton>(progress, "KopieerCode");
+    auto* field = child<QLineEdit>(progress, "Deelcode");
+    auto* message = child<QLabel>(progress, "DeelcodeMelding");
+    typeSize("23");
+    clickDraw();
+    showProgress();
+    QTest::mouseClick(copy, Qt::LeftButton);
+    QCOMPARE(copy->text(), QStringLiteral("Gekopieerd"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), field->text());
+    QCOMPARE(QAccessible::queryAccessibleInterface(child<QWidget>(progress, "Aankondiging"))
+                 ->text(QAccessible::Name),
+             QStringLiteral("Code gekopieerd: ") + field->accessibleDescription());
+    QVERIFY(!message->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(copy->text(), QStringLiteral("Code kopiëren"),
+                              5 * Verloopvenster::kBevestigingMs);
+
+    QTest::mouseClick(copy, Qt::LeftButton);
+    QCOMPARE(copy->text(), QStringLiteral("Gekopieerd"));
+    QTest::mouseClick(child<QPushButton>(progress, "Trek10"), Qt::LeftButton);
+    QCOMPARE(copy->text(), QStringLiteral("Code kopiëren"));
 }
 
 void VerloopWindowTest::ctrlCCopiesThePlot()

@@ -16,13 +16,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <utility>
 
 TForm3::TForm3(Hoofdvenster& hoofd, QWidget* parent)
     : CompanionWindow(kDesignedSize, fonts::window(), parent)
     , verloop_(hoofd)
     , grafiek_(new VerloopPlot(verloop_, this))
     , deelcode_(new QLineEdit(this))
+    , kopieerCode_(new QPushButton(texts::fixedText("KopieerCode"), this))
+    , deelcodeMelding_(new QLabel(this))
+    , bevestiging_(new QTimer(this))
     , announcer_(new Announcer(this))
 {
     setObjectName(QStringLiteral("Form3"));
@@ -50,18 +56,28 @@ TForm3::TForm3(Hoofdvenster& hoofd, QWidget* parent)
     deelcode_->setObjectName(QStringLiteral("Deelcode"));
     deelcode_->setReadOnly(true);
     deelcode_->setAccessibleName(texts::fixedText("Deelcode").chopped(1));
-    auto* copyCode = new QPushButton(texts::fixedText("KopieerCode"), this);
-    copyCode->setObjectName(QStringLiteral("KopieerCode"));
-    copyCode->setAutoDefault(true);
-    connect(copyCode, &QPushButton::clicked, this, &TForm3::KopieerCodeClick);
+    kopieerCode_->setObjectName(QStringLiteral("KopieerCode"));
+    kopieerCode_->setAutoDefault(true);
+    connect(kopieerCode_, &QPushButton::clicked, this, &TForm3::KopieerCodeClick);
     code->addWidget(codeLabel);
     code->addWidget(deelcode_, 1);
-    code->addWidget(copyCode);
+    code->addWidget(kopieerCode_);
     code->addStretch();
+    deelcodeMelding_->setObjectName(QStringLiteral("DeelcodeMelding"));
+    deelcodeMelding_->setWordWrap(true);
+    deelcodeMelding_->setTextFormat(Qt::PlainText);
+    deelcodeMelding_->hide();
+    bevestiging_->setSingleShot(true);
+    bevestiging_->setInterval(Verloopvenster::kBevestigingMs);
+    connect(bevestiging_, &QTimer::timeout, this, [this] {
+        verloop_.BevestigingVoorbij();
+        showCode();
+    });
 
     auto* column = new QVBoxLayout(this);
     column->addWidget(grafiek_, 1);
     column->addLayout(code);
+    column->addWidget(deelcodeMelding_);
     column->addLayout(buttons);
 
     auto* copy = new QAction(this);
@@ -111,11 +127,28 @@ void TForm3::showCode()
     deelcode_->setText(texts::fromEngine(verloop_.Deelcode()));
     // Letter blocks would reach the voice as made-up words: the description spells the code.
     deelcode_->setAccessibleDescription(texts::fromEngine(verloop_.DeelcodeGespeld()));
+    kopieerCode_->setText(texts::fromEngine(verloop_.KopieerKnopTekst()));
+    const QString melding = texts::fromEngine(verloop_.DeelcodeMelding());
+    deelcodeMelding_->setText(melding);
+    deelcodeMelding_->setVisible(!melding.isEmpty());
 }
 
 void TForm3::KopieerCodeClick()
 {
-    carryOut(verloop_.KopieerCodeClick());
+    Reactie reactie = verloop_.KopieerCodeClick();
+    if (!reactie.klembord.empty()) {
+        // What is said waits for the clipboard: a system that gives none (no clipboard service, a
+        // session that keeps it to itself) leaves its old text there, which is read back.
+        Reactie naarKlembord;
+        naarKlembord.klembord = std::exchange(reactie.klembord, {});
+        carryOut(naarKlembord);
+        if (QGuiApplication::clipboard()->text() == texts::fromEngine(naarKlembord.klembord))
+            bevestiging_->start();
+        else
+            reactie = verloop_.KlembordGeweigerd();
+    }
+    carryOut(reactie);
+    showCode();
 }
 
 void TForm3::GrafiekCopy()

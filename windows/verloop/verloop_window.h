@@ -10,7 +10,10 @@
 #include "windows/scale/companion_window.h"
 
 class Announcer;
+class QLabel;
 class QLineEdit;
+class QPushButton;
+class QTimer;
 class VerloopPlot;
 
 class TForm3 : public CompanionWindow {
@@ -46,5 +49,10 @@ private:
     Verloopvenster verloop_;
     VerloopPlot* grafiek_;
     QLineEdit* deelcode_;
+    QPushButton* kopieerCode_;
+    // Why copying the code did not work, under it; hidden while there is nothing to say.
+    QLabel* deelcodeMelding_;
+    // The copy button's moment of "Gekopieerd".
+    QTimer* bevestiging_;
     Announcer* announcer_;
 };

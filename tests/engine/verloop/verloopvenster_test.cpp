@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,91 @@ TEST(Verloopvenster, CopiesAndSpellsTheShareCode)
               "23 streepje 1000 streepje 533 streepje N J F W J streepje H F C V M");
     EXPECT_TRUE(gestart.verloop.GrafiekBeschrijving().ends_with("; deelcode " +
                                                                  gestart.verloop.Deelcode()));
+}
+
+TEST(Verloopvenster, TheCopyButtonSaysGekopieerdUntilTheMomentHasPassed)
+{
+    Gestart gestart;
+    gestart.verloop.KopieerCodeClick();
+    EXPECT_EQ(gestart.verloop.KopieerKnopTekst(), "Code kopiëren") << "nothing was copied";
+
+    gestart.verloop.TrekClick(10);
+    EXPECT_EQ(gestart.verloop.KopieerKnopTekst(), "Code kopiëren");
+    gestart.verloop.KopieerCodeClick();
+    EXPECT_EQ(gestart.verloop.KopieerKnopTekst(), "Gekopieerd");
+    EXPECT_EQ(gestart.verloop.DeelcodeMelding(), "");
+    gestart.verloop.BevestigingVoorbij();
+    EXPECT_EQ(gestart.verloop.KopieerKnopTekst(), "Code kopiëren");
+}
+
+// What the clipboard or the share sheet refused is said and shown by the code, and the button
+// does not claim a copy; the next copy takes the message away.
+struct Weigering {
+    const char* naam;
+    Reactie (Verloopvenster::*geweigerd)();
+    std::string melding;
+    friend void PrintTo(const Weigering& weigering, std::ostream* uit) { *uit << weigering.naam; }
+};
+
+class Geweigerd : public testing::TestWithParam<Weigering> {};
+
+TEST_P(Geweigerd, IsSaidAndShownUntilTheNextCopy)
+{
+    Gestart gestart;
+    gestart.verloop.TrekClick(10);
+    gestart.verloop.KopieerCodeClick();
+    const Reactie reactie = (gestart.verloop.*GetParam().geweigerd)();
+    EXPECT_EQ(reactie.aankondiging, GetParam().melding);
+    EXPECT_EQ(reactie.klembord, "");
+    EXPECT_EQ(gestart.verloop.DeelcodeMelding(), GetParam().melding);
+    if (GetParam().geweigerd == &Verloopvenster::KlembordGeweigerd) {
+        EXPECT_EQ(gestart.verloop.KopieerKnopTekst(), "Code kopiëren");
+    }
+
+    gestart.verloop.KopieerCodeClick();
+    EXPECT_EQ(gestart.verloop.DeelcodeMelding(), "");
+    EXPECT_EQ(gestart.verloop.KopieerKnopTekst(), "Gekopieerd");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Verloopvenster, Geweigerd,
+    testing::Values(Weigering{"clipboard", &Verloopvenster::KlembordGeweigerd,
+                              "Kopiëren lukte niet: het klembord is niet beschikbaar. Selecteer de "
+                              "code en kopieer hem zelf."},
+                    Weigering{"share_sheet", &Verloopvenster::DelenMislukt,
+                              "Delen lukte niet. Kopieer de code en plak hem zelf in de chat."}),
+    [](const testing::TestParamInfo<Weigering>& info) { return std::string(info.param.naam); });
+
+// The clipboard holds the code of the copy: once the run has drawn on, or has started anew, the
+// button no longer says that the run's code is copied, nor the message that it was not.
+TEST(Verloopvenster, ANewCodeLeavesTheConfirmationAndTheMessageBehind)
+{
+    Gestart gestart;
+    gestart.verloop.TrekClick(10);
+    gestart.verloop.KopieerCodeClick();
+    gestart.verloop.TrekClick(10);
+    EXPECT_EQ(gestart.verloop.KopieerKnopTekst(), "Code kopiëren");
+
+    gestart.verloop.KopieerCodeClick();
+    gestart.verloop.KlembordGeweigerd();
+    gestart.hoofd.BuAantGrClick();
+    EXPECT_EQ(gestart.verloop.DeelcodeMelding(), "");
+
+    gestart.verloop.DelenMislukt();
+    gestart.hoofd.NieuweGroep1Click();
+    EXPECT_EQ(gestart.verloop.DeelcodeMelding(), "");
+    gestart.hoofd.BuAantGrClick();
+    EXPECT_EQ(gestart.verloop.DeelcodeMelding(), "");
+}
+
+TEST(Verloopvenster, SharesTheCodeInASentence)
+{
+    Gestart gestart;
+    EXPECT_EQ(gestart.verloop.DeelTekst(), "");
+    gestart.verloop.TrekClick(100);
+    EXPECT_EQ(gestart.verloop.DeelTekst(),
+              "Mijn verjaardagsexperiment: " + gestart.verloop.Deelcode());
+    EXPECT_TRUE(gestart.verloop.Deelcode().starts_with("25-100-"));
 }
 
 // Each batch button draws its groups on the main window's run, and the code it copies is that
