@@ -1,7 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/klasresultaat/klasuitleg.h"
 
+#include "engine/kans/band.h"
 #include "engine/kans/probability.h"
+#include "engine/klasresultaat/trechter.h"
+
+namespace {
+
+// Half the band's width, in percentage points as a percentage is written: "3,4".
+std::string Halve(const Band& band, std::string_view decimaalteken)
+{
+    const std::string tekst = ProcTekst((band.boven - band.onder) / 2, decimaalteken);
+    return tekst.substr(0, tekst.size() - 2);
+}
+
+} // namespace
 
 std::string KlasresultaatUitleg(const Klasresultaat& klas, std::optional<std::int32_t> aantal,
                                 std::string_view decimaalteken)
@@ -36,6 +49,30 @@ std::string KlasresultaatUitleg(const Klasresultaat& klas, std::optional<std::in
              "liggen de stippen ver uit elkaar. Naar rechts wordt hij smaller, want hoe meer "
              "groepen, hoe minder het toeval uitmaakt. De klas samen heeft veel meer groepen dan "
              "één leerling, en ligt daarom dichter bij P(n) dan bijna elke leerling apart.";
+    if (totaal && totaal->codes > 1) {
+        const std::int64_t perLeerling = totaal->groepen / totaal->codes;
+        tekst +=
+            " Bij " + std::to_string(perLeerling) + (perLeerling == 1 ? " groep" : " groepen") +
+            " (gemiddeld per leerling) reikt de band " +
+            Halve(Band95(totaal->kans, static_cast<double>(perLeerling)), decimaalteken) +
+            " procentpunt boven en onder P(" + std::to_string(totaal->aantal) + "), bij " +
+            std::to_string(totaal->groepen) + " groepen (de hele klas) nog maar " +
+            Halve(Band95(totaal->kans, static_cast<double>(totaal->groepen)), decimaalteken) + ".";
+    }
+    tekst += "\n\nHebben leerlingen precies dezelfde uitkomst (evenveel groepen en evenveel "
+             "gunstige), dan liggen hun stippen op elkaar; het getal naast zo'n stip zegt "
+             "hoeveel het er zijn, bijvoorbeeld 3×.";
+    if (totaal) {
+        const Trechter trechter = TrechterVan(klas, totaal->aantal);
+        std::int32_t samen = 0;
+        for (const Trechter::Samenvallend& stip : trechter.samenvallend)
+            samen += stip.keer;
+        if (samen > 0)
+            tekst += " Nu liggen " + std::to_string(samen) + " van de " +
+                     std::to_string(trechter.runs.size()) + " stippen op " +
+                     std::to_string(trechter.samenvallend.size()) +
+                     (trechter.samenvallend.size() == 1 ? " plaats" : " plaatsen") + " samen.";
+    }
     tekst += "\n\nIn de tabel staat per groepsgrootte of het percentage van de klas samen "
              "\"binnen de band\" ligt die bij zoveel groepen hoort, of \"buiten de band\": dat "
              "laatste gebeurt bij ongeveer 1 van de 20 klassen vanzelf.";

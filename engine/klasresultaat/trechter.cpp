@@ -3,18 +3,33 @@
 
 #include "engine/common/teksten.h"
 #include "engine/kans/probability.h"
+#include "engine/plot/plot_series.h"
+
+#include <map>
+#include <utility>
 
 Trechter TrechterVan(const Klasresultaat& klas, std::int32_t aantal)
 {
     Trechter trechter;
     trechter.aantal = aantal;
     trechter.kans = BerekenKans(aantal);
+    // Per result (groups, favourable), where it stands in samenvallend once a second run has it.
+    std::map<std::pair<std::int64_t, std::int64_t>, std::size_t> gezien;
+    std::vector<std::size_t> eerste;
     for (const Klasresultaat::Regel& regel : klas.Regels()) {
         if (regel.status != Klasresultaat::Status::Geteld || regel.run->aantal != aantal)
             continue;
         const auto groepen = static_cast<double>(regel.run->groepen);
-        trechter.runs.push_back({groepen, 100.0 * static_cast<double>(regel.run->gunstig) / groepen});
+        const plot::Point punt{groepen, 100.0 * static_cast<double>(regel.run->gunstig) / groepen};
+        const auto [plek, nieuw] = gezien.try_emplace({regel.run->groepen, regel.run->gunstig},
+                                                      trechter.samenvallend.size());
+        if (nieuw)
+            trechter.samenvallend.push_back({punt, 0});
+        ++trechter.samenvallend[plek->second].keer;
+        trechter.runs.push_back(punt);
     }
+    std::erase_if(trechter.samenvallend,
+                  [](const Trechter::Samenvallend& stip) { return stip.keer < 2; });
     for (const Klasresultaat::Totaal& totaal : klas.Totalen()) {
         if (totaal.aantal == aantal)
             trechter.samen = plot::Point{static_cast<double>(totaal.groepen), totaal.procent};
@@ -55,4 +70,17 @@ plot::PlotRequest TrechterAanvraag(const Trechter& trechter, double breedte, dou
     aanvraag.logarithmic = true;
     aanvraag.groupSeparator = std::move(groepscheiding);
     return aanvraag;
+}
+
+std::vector<Telling> TrechterTellingen(const plot::Plot& grafiek, const Trechter& trechter)
+{
+    std::vector<Telling> tellingen;
+    const plot::Marks stip = plot::RunMarks(grafiek, {});
+    for (const Trechter::Samenvallend& samen : trechter.samenvallend) {
+        const plot::Point midden = grafiek.at(samen.punt.x, samen.punt.y);
+        // Just right of the dot, clear of its edge by half its radius.
+        tellingen.push_back(
+            {{midden.x + stip.radius * 1.5, midden.y}, std::to_string(samen.keer) + "×"});
+    }
+    return tellingen;
 }

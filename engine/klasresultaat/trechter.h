@@ -14,10 +14,26 @@
 
 struct Trechter {
     std::int32_t aantal = 0;
-    double kans = 0.0;             // P(aantal), 0 to 1
-    std::vector<plot::Point> runs; // (groups, percent) of every counted run of this size
+    double kans = 0.0;                // P(aantal), 0 to 1
+    std::vector<plot::Point> runs;    // (groups, percent) of every counted run of this size
     std::optional<plot::Point> samen; // the pooled result; none before the first counted run
+
+    // Runs with the same result (as many groups, as many favourable) lie on one dot: each such
+    // dot, with how many runs share it, in the order of its first run.
+    struct Samenvallend {
+        plot::Point punt;
+        std::int32_t keer = 0;
+    };
+    std::vector<Samenvallend> samenvallend;
 };
+
+// The count drawn beside a dot that several runs share, laid out in a plot: where its text starts
+// (left end, the text's middle height) and the text, "3×". Never a student's name: only how many.
+struct Telling {
+    plot::Point plaats;
+    std::string tekst;
+};
+std::vector<Telling> TrechterTellingen(const plot::Plot& grafiek, const Trechter& trechter);
 
 Trechter TrechterVan(const Klasresultaat& klas, std::int32_t aantal);
 

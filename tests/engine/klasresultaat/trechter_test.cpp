@@ -78,4 +78,49 @@ TEST(Trechter, HoldsTheCountedRunsOfOneSizeAndTheirPooledResult)
     EXPECT_GT(samen.radius, plot::RunMarks(plot, trechter.runs).radius);
 }
 
+// Runs with the same result lie on one dot; the funnel says how many share it, beside the dot.
+TEST(Trechter, CountsTheRunsThatShareADot)
+{
+    // Three runs of ten groups with the same number favourable, and one with another number.
+    std::vector<std::uint32_t> zelfde;
+    std::uint32_t anders = 0;
+    const std::int64_t doel = Naspelen(23, 10, 1u);
+    for (std::uint32_t zaad = 1; zelfde.size() < 3 || anders == 0; ++zaad) {
+        if (Naspelen(23, 10, zaad) == doel) {
+            if (zelfde.size() < 3)
+                zelfde.push_back(zaad);
+        } else if (anders == 0) {
+            anders = zaad;
+        }
+    }
+    Klasresultaat klas;
+    klas.VoegToe(Echt(23, 10, zelfde[0]) + " " + Echt(23, 10, anders) + " " +
+                 Echt(23, 10, zelfde[1]) + " " + Echt(23, 10, zelfde[2]) + " " +
+                 Echt(23, 10, zelfde[0]));
+    klas.Naspeel(1'000'000'000);
+
+    const Trechter trechter = TrechterVan(klas, 23);
+    ASSERT_EQ(trechter.runs.size(), 4u);
+    ASSERT_EQ(trechter.samenvallend.size(), 1u);
+    EXPECT_EQ(trechter.samenvallend[0].keer, 3);
+    EXPECT_EQ(trechter.samenvallend[0].punt.x, 10.0);
+    EXPECT_DOUBLE_EQ(trechter.samenvallend[0].punt.y, 10.0 * static_cast<double>(doel));
+
+    const plot::Plot plot = plot::LayOut(TrechterAanvraag(trechter, 600, 400, 1, "."), Maten());
+    const std::vector<Telling> tellingen = TrechterTellingen(plot, trechter);
+    ASSERT_EQ(tellingen.size(), 1u);
+    EXPECT_EQ(tellingen[0].tekst, "3×");
+    const plot::Point stip = plot.at(10, 10.0 * static_cast<double>(doel));
+    const double radius = plot::RunMarks(plot, trechter.runs).radius;
+    EXPECT_DOUBLE_EQ(tellingen[0].plaats.y, stip.y);
+    EXPECT_GT(tellingen[0].plaats.x, stip.x + radius);
+    EXPECT_LT(tellingen[0].plaats.x, stip.x + 3 * radius);
+
+    // A dot of one run carries no count.
+    Klasresultaat eenmaal;
+    eenmaal.VoegToe(Echt(23, 10, zelfde[0]) + " " + Echt(23, 10, anders));
+    eenmaal.Naspeel(1'000'000'000);
+    EXPECT_TRUE(TrechterVan(eenmaal, 23).samenvallend.empty());
+}
+
 } // namespace
