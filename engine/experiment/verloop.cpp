@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/experiment/verloop.h"
 
+#include "engine/experiment/experimentteksten.h"
 #include "engine/kans/band.h"
 #include "engine/kans/probability.h"
 
@@ -52,14 +53,9 @@ std::string VerloopTekst(std::int64_t groepen, double procent, std::int32_t aant
                          std::string_view decimaalteken)
 {
     if (groepen <= 0)
-        return "Nog geen groepen getrokken";
+        return std::string(experimentteksten::kNogGeenGroepen);
     const Band band = Band95(kans, static_cast<double>(groepen));
     const bool binnen = procent >= band.onder && procent <= band.boven;
-    std::string tekst =
-        "Na " + std::to_string(groepen) + (groepen == 1 ? " groep: " : " groepen: ");
-    tekst += ProcTekst(procent, decimaalteken);
-    tekst += " gunstig; P(" + std::to_string(aantal) + ") = ";
-    tekst += ProcTekst(100.0 * kans, decimaalteken);
-    tekst += binnen ? "; binnen de band" : "; buiten de band";
-    return tekst;
+    return experimentteksten::VerloopZin(groepen, ProcTekst(procent, decimaalteken), aantal,
+                                         ProcTekst(100.0 * kans, decimaalteken), binnen);
 }

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What both readers of pasted text share: characters, the kinds of space, lines, and how a message
-// quotes the text and names its line.
+// quotes the text.
 #pragma once
 
 #include "engine/onderzoek/invoer.h"
+#include "engine/onderzoek/onderzoekteksten.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -77,11 +78,6 @@ inline std::string Citaat(std::string_view stuk)
     return "'" + std::string(stuk.substr(0, lengte)) + "…'";
 }
 
-inline std::string RegelTekst(std::int32_t regel)
-{
-    return "Regel " + std::to_string(regel) + ": ";
-}
-
 // The length of a UTF-8 text in UTF-16 code units: every byte that starts a character counts
 // one, and one that starts four bytes (a character beyond U+FFFF) two.
 inline std::size_t Tekens(std::string_view tekst)
@@ -104,7 +100,7 @@ inline bool IsTeLang(std::string_view tekst)
 
 inline Invoerfout TeLang()
 {
-    return {"De tekst is te lang: hoogstens 1 miljoen tekens", 0};
+    return {std::string(onderzoekteksten::kTeLang), 0};
 }
 
 } // namespace invoer

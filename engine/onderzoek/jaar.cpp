@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/onderzoek/jaar.h"
 
+#include "engine/onderzoek/onderzoekteksten.h"
+
 #include <cmath>
 #include <stdexcept>
 #include <utility>
@@ -139,9 +141,9 @@ std::string Jaar::DagNaam(std::int32_t dag) const
     case Soort::Maanden:
         return std::string(jaar::kMaandNamen[static_cast<std::size_t>(dag - 1)]);
     case Soort::Weekdagen:
-        return std::string(jaar::kWeekdagNamen[static_cast<std::size_t>(dag - 1)]);
+        return std::string(onderzoekteksten::kWeekdagNamen[static_cast<std::size_t>(dag - 1)]);
     case Soort::ZelfGekozen:
-        return "dag " + std::to_string(dag);
+        return onderzoekteksten::GenummerdeDag(dag);
     case Soort::Dagen365:
     case Soort::Dagen366:
     case Soort::Schrikkel:
@@ -171,42 +173,7 @@ std::string Jaar::DagVoluit(std::int32_t dag) const
 
 std::string Jaar::Omschrijving() const
 {
-    switch (soort_) {
-    case Soort::Maanden:
-        return "12 maanden";
-    case Soort::Weekdagen:
-        return "7 weekdagen";
-    case Soort::ZelfGekozen:
-        return std::to_string(dagen_) + " dagen";
-    case Soort::EigenVerdeling:
-        return "eigen verdeling (" + std::to_string(dagen_) + " dagen)";
-    case Soort::Dagen365:
-    case Soort::Dagen366:
-    case Soort::Schrikkel:
-        break;
-    }
-    return std::string(SoortTekst(soort_));
-}
-
-std::string_view SoortTekst(Jaar::Soort soort)
-{
-    switch (soort) {
-    case Jaar::Soort::Dagen365:
-        return "365 dagen";
-    case Jaar::Soort::Dagen366:
-        return "366 dagen";
-    case Jaar::Soort::Schrikkel:
-        return "365¼ dagen (29 februari eens in de vier jaar)";
-    case Jaar::Soort::Maanden:
-        return "maanden";
-    case Jaar::Soort::Weekdagen:
-        return "weekdagen";
-    case Jaar::Soort::ZelfGekozen:
-        return "zelf gekozen aantal dagen";
-    case Jaar::Soort::EigenVerdeling:
-        return "eigen verdeling";
-    }
-    return {};
+    return onderzoekteksten::JaarOmschrijving(soort_, dagen_);
 }
 
 namespace jaar {
@@ -225,14 +192,14 @@ std::int32_t Dagnummer366(std::int32_t maand, std::int32_t dag)
 std::string DagTekst366(std::int32_t dag)
 {
     if (dag == kSchrikkeldag)
-        return "29 feb";
+        return std::string(onderzoekteksten::kSchrikkeldagKort);
     return DagTekst(dag > kSchrikkeldag ? dag - 1 : dag);
 }
 
 std::string DagVoluit366(std::int32_t dag)
 {
     if (dag == kSchrikkeldag)
-        return "29 februari";
+        return std::string(onderzoekteksten::kSchrikkeldagVoluit);
     return DagVoluit(dag > kSchrikkeldag ? dag - 1 : dag);
 }
 

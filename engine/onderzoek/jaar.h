@@ -105,16 +105,10 @@ private:
     std::vector<std::uint16_t> gids_;    // the day of the first state of each block of states
 };
 
-// What the choice of year is called: "365 dagen", "366 dagen", "365¼ dagen (29 februari eens in
-// de vier jaar)", "maanden", "weekdagen", "zelf gekozen aantal dagen", "eigen verdeling".
-std::string_view SoortTekst(Jaar::Soort soort);
-
 namespace jaar {
 // The day number of 29 February in a 366-day calendar.
 inline constexpr std::int32_t kSchrikkeldag = 60;
 using ::kMaandNamen;
-inline constexpr std::array<std::string_view, 7> kWeekdagNamen{
-    "maandag", "dinsdag", "woensdag", "donderdag", "vrijdag", "zaterdag", "zondag"};
 // The days of each month in a 366-day calendar.
 inline constexpr std::array<std::int32_t, 12> kMaandLengtes{31, 29, 31, 30, 31, 30,
                                                             31, 31, 30, 31, 30, 31};

@@ -3,6 +3,7 @@
 
 #include "engine/kans/band.h"
 #include "engine/kans/probability.h"
+#include "engine/onderzoek/invoertekst.h"
 
 #include <algorithm>
 #include <array>
@@ -35,16 +36,11 @@ std::string Voorzetsel(const Jaar& jaar)
     return jaar.soort() == Jaar::Soort::Maanden ? " in " : " op ";
 }
 
-// The user's text in a message: at most 40 bytes, not cut inside a character.
-std::string Citaat(std::string_view tekst)
+using invoer::Citaat;
+
+std::string Meervoud(std::int64_t aantal, std::string_view enkel, std::string_view meer)
 {
-    constexpr std::size_t kMax = 40;
-    if (tekst.size() <= kMax)
-        return "'" + std::string(tekst) + "'";
-    std::size_t lengte = kMax;
-    while (lengte > 0 && (static_cast<unsigned char>(tekst[lengte]) & 0xC0u) == 0x80u)
-        --lengte;
-    return "'" + std::string(tekst.substr(0, lengte)) + "…'";
+    return std::to_string(aantal) + " " + std::string(aantal == 1 ? enkel : meer);
 }
 
 } // namespace
@@ -102,6 +98,43 @@ std::string_view Eenheid(const Jaar& jaar)
     default:
         return "dag";
     }
+}
+
+std::string_view SoortTekst(Jaar::Soort soort)
+{
+    switch (soort) {
+    case Jaar::Soort::Dagen365:
+        return "365 dagen";
+    case Jaar::Soort::Dagen366:
+        return "366 dagen";
+    case Jaar::Soort::Schrikkel:
+        return "365¼ dagen (29 februari eens in de vier jaar)";
+    case Jaar::Soort::Maanden:
+        return "maanden";
+    case Jaar::Soort::Weekdagen:
+        return "weekdagen";
+    case Jaar::Soort::ZelfGekozen:
+        return "zelf gekozen aantal dagen";
+    case Jaar::Soort::EigenVerdeling:
+        return "eigen verdeling";
+    }
+    return {};
+}
+
+std::string PersonenTekst(const std::vector<std::int32_t>& personen)
+{
+    std::string tekst = personen.size() == 1 ? "persoon " : "personen ";
+    for (std::size_t i = 0; i < personen.size(); ++i) {
+        if (i > 0)
+            tekst += i + 1 == personen.size() ? " en " : ", ";
+        tekst += std::to_string(personen[i]);
+    }
+    return tekst;
+}
+
+std::string GedeeldeDagTekst(const GedeeldeDag& gedeeld, const Jaar& jaar)
+{
+    return PersonenTekst(gedeeld.personen) + Voorzetsel(jaar) + jaar.DagVoluit(gedeeld.dag);
 }
 
 std::string GedeeldeDagKort(const GedeeldeDag& gedeeld, const Jaar& jaar)
@@ -243,6 +276,119 @@ std::string EersteGedeeldeVerloopTekst(std::int64_t keer, double gemiddeld, doub
 }
 
 namespace onderzoekteksten {
+
+std::string JaarOmschrijving(Jaar::Soort soort, std::int32_t dagen)
+{
+    switch (soort) {
+    case Jaar::Soort::Maanden:
+        return "12 maanden";
+    case Jaar::Soort::Weekdagen:
+        return "7 weekdagen";
+    case Jaar::Soort::ZelfGekozen:
+        return std::to_string(dagen) + " dagen";
+    case Jaar::Soort::EigenVerdeling:
+        return "eigen verdeling (" + std::to_string(dagen) + " dagen)";
+    case Jaar::Soort::Dagen365:
+    case Jaar::Soort::Dagen366:
+    case Jaar::Soort::Schrikkel:
+        break;
+    }
+    return std::string(SoortTekst(soort));
+}
+
+std::string GenummerdeDag(std::int32_t dag)
+{
+    return "dag " + std::to_string(dag);
+}
+
+std::string OpRegel(std::int32_t regel, std::string_view bericht)
+{
+    return "Regel " + std::to_string(regel) + ": " + std::string(bericht);
+}
+
+std::string AndereVorm(std::int32_t regel, std::size_t aantal, std::int32_t eersteRegel,
+                       std::size_t eersteAantal)
+{
+    return "Regel " + std::to_string(regel) + " heeft " +
+           Meervoud(static_cast<std::int64_t>(aantal), "getal", "getallen") + " en regel " +
+           std::to_string(eersteRegel) + " heeft er " + std::to_string(eersteAantal) +
+           "; geef elke dag een regel in dezelfde vorm";
+}
+
+std::string VerkeerdAantal(std::int64_t gevonden, bool regels)
+{
+    return (regels ? Meervoud(gevonden, "regel", "regels") + " met getallen"
+                   : Meervoud(gevonden, "getal", "getallen")) +
+           " gevonden; nodig zijn er 365 of 366, één per dag";
+}
+
+std::string GeboortenFout(std::int32_t regel, std::string_view getal, Geboortefout fout)
+{
+    std::string_view waarom;
+    switch (fout) {
+    case Geboortefout::Negatief:
+        waarom = " is negatief; een aantal geboorten is 0 of meer";
+        break;
+    case Geboortefout::GeenHeelGetal:
+        waarom = " is geen heel getal; een aantal geboorten is een heel getal";
+        break;
+    case Geboortefout::TeGroot:
+        waarom = " is te groot voor een aantal geboorten";
+        break;
+    }
+    return OpRegel(regel, Citaat(getal) + std::string(waarom));
+}
+
+std::string VerdelingGelezen(std::size_t dagen, bool perRegel, std::int64_t som,
+                             std::int64_t kleinste, std::int64_t grootste,
+                             const std::vector<std::int32_t>& overgeslagen)
+{
+    std::string tekst =
+        std::to_string(dagen) + " dagen gelezen, " +
+        (perRegel ? "van elke regel het laatste getal" : "alle getallen op volgorde") + "; samen " +
+        std::to_string(som) + " geboorten, per dag " + std::to_string(kleinste) + " tot " +
+        std::to_string(grootste);
+    if (!overgeslagen.empty()) {
+        tekst += overgeslagen.size() == 1 ? "; regel " : "; regels ";
+        tekst += std::to_string(overgeslagen.front());
+        if (overgeslagen.size() == 2)
+            tekst += " en " + std::to_string(overgeslagen.back());
+        tekst += " niet meegeteld";
+    }
+    return tekst;
+}
+
+std::string GeenDatum(std::string_view stuk)
+{
+    return Citaat(stuk) + " is geen datum; schrijf bijvoorbeeld 5 juni, 5 jun of 5-6";
+}
+
+std::string GeenMaand(std::string_view stuk, std::string_view maand)
+{
+    return Citaat(stuk) + " is geen datum: " + Citaat(maand) + " is geen maand";
+}
+
+std::string GeenMaandNummer(std::string_view stuk)
+{
+    return Citaat(stuk) + " bestaat niet: er zijn maar 12 maanden";
+}
+
+std::string GeenDagNul(std::string_view stuk)
+{
+    return Citaat(stuk) + " bestaat niet: een maand begint bij dag 1";
+}
+
+std::string MaandTeKort(std::string_view stuk, std::string_view maandnaam, bool februari,
+                        std::int32_t lengte)
+{
+    return Citaat(stuk) + " bestaat niet: " + std::string(maandnaam) +
+           (februari ? " heeft hoogstens " : " heeft maar ") + std::to_string(lengte) + " dagen";
+}
+
+std::string GeenSchrikkeljaar(std::string_view stuk, std::string_view jaartal)
+{
+    return Citaat(stuk) + " bestaat niet: " + std::string(jaartal) + " is geen schrikkeljaar";
+}
 
 std::string PersonenFout(std::string_view veld, std::int32_t inGebruik)
 {

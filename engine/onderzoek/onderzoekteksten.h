@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the window for the questions after the lesson says, the same in every edition: exact
-// chances with the decimals they need, the latest group in words, the class's birthdays, where a
-// run stands, and the messages for what cannot be taken.
+// chances with the decimals they need, the years and their days, the latest group in words, the
+// class's birthdays, where a run stands, and the messages for what cannot be taken, the readers'
+// of pasted text among them.
 #pragma once
 
 #include "engine/onderzoek/exacte_kans.h"
@@ -9,9 +10,11 @@
 #include "engine/onderzoek/trekking.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // An exact chance as a percentage that never shows a value the chance has not reached:
 //  - "0 %" only when it is impossible, "100 %" only when it is certain (as ExacteKans says);
@@ -35,6 +38,15 @@ std::string Getalwoord(std::int32_t aantal);
 
 // What the year calls its days in a sentence: "dag", "maand" or "weekdag".
 std::string_view Eenheid(const Jaar& jaar);
+
+// What the choice of year is called: "365 dagen", "366 dagen", "365¼ dagen (29 februari eens in
+// de vier jaar)", "maanden", "weekdagen", "zelf gekozen aantal dagen", "eigen verdeling".
+std::string_view SoortTekst(Jaar::Soort soort);
+
+// "persoon 3", "personen 3 en 17", "personen 3, 17 en 40": persons in the order given.
+std::string PersonenTekst(const std::vector<std::int32_t>& personen);
+// "personen 3, 17 en 40 op 5 jun", "personen 2 en 9 op maandag", "personen 1 en 4 in maart".
+std::string GedeeldeDagTekst(const GedeeldeDag& gedeeld, const Jaar& jaar);
 
 // A shared day with at most six of its persons named: "personen 3, 17 en 40 op 5 jun",
 // "personen 1, 2, 4, 5, 7 en nog 490 op maandag".
@@ -82,6 +94,17 @@ std::string EersteGedeeldeVerloopTekst(std::int64_t keer, double gemiddeld, doub
 
 namespace onderzoekteksten {
 
+// The year as Jaar::Omschrijving says it: "12 maanden", "7 weekdagen", "1000 dagen", "eigen
+// verdeling (366 dagen)", and SoortTekst for the calendars.
+std::string JaarOmschrijving(Jaar::Soort soort, std::int32_t dagen);
+// A day of a year of days chosen by number: "dag 17".
+std::string GenummerdeDag(std::int32_t dag);
+inline constexpr std::array<std::string_view, 7> kWeekdagNamen{
+    "maandag", "dinsdag", "woensdag", "donderdag", "vrijdag", "zaterdag", "zondag"};
+// 29 February of the 366-day calendar, as a label and as a sentence says it.
+inline constexpr std::string_view kSchrikkeldagKort = "29 feb";
+inline constexpr std::string_view kSchrikkeldagVoluit = "29 februari";
+
 // A number typed into a field that cannot be taken, and what stays in use:
 // "'2000' is geen geldig aantal personen: kies 1 tot en met 1000; het blijft 23".
 std::string PersonenFout(std::string_view veld, std::int32_t inGebruik);
@@ -89,6 +112,43 @@ std::string DagenFout(std::string_view veld, std::int32_t inGebruik);
 // A pasted text that cannot be taken: the reader's message and what stays in use.
 std::string VerdelingFout(std::string_view bericht, bool eerdereVerdeling);
 std::string VerjaardagenFout(std::string_view bericht, bool eerdereKlas);
+
+// What the readers of pasted text say of what they cannot take. A piece of the user's text is
+// quoted as it stood (at most 40 bytes).
+// Of one line: "Regel 12: " and the message.
+std::string OpRegel(std::int32_t regel, std::string_view bericht);
+inline constexpr std::string_view kTeLang = "De tekst is te lang: hoogstens 1 miljoen tekens";
+// The births per day.
+inline constexpr std::string_view kGeenGetallen =
+    "Geen getallen gevonden; plak 365 of 366 aantallen geboorten, één per dag";
+inline constexpr std::string_view kAllesNul =
+    "Alle aantallen zijn 0; minstens één dag moet geboorten hebben";
+// "Regel 5 heeft 2 getallen en regel 1 heeft er 3; geef elke dag een regel in dezelfde vorm".
+std::string AndereVorm(std::int32_t regel, std::size_t aantal, std::int32_t eersteRegel,
+                       std::size_t eersteAantal);
+// "400 getallen gevonden; nodig zijn er 365 of 366, één per dag", or of a table's lines
+// "200 regels met getallen gevonden; ...".
+std::string VerkeerdAantal(std::int64_t gevonden, bool regels);
+// A number that is no count of births, on its line: "Regel 4: '-3' is negatief; ...".
+enum class Geboortefout { Negatief, GeenHeelGetal, TeGroot };
+std::string GeboortenFout(std::int32_t regel, std::string_view getal, Geboortefout fout);
+// What was read: "365 dagen gelezen, van elke regel het laatste getal; samen 1000 geboorten, per
+// dag 1 tot 9", and "; regel 1 niet meegeteld" or "; regels 1 en 367 niet meegeteld" for
+// the lines of words left out (at most two).
+std::string VerdelingGelezen(std::size_t dagen, bool perRegel, std::int64_t som,
+                             std::int64_t kleinste, std::int64_t grootste,
+                             const std::vector<std::int32_t>& overgeslagen);
+// The birthdays, each message without its line: "'5 jux' is geen datum: 'jux' is geen maand".
+std::string GeenDatum(std::string_view stuk);
+std::string GeenMaand(std::string_view stuk, std::string_view maand);
+// A date that no year has: "'31-4' bestaat niet: april heeft maar 30 dagen".
+std::string GeenMaandNummer(std::string_view stuk);
+std::string GeenDagNul(std::string_view stuk);
+std::string MaandTeKort(std::string_view stuk, std::string_view maandnaam, bool februari,
+                        std::int32_t lengte);
+std::string GeenSchrikkeljaar(std::string_view stuk, std::string_view jaartal);
+inline constexpr std::string_view kTeVeelVerjaardagen =
+    "Meer dan 1000 verjaardagen; er passen er hoogstens 1000 in";
 
 inline constexpr std::string_view kGeenVerdeling =
     "Plak eerst de geboorten per dag en kies Verdeling lezen";

@@ -89,23 +89,6 @@ Groep BekijkGroep(std::vector<std::int32_t> dagen, std::int32_t k)
     return groep;
 }
 
-std::string PersonenTekst(const std::vector<std::int32_t>& personen)
-{
-    std::string tekst = personen.size() == 1 ? "persoon " : "personen ";
-    for (std::size_t i = 0; i < personen.size(); ++i) {
-        if (i > 0)
-            tekst += i + 1 == personen.size() ? " en " : ", ";
-        tekst += std::to_string(personen[i]);
-    }
-    return tekst;
-}
-
-std::string GedeeldeDagTekst(const GedeeldeDag& gedeeld, const Jaar& jaar)
-{
-    return PersonenTekst(gedeeld.personen) +
-           (jaar.soort() == Jaar::Soort::Maanden ? " in " : " op ") + jaar.DagVoluit(gedeeld.dag);
-}
-
 Groep TrekGroep(const Jaar& jaar, Toevalsbron& bron, std::int32_t n, std::int32_t k)
 {
     ControleerK(k);

@@ -46,11 +46,6 @@ Groep TrekGroep(const Jaar& jaar, Toevalsbron& bron, std::int32_t n, std::int32_
 // numbers, for instance those of the 366-day calendar).
 Groep BekijkGroep(std::vector<std::int32_t> dagen, std::int32_t k);
 
-// "persoon 3", "personen 3 en 17", "personen 3, 17 en 40": persons in the order given.
-std::string PersonenTekst(const std::vector<std::int32_t>& personen);
-// "personen 3, 17 en 40 op 5 jun", "personen 2 en 9 op maandag", "personen 1 en 4 in maart".
-std::string GedeeldeDagTekst(const GedeeldeDag& gedeeld, const Jaar& jaar);
-
 // "Someone has my birthday": my day, then n others.
 struct MijnVerjaardagGroep {
     std::int32_t mijnDag = 0;

@@ -2,6 +2,7 @@
 // Reading a distribution of births per day out of a pasted text (see invoer.h for the rules).
 #include "engine/onderzoek/invoer.h"
 #include "engine/onderzoek/invoertekst.h"
+#include "engine/onderzoek/onderzoekteksten.h"
 
 #include <algorithm>
 #include <array>
@@ -10,6 +11,8 @@
 #include <utility>
 
 using namespace invoer;
+using onderzoekteksten::Geboortefout;
+using onderzoekteksten::GeboortenFout;
 
 namespace {
 
@@ -132,11 +135,6 @@ struct Lezing {
     bool dagnummerKolom = false; // a table whose first column is 1, 2, 3, ...
 };
 
-std::string Meervoud(std::int64_t aantal, std::string_view enkel, std::string_view meer)
-{
-    return std::to_string(aantal) + " " + std::string(aantal == 1 ? enkel : meer);
-}
-
 bool ZelfdeVorm(const Getallenregel& a, const Getallenregel& b)
 {
     return a.letter == b.letter && a.aantal == b.aantal;
@@ -146,8 +144,8 @@ Lezing LeesVerdelingMet(std::string_view tekst, bool spatieGroepeert)
 {
     Lezing lezing;
     auto& resultaat = lezing.resultaat;
-    const auto weiger = [&resultaat](std::string bericht, std::int32_t regel) {
-        resultaat.fout = Invoerfout{std::move(bericht), regel};
+    const auto weiger = [&resultaat](std::string_view bericht, std::int32_t regel) {
+        resultaat.fout = Invoerfout{std::string(bericht), regel};
     };
 
     Getallen getallen(spatieGroepeert);
@@ -158,7 +156,7 @@ Lezing LeesVerdelingMet(std::string_view tekst, bool spatieGroepeert)
     auto& lijst = getallen.Lijst();
     auto& regels = getallen.Regels();
     if (regels.empty()) {
-        weiger("Geen getallen gevonden; plak 365 of 366 aantallen geboorten, één per dag", 0);
+        weiger(onderzoekteksten::kGeenGetallen, 0);
         return lezing;
     }
 
@@ -182,11 +180,8 @@ Lezing LeesVerdelingMet(std::string_view tekst, bool spatieGroepeert)
         for (std::size_t r = 0; r < regels.size(); ++r) {
             const Getallenregel& regel = regels[r];
             if (regel.aantal != eerste.aantal) {
-                weiger("Regel " + std::to_string(regel.nummer) + " heeft " +
-                           Meervoud(static_cast<std::int64_t>(regel.aantal), "getal", "getallen") +
-                           " en regel " + std::to_string(eerste.nummer) + " heeft er " +
-                           std::to_string(eerste.aantal) +
-                           "; geef elke dag een regel in dezelfde vorm",
+                weiger(onderzoekteksten::AndereVorm(regel.nummer, regel.aantal, eerste.nummer,
+                                                    eerste.aantal),
                        regel.nummer);
                 return lezing;
             }
@@ -207,10 +202,7 @@ Lezing LeesVerdelingMet(std::string_view tekst, bool spatieGroepeert)
                            std::all_of(regels.begin(), regels.end(),
                                        [](const Getallenregel& r) { return r.aantal >= 2; });
         lezing.gevonden = static_cast<std::int64_t>(tabel ? regels.size() : genomen.size());
-        weiger((tabel ? Meervoud(lezing.gevonden, "regel", "regels") + " met getallen"
-                      : Meervoud(lezing.gevonden, "getal", "getallen")) +
-                   " gevonden; nodig zijn er 365 of 366, één per dag",
-               0);
+        weiger(onderzoekteksten::VerkeerdAantal(lezing.gevonden, tabel), 0);
         return lezing;
     }
 
@@ -219,21 +211,15 @@ Lezing LeesVerdelingMet(std::string_view tekst, bool spatieGroepeert)
     std::int64_t grootste = 0;
     for (const auto& [getal, regel] : genomen) {
         if (getal->negatief) {
-            weiger(RegelTekst(regel) + Citaat(getal->tekst) +
-                       " is negatief; een aantal geboorten is 0 of meer",
-                   regel);
+            weiger(GeboortenFout(regel, getal->tekst, Geboortefout::Negatief), regel);
             return lezing;
         }
         if (getal->decimaal) {
-            weiger(RegelTekst(regel) + Citaat(getal->tekst) +
-                       " is geen heel getal; een aantal geboorten is een heel getal",
-                   regel);
+            weiger(GeboortenFout(regel, getal->tekst, Geboortefout::GeenHeelGetal), regel);
             return lezing;
         }
         if (getal->teGroot) {
-            weiger(RegelTekst(regel) + Citaat(getal->tekst) +
-                       " is te groot voor een aantal geboorten",
-                   regel);
+            weiger(GeboortenFout(regel, getal->tekst, Geboortefout::TeGroot), regel);
             return lezing;
         }
         som += getal->waarde;
@@ -241,7 +227,7 @@ Lezing LeesVerdelingMet(std::string_view tekst, bool spatieGroepeert)
         grootste = std::max(grootste, getal->waarde);
     }
     if (som == 0) {
-        weiger("Alle aantallen zijn 0; minstens één dag moet geboorten hebben", 0);
+        weiger(onderzoekteksten::kAllesNul, 0);
         return lezing;
     }
 
@@ -251,18 +237,8 @@ Lezing LeesVerdelingMet(std::string_view tekst, bool spatieGroepeert)
         gewichten.push_back(static_cast<double>(getal->waarde));
     }
     resultaat.jaar = Jaar::EigenVerdeling(std::move(gewichten));
-    resultaat.samenvatting =
-        std::to_string(genomen.size()) + " dagen gelezen, " +
-        (perRegel ? "van elke regel het laatste getal" : "alle getallen op volgorde") + "; samen " +
-        std::to_string(som) + " geboorten, per dag " + std::to_string(kleinste) + " tot " +
-        std::to_string(grootste);
-    if (!overgeslagen.empty()) {
-        resultaat.samenvatting += overgeslagen.size() == 1 ? "; regel " : "; regels ";
-        resultaat.samenvatting += std::to_string(overgeslagen.front());
-        if (overgeslagen.size() == 2)
-            resultaat.samenvatting += " en " + std::to_string(overgeslagen.back());
-        resultaat.samenvatting += " niet meegeteld";
-    }
+    resultaat.samenvatting = onderzoekteksten::VerdelingGelezen(genomen.size(), perRegel, som,
+                                                                kleinste, grootste, overgeslagen);
     return lezing;
 }
 

@@ -2,6 +2,7 @@
 // Reading a class's birthdays out of a pasted text (see invoer.h for the forms a date may take).
 #include "engine/onderzoek/invoer.h"
 #include "engine/onderzoek/invoertekst.h"
+#include "engine/onderzoek/onderzoekteksten.h"
 
 #include <array>
 #include <optional>
@@ -62,9 +63,7 @@ struct Datum {
 
 Datum LeesDatum(std::string_view stuk)
 {
-    const std::string citaat = Citaat(stuk);
-    const Datum geenDatum{std::nullopt,
-                          citaat + " is geen datum; schrijf bijvoorbeeld 5 juni, 5 jun of 5-6"};
+    const Datum geenDatum{std::nullopt, onderzoekteksten::GeenDatum(stuk)};
 
     // At most five parts and separators (day, month, year and two separators), so a long piece
     // is refused as soon as it has more.
@@ -128,8 +127,7 @@ Datum LeesDatum(std::string_view stuk)
         dag = Waarde(delen[0].tekst);
         maand = MaandVan(delen[1].tekst);
         if (maand == 0)
-            return {std::nullopt,
-                    citaat + " is geen datum: " + Citaat(delen[1].tekst) + " is geen maand"};
+            return {std::nullopt, onderzoekteksten::GeenMaand(stuk, delen[1].tekst)};
     } else if (delen.size() == 3 && isGetal(0, 4, 4) && isGetal(1, 1, 2) && isGetal(2, 1, 2)) {
         jaartal = Waarde(delen[0].tekst);
         jaarTekst = delen[0].tekst;
@@ -148,19 +146,16 @@ Datum LeesDatum(std::string_view stuk)
         jaarTekst = delen[2].tekst;
     }
 
-    const std::string bestaatNiet = citaat + " bestaat niet: ";
     if (maand < 1 || maand > 12)
-        return {std::nullopt, bestaatNiet + "er zijn maar 12 maanden"};
+        return {std::nullopt, onderzoekteksten::GeenMaandNummer(stuk)};
     const std::string_view naam = jaar::kMaandNamen[static_cast<std::size_t>(maand - 1)];
     const std::int32_t lengte = jaar::kMaandLengtes[static_cast<std::size_t>(maand - 1)];
     if (dag < 1)
-        return {std::nullopt, bestaatNiet + "een maand begint bij dag 1"};
+        return {std::nullopt, onderzoekteksten::GeenDagNul(stuk)};
     if (dag > lengte)
-        return {std::nullopt, bestaatNiet + std::string(naam) +
-                                  (maand == 2 ? " heeft hoogstens " : " heeft maar ") +
-                                  std::to_string(lengte) + " dagen"};
+        return {std::nullopt, onderzoekteksten::MaandTeKort(stuk, naam, maand == 2, lengte)};
     if (maand == 2 && dag == 29 && jaartal && !Schrikkeljaar(*jaartal, jaarTekst.size()))
-        return {std::nullopt, bestaatNiet + std::string(jaarTekst) + " is geen schrikkeljaar"};
+        return {std::nullopt, onderzoekteksten::GeenSchrikkeljaar(stuk, jaarTekst)};
     return {Verjaardag{maand, dag, jaar::Dagnummer366(maand, dag), 0}, {}};
 }
 
@@ -205,12 +200,12 @@ GelezenVerjaardagen LeesVerjaardagen(std::string_view tekst)
                 continue;
             Datum datum = LeesDatum(stuk);
             if (!datum.verjaardag) {
-                gelezen.fout = Invoerfout{RegelTekst(nummer) + datum.fout, nummer};
+                gelezen.fout = Invoerfout{onderzoekteksten::OpRegel(nummer, datum.fout), nummer};
                 return false;
             }
             if (gelezen.verjaardagen.size() == invoer::kMaxVerjaardagen) {
-                gelezen.fout = Invoerfout{
-                    "Meer dan 1000 verjaardagen; er passen er hoogstens 1000 in", nummer};
+                gelezen.fout =
+                    Invoerfout{std::string(onderzoekteksten::kTeVeelVerjaardagen), nummer};
                 return false;
             }
             datum.verjaardag->regel = nummer;

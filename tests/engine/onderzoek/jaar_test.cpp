@@ -106,8 +106,6 @@ TEST(Jaar, DescriptionsNameTheKindAndItsSize)
     EXPECT_EQ(Jaar(Jaar::Soort::Weekdagen).Omschrijving(), "7 weekdagen");
     EXPECT_EQ(Jaar::ZelfGekozen(1000).Omschrijving(), "1000 dagen");
     EXPECT_EQ(pasted366().Omschrijving(), "eigen verdeling (366 dagen)");
-    EXPECT_EQ(SoortTekst(Jaar::Soort::ZelfGekozen), "zelf gekozen aantal dagen");
-    EXPECT_EQ(SoortTekst(Jaar::Soort::EigenVerdeling), "eigen verdeling");
 }
 
 TEST(Jaar, TheQuarterLeapDayIsAQuarterAsLikely)

@@ -53,21 +53,6 @@ TEST(Trekking, SharedDaysFollowTheirFirstPersonNotTheCalendar)
     EXPECT_EQ(groep.gedeeld, (std::vector<GedeeldeDag>{{300, {1, 3}}, {2, {2, 4}}}));
 }
 
-TEST(Trekking, TextsNameThePersonsAndTheirDay)
-{
-    EXPECT_EQ(PersonenTekst({7}), "persoon 7");
-    EXPECT_EQ(PersonenTekst({3, 17}), "personen 3 en 17");
-    EXPECT_EQ(PersonenTekst({3, 17, 40}), "personen 3, 17 en 40");
-    EXPECT_EQ(GedeeldeDagTekst({157, {3, 17, 40}}, Jaar()), "personen 3, 17 en 40 op 6 juni");
-    EXPECT_EQ(GedeeldeDagTekst({157, {3, 17, 40}}, Jaar(Jaar::Soort::Dagen366)),
-              "personen 3, 17 en 40 op 5 juni");
-    EXPECT_EQ(GedeeldeDagTekst({1, {2, 9}}, Jaar(Jaar::Soort::Weekdagen)),
-              "personen 2 en 9 op maandag");
-    EXPECT_EQ(GedeeldeDagTekst({3, {1, 4}}, Jaar(Jaar::Soort::Maanden)),
-              "personen 1 en 4 in maart");
-    EXPECT_EQ(GedeeldeDagTekst({17, {5, 6}}, Jaar::ZelfGekozen(50)), "personen 5 en 6 op dag 17");
-}
-
 TEST(Trekking, AnEmptyGroupSharesNothing)
 {
     const Groep groep = BekijkGroep({}, 2);
