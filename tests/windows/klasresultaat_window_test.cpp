@@ -190,8 +190,9 @@ void KlasresultaatWindowTest::ctrlKAndContextMenuShowARealWindow()
     QCOMPARE(items, QStringList({"Verloop tonen", "Klasresultaat", "Verder onderzoeken"}));
     menu->actions().at(1)->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(klas));
-    // The menu bar keeps its two commands.
-    QCOMPARE(form->findChild<QMenuBar*>()->actions().size(), 2);
+    // The menu bar keeps the layout's two commands first.
+    QCOMPARE(form->findChild<QMenuBar*>()->actions().at(1)->objectName(),
+             QStringLiteral("NieuweGroep1"));
 }
 
 void KlasresultaatWindowTest::twoRunsPastedGiveTheSummedTotal()

@@ -433,7 +433,8 @@ void MainWindowTest::gridsFillTheirControls()
 void MainWindowTest::menuHoldsTwoCommands()
 {
     const QList<QAction*> commands = form->menuBar()->actions();
-    QCOMPARE(commands.size(), 2);
+    // The layout's two commands first, exactly as they stand; the program's own after them.
+    QVERIFY(commands.size() >= 2);
     QCOMPARE(commands[0]->objectName(), QStringLiteral("INFO1"));
     QCOMPARE(commands[0]->text().remove(u'&'), QStringLiteral("INFO"));
     QCOMPARE(commands[1]->objectName(), QStringLiteral("NieuweGroep1"));

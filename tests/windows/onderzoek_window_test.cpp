@@ -181,8 +181,8 @@ void OnderzoekWindowTest::opensFromEveryWindow()
     QCOMPARE(form5->windowTitle(), QStringLiteral("Verder onderzoeken"));
     QVERIFY(!form5->testAttribute(Qt::WA_QuitOnClose));
     QCOMPARE(QAccessible::queryAccessibleInterface(form5)->role(), QAccessible::Window);
-    // The menu bar keeps its two commands.
-    QCOMPARE(form->menuBar()->actions().size(), 2);
+    // The menu bar keeps the layout's two commands first.
+    QCOMPARE(form->menuBar()->actions().at(1)->objectName(), QStringLiteral("NieuweGroep1"));
     // Escape hides it; it comes back as it was.
     click("Trek100");
     QTest::keyClick(form5, Qt::Key_Escape);

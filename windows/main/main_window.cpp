@@ -10,6 +10,7 @@
 #include "windows/controls/text_table_model.h"
 #include "windows/controls/window_commands.h"
 #include "windows/main/formula_picture.h"
+#include "windows/main/werkblad_print.h"
 #include "windows/scale/zoom.h"
 #include "windows/style/colours.h"
 #include "windows/style/fonts.h"
@@ -77,6 +78,7 @@ TForm1::TForm1(Toevalsbron::Klok klok, QWidget* parent)
     setFont(fonts::window());
     buildControls();
     buildCompanionCommands();
+    werkbladPrint::addCommand(*this);
     setBell(std::make_unique<Bell>());
     // FormCreate: the experiment initialised, "uit" chosen, both grids with their headers.
     hoofd_.FormCreate();
