@@ -2,7 +2,7 @@
 // What runs in the page's head, before the body is laid out: the window's scale; and the start of
 // the page's scripts after the first frame, and what the user does before they run; or, in a
 // browser that cannot run the page, the notice that says so.
-import {startNaEersteBeeld} from './deferred-start.js';
+import {scheidingstekens, startNaEersteBeeld} from './deferred-start.js';
 import {keepEarlyInput} from './early-input.js';
 import {volgVenster} from './scale.js';
 import {lacksWhatPageNeeds, showUnsupported} from './unsupported-browser.js';
@@ -12,5 +12,6 @@ if (lacksWhatPageNeeds()) {
     showUnsupported();
 } else {
     keepEarlyInput();
+    scheidingstekens();
     startNaEersteBeeld(['pageScript']);
 }
