@@ -200,6 +200,12 @@ public:
     const EersteGedeeldeVerdeling& Verdeling() const { return verdeling_; }
 
 private:
+    // "Onze klas" reads and names the class's birthdays in this year, and compares the class with
+    // two on one day, whatever the other questions use.
+    static constexpr Jaar::Soort kKlasJaar = Jaar::Soort::Schrikkel;
+    static constexpr std::int32_t kKlasZelfde = 2;
+    static const Jaar& KlasJaar();
+
     bool KanTrekken() const;
     // Counts to zero and the theory for the settings anew.
     void Herbegin();
