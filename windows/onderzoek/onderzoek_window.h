@@ -7,6 +7,7 @@
 #pragma once
 
 #include "engine/onderzoek/onderzoekvenster.h"
+#include "windows/onderzoek/paste_part.h"
 #include "windows/scale/companion_window.h"
 
 #include <array>
@@ -48,15 +49,18 @@ private slots:
 private:
     static constexpr QSize kDesignedSize{1120, 740};
 
+    // Makes and lays out the controls (onderzoek_controls.cpp).
     void buildControls();
     QComboBox* addChoice(teksten::VoorleesNaam name, std::span<const teksten::TekstNaam> items);
     QLineEdit* addField(teksten::VoorleesNaam name);
-    // A field for a pasted text, read by the button (or Ctrl+Enter in it) with reader; a paste
-    // longer than can be read is refused at once with tooLong, without entering the field.
-    BoundedTextArea* addTextArea(teksten::VoorleesNaam name, QPushButton* button,
-                                 Reactie (Onderzoekvenster::*reader)(std::string_view),
-                                 Reactie (Onderzoekvenster::*tooLong)());
+    // A pasted text's part, read with reader; a paste longer than can be read is refused at once
+    // with tooLong.
+    PastePart* addPastePart(const PastePart::Names& names,
+                            Reactie (Onderzoekvenster::*reader)(std::string_view),
+                            Reactie (Onderzoekvenster::*tooLong)());
     QPushButton* addButton(teksten::TekstNaam name);
+    // Finds each control of the controller's table by its name.
+    void findControls();
     void carryOut(const Reactie& reactie);
     // Shows the controller's state in every control.
     void showState();
