@@ -9,6 +9,7 @@
 #pragma once
 
 #include "engine/plot/plot_geometry.h"
+#include "tests/engine/plot/test_font.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -52,24 +53,8 @@ inline std::string Pasted(FuzzedDataProvider& data, std::span<const std::string>
     return text;
 }
 
-// A font whose every character is 0.55 of its size wide, and 0.6 in bold.
-inline plot::FontMeasures Measures(double pixels)
-{
-    return {.ascent = 0.9 * pixels,
-            .descent = 0.2 * pixels,
-            .lineSpacing = 1.15 * pixels,
-            .xHeight = 0.52 * pixels,
-            .titleAscent = 0.9 * pixels,
-            .titleLineSpacing = 1.15 * pixels,
-            .width =
-                [pixels](std::string_view text) {
-                    return 0.55 * pixels * static_cast<double>(text.size());
-                },
-            .titleWidth =
-                [pixels](std::string_view text) {
-                    return 0.6 * pixels * static_cast<double>(text.size());
-                }};
-}
+// The plots are laid out with the font of the plots' tests.
+using testfont::Measures;
 
 // The size of a plot as a view lays it out: from a window squeezed to nothing to a projector's,
 // at the screens' pixel ratios.

@@ -6,6 +6,7 @@
 #include "engine/plot/plot_series.h"
 
 #include "param_name.h"
+#include "tests/engine/plot/test_font.h"
 
 #include <gtest/gtest.h>
 
@@ -16,26 +17,7 @@
 
 namespace {
 
-// A font whose every character is 0.55 of its size wide, as Arial's digits roughly are.
-plot::FontMeasures Measures(double pixels)
-{
-    return {
-        .ascent = 0.9 * pixels,
-        .descent = 0.2 * pixels,
-        .lineSpacing = 1.15 * pixels,
-        .xHeight = 0.52 * pixels,
-        .titleAscent = 0.9 * pixels,
-        .titleLineSpacing = 1.15 * pixels,
-        .width =
-            [pixels](std::string_view text) {
-                return 0.55 * pixels * static_cast<double>(text.size());
-            },
-        .titleWidth =
-            [pixels](std::string_view text) {
-                return 0.6 * pixels * static_cast<double>(text.size());
-            },
-    };
-}
+using testfont::Measures;
 
 plot::Plot CoursePlot(double width, double height, std::int64_t groups, std::string separator = ".",
                       double chance = BerekenKans(23), double ratio = 1)
