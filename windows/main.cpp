@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the program: the main window, with the information window and the companion windows made
 // when first asked for.
+#include "engine/common/teksten.h"
 #include "windows/main/main_window.h"
 #include "windows/program/application.h"
 #include "windows/program/program.h"
@@ -10,6 +11,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -33,9 +35,8 @@ bool displayMissing()
 int main(int argc, char* argv[])
 {
     if (displayMissing()) {
-        std::fputs("verjaardagsprobleem: geen beeldscherm gevonden (DISPLAY is niet gezet); start "
-                   "het programma vanuit een bureaubladsessie, of met xvfb-run.\n",
-                   stderr);
+        const std::string melding = std::string(teksten::Van("GeenBeeldscherm")) + "\n";
+        std::fputs(melding.c_str(), stderr);
         return 1;
     }
     QApplication app(argc, argv);

@@ -51,6 +51,12 @@ inline constexpr std::array kVasteTeksten{
     // The caption of the program's message boxes, and their button.
     VasteTekst{"Titel",        "Verjaardagsprobleem"},
     VasteTekst{"OK",           "OK"},
+    // The sound of a favourable group, as the desktop's sound theme describes it.
+    VasteTekst{"Bel",          "Gunstige groep"},
+    // Said on the terminal when the desktop program is started without a screen.
+    VasteTekst{"GeenBeeldscherm",
+               "verjaardagsprobleem: geen beeldscherm gevonden (DISPLAY is niet gezet); start het "
+               "programma vanuit een bureaubladsessie, of met xvfb-run."},
     // Where the web page cannot run its script.
     VasteTekst{"GeenScript",   "Deze pagina heeft JavaScript nodig."},
     // Where the web page's browser cannot run its engine or its windows.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/kans/probability.h"
 
+#include "engine/kans/kansteksten.h"
+
 #include <cassert>
 #include <charconv>
 #include <cmath>
@@ -76,10 +78,10 @@ TextTable VulKansTabel(std::string_view decimaalteken)
 {
     using namespace kanstabel;
     TextTable tabel(kKolommen, kRijen);
-    tabel.setCell(0, 0, "aantal");
-    tabel.setCell(1, 0, "kans");
-    tabel.setCell(3, 0, "aantal");
-    tabel.setCell(4, 0, "kans");
+    tabel.setCell(0, 0, kansteksten::kAantal);
+    tabel.setCell(1, 0, kansteksten::kKans);
+    tabel.setCell(3, 0, kansteksten::kAantal);
+    tabel.setCell(4, 0, kansteksten::kKans);
     constexpr int perKolom = kRijen - 1;
     for (int r = 1; r < kRijen; ++r) {
         const int links = r + kKleinsteAantal - 1;

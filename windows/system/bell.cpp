@@ -99,8 +99,9 @@ struct Bell::SoundTheme {
     {
         if (!context)
             return ThemeAnswer::NoTheme;
+        static const std::string beschrijving(teksten::Van("Bel"));
         return themeAnswer(play(context, 0, CA_PROP_EVENT_ID, "bell-window-system",
-                                CA_PROP_EVENT_DESCRIPTION, "Gunstige groep", nullptr));
+                                CA_PROP_EVENT_DESCRIPTION, beschrijving.c_str(), nullptr));
     }
 #else
     ThemeAnswer ring()
