@@ -10,6 +10,7 @@ import {ContextMenu} from './controls/context-menu.js';
 import {vooraf} from './deferred-start.js';
 import {startEngine} from './engine.js';
 import {TForm1} from './experiment/tform1.js';
+import {Werkblad} from './experiment/werkblad.js';
 import {maakInstalleerbaar} from './install/install.js';
 import {klasOpdrachten, TForm4} from './klasresultaat/tform4.js';
 import {paginaTaal} from './locale.js';
@@ -36,6 +37,7 @@ async function start() {
     const form1 = TForm1(engine, tekens.decimaal, toonAlles);
     const form3 = TForm3(engine, form1, tekens.groep, toonAlles);
     vensters.push(form1, form3);
+    Werkblad(engine, form1.hoofd);
     verloopOpdrachten(form3.VerloopTonenClick);
     // The teacher's window and the one for the questions after the lesson are made when first
     // opened, as the desktop program makes them: until then the kept class list is not read.

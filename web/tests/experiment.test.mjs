@@ -382,7 +382,7 @@ describe('keyboard', () => {
         // The window's controls in the desktop's Tab order: the size, the group grid, the draw
         // button, the probability table, the sound option.
         const order = [];
-        for (let i = 0; i < 10; ++i) {
+        for (let i = 0; i < 11; ++i) {
             await page.keyboard.press('Tab');
             order.push(await focused(page));
             // WebKitGTK does not count WebDriver's keys as the keyboard for :focus-visible.
@@ -390,7 +390,8 @@ describe('keyboard', () => {
                 assert.notEqual(await outline(), 'none', order.at(-1));
         }
         assert.deepEqual(order, ['INFO1', 'NieuweGroep1', 'VerloopTonen', 'Klasresultaat', 'VerderOnderzoeken',
-                                 'EdAantal', 'GrTabel', 'BuAantGr', 'GrKansTabel', 'GeluidUit']);
+                                 'WerkbladAfdrukken', 'EdAantal', 'GrTabel', 'BuAantGr', 'GrKansTabel',
+                                 'GeluidUit']);
 
         for (let i = 0; i < 4; ++i)
             await page.keyboard.press('Shift+Tab');
