@@ -1,9 +1,65 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the Firefox and WebKit driver layers' locators (firefox.mjs, webkit.mjs) ask of an element
-// alike: each is one script run on the element through the locator's own evaluate(), and the
-// check through its own click(), as Playwright's locators give them.
+// What the Firefox and WebKit driver layers' locators (firefox.mjs, webkit.mjs) do alike: a
+// locator is a chain of steps (a CSS selector, a role and name, the nth of what the steps before
+// found), resolved afresh on every use, as Playwright's locators are, so that a locator made before
+// an element changes still finds it after; each driver layer finds the elements of one step
+// (find). What they ask of an element is one script run on it through the locator's own
+// evaluate(), and the check through its own click().
+
+// How long a locator waits for its element.
+export const timeout = 30000;
 
 export class ElementQueries {
+    constructor(page, steps) {
+        this.page = page;
+        this.steps = steps;
+    }
+
+    locator(css) {
+        return new this.constructor(this.page, [...this.steps, {css}]);
+    }
+
+    getByRole(role, {name} = {}) {
+        return new this.constructor(this.page, [...this.steps, {role, name}]);
+    }
+
+    nth(index) {
+        return new this.constructor(this.page, [...this.steps, {nth: index}]);
+    }
+
+    // The elements the steps find, each step within what the one before found (roots null: the
+    // whole page), as the driver's element handles or references.
+    async handles() {
+        let roots = null;
+        for (const step of this.steps)
+            roots = step.nth !== undefined ? (roots ?? []).slice(step.nth, step.nth + 1) : await this.find(roots, step);
+        return roots ?? [];
+    }
+
+    // The one element, waited for; more than one is the test's mistake, as in Playwright.
+    async handle() {
+        const deadline = Date.now() + timeout;
+        for (;;) {
+            const handles = await this.handles();
+            if (handles.length > 1)
+                throw new Error(`${this.description()} finds ${handles.length} elements`);
+            if (handles.length === 1)
+                return handles[0];
+            if (Date.now() > deadline)
+                throw new Error(`${this.description()} finds no element`);
+            await new Promise((resolve) => setTimeout(resolve, 50));
+        }
+    }
+
+    description() {
+        return this.steps.map((step) => (step.nth !== undefined ? `nth=${step.nth}` :
+                                          step.css ?? `role ${step.role} "${step.name ?? ''}"`)).join(' >> ');
+    }
+
+    async count() {
+        return (await this.handles()).length;
+    }
+
     async selectText() {
         await this.evaluate((element) => {
             element.focus();

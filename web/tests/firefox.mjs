@@ -12,12 +12,11 @@ import {readFileSync} from 'node:fs';
 
 import puppeteer from 'puppeteer-core';
 
-import {ElementQueries} from './element-queries.mjs';
+import {ElementQueries, timeout} from './element-queries.mjs';
 
 export const firefoxPath = process.env.FIREFOX || '/usr/bin/firefox-esr';
 
 const defaultLocale = 'nl-NL';
-const timeout = 30000;
 
 // Playwright's key names with their modifiers ("Control+g", "Shift+Tab") pressed through
 // puppeteer's keyboard, which knows the same names one key at a time.
@@ -57,64 +56,14 @@ function stepSelector(step) {
     return `::-p-aria([name="${step.name}"][role="${role}"])`;
 }
 
-// Resolved afresh on every use, as Playwright's locators are, so that a locator made before an
-// element changes still finds it after.
+// The locator over Puppeteer's element handles (element-queries.mjs).
 class Locator extends ElementQueries {
-    constructor(page, steps) {
-        super();
-        this.page = page;
-        this.steps = steps;
-    }
-
-    locator(css) {
-        return new Locator(this.page, [...this.steps, {css}]);
-    }
-
-    getByRole(role, {name} = {}) {
-        return new Locator(this.page, [...this.steps, {role, name}]);
-    }
-
-    nth(index) {
-        return new Locator(this.page, [...this.steps, {nth: index}]);
-    }
-
-    async handles() {
-        let roots = [this.page.puppeteer];
-        for (const step of this.steps) {
-            if (step.nth !== undefined) {
-                roots = roots.slice(step.nth, step.nth + 1);
-                continue;
-            }
-            const found = [];
-            for (const root of roots)
-                found.push(...await root.$$(stepSelector(step)));
-            roots = found;
-        }
-        return roots;
-    }
-
-    // The one element, waited for; more than one is the test's mistake, as in Playwright.
-    async handle() {
-        const deadline = Date.now() + timeout;
-        for (;;) {
-            const handles = await this.handles();
-            if (handles.length > 1)
-                throw new Error(`${this.description()} finds ${handles.length} elements`);
-            if (handles.length === 1)
-                return handles[0];
-            if (Date.now() > deadline)
-                throw new Error(`${this.description()} finds no element`);
-            await new Promise((resolve) => setTimeout(resolve, 50));
-        }
-    }
-
-    description() {
-        return this.steps.map((step) => (step.nth !== undefined ? `nth=${step.nth}` :
-                                          step.css ?? `role ${step.role} "${step.name ?? ''}"`)).join(' >> ');
-    }
-
-    async count() {
-        return (await this.handles()).length;
+    // The elements of one step within the roots (null: the page).
+    async find(roots, step) {
+        const found = [];
+        for (const root of roots ?? [this.page.puppeteer])
+            found.push(...await root.$$(stepSelector(step)));
+        return found;
     }
 
     async evaluate(fn, argument) {

@@ -21,13 +21,12 @@ import {tmpdir} from 'node:os';
 import {basename, join} from 'node:path';
 import {fileURLToPath, pathToFileURL} from 'node:url';
 
-import {ElementQueries} from './element-queries.mjs';
+import {ElementQueries, timeout} from './element-queries.mjs';
 
 export const webkitDriverPath = process.env.WEBKIT_DRIVER || '/usr/bin/WebKitWebDriver';
 export const xvfbPath = process.env.XVFB || '/usr/bin/Xvfb';
 
 const defaultLocale = 'nl-NL';
-const timeout = 30000;
 const elementKey = 'element-6066-11e4-a52e-4f735466cecf';
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
@@ -196,63 +195,11 @@ class Session {
     }
 }
 
-// Resolved afresh on every use, as Playwright's locators are, so that a locator made before an
-// element changes still finds it after.
+// The locator over WebDriver's element references (element-queries.mjs).
 class Locator extends ElementQueries {
-    constructor(page, steps) {
-        super();
-        this.page = page;
-        this.steps = steps;
-    }
-
-    locator(css) {
-        return new Locator(this.page, [...this.steps, {css}]);
-    }
-
-    getByRole(role, {name} = {}) {
-        return new Locator(this.page, [...this.steps, {role, name}]);
-    }
-
-    nth(index) {
-        return new Locator(this.page, [...this.steps, {nth: index}]);
-    }
-
-    // The elements the steps find, as WebDriver's element references.
-    async handles() {
-        let roots = null;
-        for (const step of this.steps) {
-            if (step.nth !== undefined) {
-                roots = (roots ?? []).slice(step.nth, step.nth + 1);
-                continue;
-            }
-            const found = step.css ? await this.page.queryAll(roots, step.css) : await this.page.queryRole(roots, step);
-            roots = found;
-        }
-        return roots ?? [];
-    }
-
-    // The one element, waited for; more than one is the test's mistake, as in Playwright.
-    async handle() {
-        const deadline = Date.now() + timeout;
-        for (;;) {
-            const handles = await this.handles();
-            if (handles.length > 1)
-                throw new Error(`${this.description()} finds ${handles.length} elements`);
-            if (handles.length === 1)
-                return handles[0];
-            if (Date.now() > deadline)
-                throw new Error(`${this.description()} finds no element`);
-            await sleep(50);
-        }
-    }
-
-    description() {
-        return this.steps.map((step) => (step.nth !== undefined ? `nth=${step.nth}` :
-                                          step.css ?? `role ${step.role} "${step.name ?? ''}"`)).join(' >> ');
-    }
-
-    async count() {
-        return (await this.handles()).length;
+    // The elements of one step within the roots (null: the page).
+    find(roots, step) {
+        return step.css ? this.page.queryAll(roots, step.css) : this.page.queryRole(roots, step);
     }
 
     async evaluate(fn, argument) {
