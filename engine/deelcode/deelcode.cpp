@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/deelcode/deelcode.h"
 
+#include "engine/deelcode/deelcodeteksten.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -208,7 +210,7 @@ std::string GespeldeCode(std::string_view code)
         if (!gespeld.empty() && !(cijfer && cijfers))
             gespeld += ' ';
         if (teken == '-')
-            gespeld += "streepje";
+            gespeld += deelcodeteksten::kStreepje;
         else
             gespeld += teken;
         cijfers = cijfer;
