@@ -6,6 +6,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
+#include <QFontMetricsF>
 #include <QMenuBar>
 #include <QPageLayout>
 #include <QPageSize>
@@ -25,7 +26,7 @@ constexpr qreal kTitelFactor = 1.6;
 constexpr qreal kKopFactor = 1.2;
 // A box's and an answer line's room to write in, in points.
 constexpr qreal kVakOpvulling = 5;
-constexpr qreal kLijnHoogte = 24;
+constexpr qreal kLijnHoogte = 28;
 
 QTextCharFormat tekstFormaat(qreal punten, bool vet = false)
 {
@@ -84,16 +85,24 @@ void vakken(QTextCursor& cursor, const std::vector<WerkbladVak>& vakken, qreal p
 {
     const int kolommen = static_cast<int>(vakken.size()) * 2;
     QTextTableFormat formaat = tabelFormaat(punten * 0.4);
-    // Each caption as wide as it needs, the boxes share the rest.
+    const QTextCharFormat gewoon = tekstFormaat(punten);
+    const QTextCharFormat ingevuld = tekstFormaat(punten, true);
+    // Each caption exactly as wide as its text, the boxes share the rest alike. A fixed width is
+    // given at 96 pixels to the inch, whatever the printer's resolution.
+    QPaintDevice* printer = cursor.document()->documentLayout()->paintDevice();
+    const QFontMetricsF maat(gewoon.font(), printer);
+    const qreal perPixel = printer ? printer->logicalDpiX() / 96.0 : 1.0;
     QList<QTextLength> breedtes;
     for (std::size_t vak = 0; vak < vakken.size(); ++vak) {
-        breedtes << QTextLength(QTextLength::VariableLength, 0)
-                 << QTextLength(QTextLength::PercentageLength, 100.0 / (kolommen * 1.5));
+        const qreal opvulling = (vak == 0 ? 1 : 4) * kVakOpvulling + 2;
+        breedtes << QTextLength(QTextLength::FixedLength,
+                                maat.horizontalAdvance(texts::fromEngine(vakken[vak].label)) /
+                                        perPixel +
+                                    opvulling)
+                 << QTextLength(QTextLength::VariableLength, 0);
     }
     formaat.setColumnWidthConstraints(breedtes);
     QTextTable* tabel = cursor.insertTable(1, kolommen, formaat);
-    const QTextCharFormat gewoon = tekstFormaat(punten);
-    const QTextCharFormat ingevuld = tekstFormaat(punten, true);
     for (int vak = 0; vak < static_cast<int>(vakken.size()); ++vak) {
         QTextTableCell label = tabel->cellAt(0, vak * 2);
         QTextTableCellFormat labelFormaat;
