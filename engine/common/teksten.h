@@ -22,6 +22,13 @@ inline constexpr std::array kVasteTeksten{
     VasteTekst{"INFO1",        "INFO"},
     // Two blanks between the words and one at the end, as in the layout.
     VasteTekst{"NieuweGroep1", "Nieuw  Aantal Personen "},
+    // The main window's menu for the zoom of all windows; the last command takes the largest zoom
+    // at which the main window and an open companion stand side by side on the screen.
+    VasteTekst{"Beeld",        "Beeld"},
+    VasteTekst{"Groter",       "Groter"},
+    VasteTekst{"Kleiner",      "Kleiner"},
+    VasteTekst{"WareGrootte",  "Ware grootte"},
+    VasteTekst{"PassendVoorScherm", "Passend voor dit scherm"},
     VasteTekst{"Label1",       "Aantal personen (n) in de groep :"},
     VasteTekst{"Label2",       "(tussen 11 en 60)"},
     VasteTekst{"LbAantgelijk", "Aantal gunstige groepen : "},

@@ -4,6 +4,7 @@
 #include "windows/info/info_window.h"
 #include "windows/main/main_window.h"
 #include "windows/program/application.h"
+#include "windows/scale/zoom.h"
 #include "windows/style/fonts.h"
 
 #include <QAbstractItemModelTester>
@@ -17,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPainterPath>
 #include <QPicture>
@@ -28,6 +30,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <memory>
 #include <optional>
@@ -140,7 +143,11 @@ private slots:
     void labelsKeepTheirDesignedWidths();
     void gridsFillTheirControls_data();
     void gridsFillTheirControls();
-    void menuHoldsTwoCommands();
+    void menuBarNamesTheWindowsAndTheZoom();
+    void menuBarOpensEachWindow_data();
+    void menuBarOpensEachWindow();
+    void beeldStepsTheZoom_data();
+    void beeldStepsTheZoom();
     void spinButtonSteps_data();
     void spinButtonSteps();
     void typedSizeAppliesAtEveryKeystroke();
@@ -290,6 +297,7 @@ void MainWindowTest::init()
 void MainWindowTest::cleanup()
 {
     windows.reset();
+    Zoom::program().setFactor(1);
 }
 
 void MainWindowTest::startsWithPersonsOneTo25()
@@ -430,17 +438,99 @@ void MainWindowTest::gridsFillTheirControls()
     QVERIFY(at(lastCell.right() + 1, lastCell.center().y()) != background);
 }
 
-void MainWindowTest::menuHoldsTwoCommands()
+void MainWindowTest::menuBarNamesTheWindowsAndTheZoom()
 {
-    const QList<QAction*> commands = form->menuBar()->actions();
-    // The layout's two commands first, exactly as they stand; the program's own after them.
-    QVERIFY(commands.size() >= 2);
-    QCOMPARE(commands[0]->objectName(), QStringLiteral("INFO1"));
-    QCOMPARE(commands[0]->text().remove(u'&'), QStringLiteral("INFO"));
-    QCOMPARE(commands[1]->objectName(), QStringLiteral("NieuweGroep1"));
-    QCOMPARE(commands[1]->text().remove(u'&'), QStringLiteral("Nieuw  Aantal Personen "));
-    for (QAction* command : commands)
-        QVERIFY(!command->menu());
+    const QList<QAction*> bar = form->menuBar()->actions();
+    QStringList titles;
+    QStringList names;
+    for (QAction* item : bar) {
+        titles << item->text().remove(u'&');
+        names << item->objectName();
+    }
+    // The layout's two commands first, exactly as they stand; then the program's other windows,
+    // as the page's bar names them, and the zoom.
+    QCOMPARE(titles.mid(0, 6), QStringList({"INFO", "Nieuw  Aantal Personen ", "Verloop tonen",
+                                            "Klasresultaat", "Verder onderzoeken", "Beeld"}));
+    QCOMPARE(names.mid(0, 2), QStringList({"INFO1", "NieuweGroep1"}));
+    for (int item = 0; item < 5; ++item)
+        QVERIFY(!bar[item]->menu());
+    const QMenu* beeld = bar[5]->menu();
+    QVERIFY(beeld);
+    QStringList commands;
+    QStringList keys;
+    for (QAction* command : beeld->actions()) {
+        commands << command->text();
+        keys << command->shortcut().toString(QKeySequence::NativeText);
+    }
+    QCOMPARE(commands,
+             QStringList({"Groter", "Kleiner", "Ware grootte", "Passend voor dit scherm"}));
+    // A menu shows each command's shortcut beside it.
+    QCOMPARE(keys, QStringList({"Ctrl++", "Ctrl+-", "Ctrl+0", ""}));
+}
+
+void MainWindowTest::menuBarOpensEachWindow_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("shortcut");
+    QTest::addRow("Verloop tonen") << "Verloop tonen" << "Form3" << "Ctrl+G";
+    QTest::addRow("Klasresultaat") << "Klasresultaat" << "Form4" << "Ctrl+K";
+    QTest::addRow("Verder onderzoeken") << "Verder onderzoeken" << "Form5" << "Ctrl+E";
+}
+
+void MainWindowTest::menuBarOpensEachWindow()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, window);
+    QFETCH(QString, shortcut);
+    QMenuBar* bar = form->menuBar();
+    QAction* item = nullptr;
+    for (QAction* action : bar->actions()) {
+        if (action->text() == title)
+            item = action;
+    }
+    QVERIFY(item);
+    const QPoint at = bar->actionGeometry(item).center();
+    // Its shortcut shown as soon as the pointer comes to it.
+    QMouseEvent pointer(QEvent::MouseMove, at, bar->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(bar, &pointer);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), shortcut);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, at);
+    QWidget* opened = nullptr;
+    for (QWidget* shown : QApplication::topLevelWidgets()) {
+        if (shown->objectName() == window && shown->isVisible())
+            opened = shown;
+    }
+    QVERIFY(opened);
+    QVERIFY(QTest::qWaitForWindowActive(opened));
+    // The same key as the window's command.
+    QCOMPARE(item->shortcut().toString(QKeySequence::NativeText), shortcut);
+}
+
+void MainWindowTest::beeldStepsTheZoom_data()
+{
+    QTest::addColumn<QStringList>("commands");
+    QTest::addColumn<double>("zoom");
+    QTest::addRow("Groter") << QStringList{"Groter"} << 1.1;
+    QTest::addRow("Kleiner twice") << QStringList{"Kleiner", "Kleiner"} << 0.8;
+    QTest::addRow("Groter, then Ware grootte") << QStringList{"Groter", "Ware grootte"} << 1.0;
+}
+
+void MainWindowTest::beeldStepsTheZoom()
+{
+    QFETCH(QStringList, commands);
+    QFETCH(double, zoom);
+    const QMenu* beeld = child<QMenu>("Beeld");
+    for (const QString& command : commands) {
+        for (QAction* action : beeld->actions()) {
+            if (action->text() == command)
+                action->trigger();
+        }
+    }
+    QCOMPARE(Zoom::program().factor(), zoom);
+    QCOMPARE(form->zoom(), zoom);
 }
 
 void MainWindowTest::spinButtonSteps_data()

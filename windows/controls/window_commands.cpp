@@ -8,6 +8,8 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
+#include <QToolTip>
 #include <QWidget>
 
 namespace windowCommands {
@@ -106,6 +108,22 @@ QList<QAction*> addCompanionCommands(QWidget* window,
                                [request, target] { request(target); });
     }
     return commands;
+}
+
+void addToMenuBar(QMenuBar* bar, const QList<QAction*>& commands)
+{
+    for (QAction* command : commands) {
+        command->setToolTip(command->shortcut().toString(QKeySequence::NativeText));
+        bar->addAction(command);
+    }
+    QObject::connect(bar, &QMenuBar::hovered, bar, [bar, commands](QAction* command) {
+        if (!commands.contains(command)) {
+            QToolTip::hideText();
+            return;
+        }
+        const QRect item = bar->actionGeometry(command);
+        QToolTip::showText(bar->mapToGlobal(item.bottomLeft()), command->toolTip(), bar, item);
+    });
 }
 
 void addContextMenuKey(QWidget* window)

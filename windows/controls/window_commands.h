@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Commands a window offers besides its controls: the program's other windows brought forward,
-// commands with a shortcut and a place in a context menu rather than in the menu bar, and
-// Shift+F10 for the context menu.
+// commands with a shortcut and a place in a context menu or the menu bar, and Shift+F10 for the
+// context menu.
 #pragma once
 
 #include "engine/common/teksten.h"
@@ -14,6 +14,7 @@
 
 class QAction;
 class QMenu;
+class QMenuBar;
 class QWidget;
 
 namespace windowCommands {
@@ -48,6 +49,10 @@ QAction* addCommand(QWidget* window, const QString& objectName, const QString& t
 // their own. Opened from the keyboard, it is read from its first command on: a screen reader
 // says nothing of a menu without a current command.
 QMenu* addContextMenu(QWidget* area, const QString& objectName, const QList<QAction*>& commands);
+
+// The commands in the menu bar, after what it holds. A menu bar draws no shortcut, so each
+// command's shortcut is its tip, shown as soon as the pointer or the keyboard comes to it.
+void addToMenuBar(QMenuBar* bar, const QList<QAction*>& commands);
 
 // Shift+F10 opens the context menu of the focused control, as the Menu key does.
 void addContextMenuKey(QWidget* window);

@@ -11,6 +11,7 @@
 #include "windows/controls/window_commands.h"
 #include "windows/main/formula_picture.h"
 #include "windows/main/werkblad_print.h"
+#include "windows/scale/companion_window.h"
 #include "windows/scale/zoom.h"
 #include "windows/style/colours.h"
 #include "windows/style/fonts.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -112,6 +114,17 @@ void TForm1::buildControls()
     QAction* nieuweGroep1 = mainMenu1->addAction(u'&' + texts::fixedText("NieuweGroep1"),
                                                  this, &TForm1::NieuweGroep1Click);
     nieuweGroep1->setObjectName(QStringLiteral("NieuweGroep1"));
+    // After the layout's two commands: the program's other windows, as the page's bar names them,
+    // and the zoom of all windows.
+    windowCommands::addToMenuBar(mainMenu1, companionCommands());
+    QMenu* beeld = mainMenu1->addMenu(u'&' + texts::fixedText("Beeld"));
+    beeld->setObjectName(QStringLiteral("Beeld"));
+    for (const char* zoomCommand : {"ZoomIn", "ZoomOut", "ZoomReset"})
+        beeld->addAction(
+            findChild<QAction*>(QString::fromLatin1(zoomCommand), Qt::FindDirectChildrenOnly));
+    QAction* passend = beeld->addAction(texts::fixedText("PassendVoorScherm"), this,
+                                        &TForm1::PassendVoorSchermClick);
+    passend->setObjectName(QStringLiteral("PassendVoorScherm"));
 
     QWidget* area = client();
     addLabel(area, "Label1", {8, 8});
@@ -267,6 +280,11 @@ void TForm1::NieuweGroep1Click()
     carryOut(hoofd_.NieuweGroep1Click());
 }
 
+void TForm1::PassendVoorSchermClick()
+{
+    CompanionWindow::zoomToStandBeside(this);
+}
+
 void TForm1::showExperiment()
 {
     groepModel_->setTable(experiment().GroepTabel());
@@ -337,8 +355,8 @@ void TForm1::changeEvent(QEvent* event)
         fitToTexts();
 }
 
-// The companion windows' commands stay out of the menu bar: a shortcut anywhere in the window,
-// and the context menu of the client area.
+// The companion windows' commands also work by a shortcut anywhere in the window, and from the
+// context menu of the client area.
 void TForm1::buildCompanionCommands()
 {
     windowCommands::addContextMenu(client(), QStringLiteral("VerloopMenu"), companionCommands());

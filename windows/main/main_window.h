@@ -51,6 +51,7 @@ private slots:
     void BuAantGrClick();
     void INFO1Click();
     void NieuweGroep1Click();
+    void PassendVoorSchermClick();
 
 protected:
     void changeEvent(QEvent* event) override;

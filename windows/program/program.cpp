@@ -43,6 +43,7 @@ TForm3& Program::form3()
         connect(form1_.get(), &TForm1::experimentShown, form3_.get(), &TForm3::experimentShown);
         connect(form3_.get(), &TForm3::experimentChanged, form1_.get(), &TForm1::showExperiment);
         connectRequests(form3_.get());
+        form3_->openBeside(form1_.get());
     }
     return *form3_;
 }
@@ -52,6 +53,7 @@ TForm4& Program::form4()
     if (!form4_) {
         form4_ = std::make_unique<TForm4>(store_());
         connectRequests(form4_.get());
+        form4_->openBeside(form1_.get());
     }
     return *form4_;
 }
@@ -62,6 +64,7 @@ TForm5& Program::form5()
         // Its draws seeded from the same clock as the main window's.
         form5_ = std::make_unique<TForm5>(klok_);
         connectRequests(form5_.get());
+        form5_->openBeside(form1_.get());
     }
     return *form5_;
 }

@@ -2,13 +2,16 @@
 #include "windows/scale/companion_window.h"
 
 #include "windows/controls/window_commands.h"
+#include "windows/scale/fixed_layout_window.h"
 #include "windows/scale/window_placement.h"
 #include "windows/scale/zoom.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScreen>
 
 #include <algorithm>
 #include <cmath>
@@ -27,17 +30,93 @@ CompanionWindow::CompanionWindow(QSize designedSize, const QFont& designedFont, 
                                          [this](const QString& name) { emit windowRequested(name); });
     zoomedSize_ = designedSize_;
     resize(designedSize_);
-    WindowPlacement::followingTheZoom(
+    WindowPlacement* placement = WindowPlacement::followingTheZoom(
         this, std::nullopt, {[this] { return zoom_; }, [this](double z) { showZoomed(z); }});
+    placement->setFirstPlace([this]() -> std::optional<QPoint> {
+        const std::optional<WindowPlacement::Arrangement> arrangement = besideMain();
+        if (!arrangement)
+            return std::nullopt;
+        return arrangement->companion;
+    });
+}
+
+std::optional<WindowPlacement::Arrangement> CompanionWindow::besideMain()
+{
+    if (!main_ || !main_->isVisible() || !main_->screen())
+        return std::nullopt;
+    const QRect mainFrame = main_->frameGeometry();
+    const WindowPlacement::Arrangement arrangement = WindowPlacement::besideMain(
+        mainFrame, frameGeometry().size(), main_->screen()->availableGeometry());
+    if (arrangement.main != mainFrame.topLeft())
+        main_->move(arrangement.main);
+    return arrangement;
+}
+
+bool CompanionWindow::placeBeside()
+{
+    const std::optional<WindowPlacement::Arrangement> arrangement = besideMain();
+    if (!arrangement)
+        return false;
+    move(arrangement->companion);
+    return arrangement->beside;
+}
+
+QList<CompanionWindow*> CompanionWindow::shownCompanions()
+{
+    QList<CompanionWindow*> shown;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* companion = qobject_cast<CompanionWindow*>(window);
+        if (companion && companion->isVisible() && !companion->isMinimized())
+            shown << companion;
+    }
+    return shown;
+}
+
+void CompanionWindow::zoomToStandBeside(FixedLayoutWindow* main)
+{
+    const QScreen* screen = main->screen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QList<CompanionWindow*> companions = shownCompanions();
+    QSize companion;
+    QSize companionMargins;
+    for (const CompanionWindow* shown : companions) {
+        companion = companion.expandedTo(shown->designedSize_);
+        companionMargins =
+            companionMargins.expandedTo(shown->frameGeometry().size() - shown->size());
+    }
+    // The main window at 100 %. Its menu bar does not follow the zoom exactly, which a second
+    // look makes up for.
+    const auto atFull = [main](int length) {
+        return static_cast<int>(std::ceil(length / main->zoom()));
+    };
+    const QSize designedMain(atFull(main->width()), atFull(main->height()));
+    double zoom =
+        WindowPlacement::sideBySideZoom(designedMain, main->frameGeometry().size() - main->size(),
+                                        companion, companionMargins, available.size());
+    for (int look = 0; look < 5; ++look) {
+        Zoom::program().showAt(zoom);
+        bool fits = available.contains(main->frameGeometry());
+        for (CompanionWindow* shown : companions) {
+            shown->openBeside(main);
+            fits = shown->placeBeside() && available.contains(shown->frameGeometry()) && fits;
+        }
+        if (fits || zoom <= Zoom::kSmallest)
+            break;
+        zoom = std::max(Zoom::kSmallest, zoom - 0.01);
+    }
 }
 
 void CompanionWindow::showZoomed(double zoom)
 {
+    // The layout may grow the window to the new text's least size on the way, which is no
+    // resizing by the user.
+    zooming_ = true;
     setTextZoom(zoom);
     // The layout's least size follows the new text before the window takes its size.
     if (layout())
         layout()->activate();
-    zooming_ = true;
     resize(Zoom::scaled(designedSize_.width(), zoom), Zoom::scaled(designedSize_.height(), zoom));
     zooming_ = false;
     // As the screen allowed it.

@@ -3,11 +3,19 @@
 // layouts at a designed size, made once and hidden between showings. It scales as one picture:
 // the program's zoom, or the user making it larger or smaller, sets the size its texts are drawn
 // at, as the fixed-layout windows scale theirs. The companion commands and the zoom keys work in
-// it as in the main window.
+// it as in the main window. It opens beside the main window where the screen has room for both,
+// and over it where not.
 #pragma once
+
+#include "windows/scale/window_placement.h"
 
 #include <QDialog>
 #include <QFont>
+#include <QPointer>
+
+#include <optional>
+
+class FixedLayoutWindow;
 
 class CompanionWindow : public QDialog {
     Q_OBJECT
@@ -18,6 +26,20 @@ public:
     // The zoom the window shows: the program's, less where it would not fit its screen, or as
     // far as the user made it grow.
     double zoom() const { return zoom_; }
+    QSize designedSize() const { return designedSize_; }
+
+    // The main window beside which it opens.
+    void openBeside(QWidget* main) { main_ = main; }
+    // Moves it beside its main window (and the main window aside as far as that takes) where the
+    // main window's screen has room for both side by side, or over the main window where not.
+    // Whether it now stands beside it.
+    bool placeBeside();
+
+    // The companion windows on screen.
+    static QList<CompanionWindow*> shownCompanions();
+    // The program's zoom made the largest at which the main window and the companions on screen
+    // stand side by side on the main window's screen, and the companions placed beside it.
+    static void zoomToStandBeside(FixedLayoutWindow* main);
 
 signals:
     // The user asks for one of the program's other windows, by its name.
@@ -34,6 +56,9 @@ protected:
 private:
     void showZoomed(double zoom);
     void setTextZoom(double zoom);
+    // Where its frame goes beside the main window, which is moved aside where that takes it; none
+    // without a main window on screen.
+    std::optional<WindowPlacement::Arrangement> besideMain();
 
     QSize designedSize_;
     QFont designedFont_;
@@ -41,4 +66,5 @@ private:
     // The size the window gave itself for a zoom, told apart from the user's resizing.
     QSize zoomedSize_;
     bool zooming_ = false;
+    QPointer<QWidget> main_;
 };

@@ -59,6 +59,54 @@ double WindowPlacement::fittingZoom(QSize window, double shown, QSize frame, QSi
     return std::clamp(std::min(wanted, fitting), Zoom::kSmallest, Zoom::kLargest);
 }
 
+WindowPlacement::Arrangement WindowPlacement::besideMain(QRect mainFrame, QSize companionFrame,
+                                                         QRect available)
+{
+    const auto keptWithin = [&](QPoint at) {
+        return placedWithin(QRect(at, companionFrame), available);
+    };
+    const int width = companionFrame.width();
+    if (mainFrame.width() + width > available.width() ||
+        companionFrame.height() > available.height())
+        return {mainFrame.topLeft(), keptWithin(mainFrame.topLeft()), false};
+    QRect main = mainFrame;
+    const int roomRight = available.right() - mainFrame.right();
+    const int roomLeft = mainFrame.left() - available.left();
+    bool atRight = roomRight >= width;
+    if (!atRight && roomLeft < width) {
+        // The main window goes aside as far as it takes, towards the side with less room.
+        atRight = roomRight >= roomLeft;
+        main.moveLeft(atRight ? available.right() + 1 - width - main.width()
+                              : available.left() + width);
+    }
+    const int x = atRight ? main.right() + 1 : main.left() - width;
+    return {main.topLeft(), keptWithin(QPoint(x, main.top())), true};
+}
+
+double WindowPlacement::sideBySideZoom(QSize main, QSize mainMargins, QSize companion,
+                                       QSize companionMargins, QSize available)
+{
+    const auto room = [](int available, int margins, int length) {
+        return static_cast<double>(available - margins) / length;
+    };
+    double zoom = std::min(room(available.width(), mainMargins.width(), main.width()),
+                           room(available.height(), mainMargins.height(), main.height()));
+    if (!companion.isEmpty()) {
+        zoom = std::min({zoom,
+                         room(available.width(), mainMargins.width() + companionMargins.width(),
+                              main.width() + companion.width()),
+                         room(available.height(), companionMargins.height(), companion.height())});
+    }
+    // Whole percent, as the zoom's steps are; a hair's rounding error does not cost a percent.
+    const double percent = std::floor(zoom * 100 + 1e-6) / 100;
+    return std::clamp(percent, Zoom::kSmallest, Zoom::kLargest);
+}
+
+void WindowPlacement::setFirstPlace(std::function<std::optional<QPoint>()> place)
+{
+    firstPlace_ = std::move(place);
+}
+
 void WindowPlacement::fit()
 {
     const QScreen* screen = window_->screen();
@@ -119,6 +167,7 @@ bool WindowPlacement::eventFilter(QObject* watched, QEvent* event)
             });
         }
         framed_ = false;
+        ++showings_;
         if (shown_) {
             // Back where it was, as the user left it.
             if (frameAt_ && window_->frameGeometry().topLeft() != *frameAt_)
@@ -128,6 +177,10 @@ bool WindowPlacement::eventFilter(QObject* watched, QEvent* event)
             if (std::abs(zooming_.shown() - Zoom::program().factor()) > 0.002)
                 zooming_.show(Zoom::program().factor());
             fit();
+            if (firstPlace_) {
+                frameAt_ = firstPlace_();
+                keepOnScreen();
+            }
         }
         break;
     case QEvent::Paint:
@@ -135,11 +188,19 @@ bool WindowPlacement::eventFilter(QObject* watched, QEvent* event)
         // frame's size known.
         if (!framed_) {
             framed_ = true;
-            QTimer::singleShot(0, this, [this, first = !shown_] {
-                // Framing may have moved the client area instead of the frame.
-                if (first)
+            QTimer::singleShot(0, this, [this, first = !shown_, showing = showings_] {
+                // Framing may have moved the client area instead of the frame, and the frame's
+                // size is known only now.
+                if (first) {
                     fit();
-                else if (frameAt_ && window_->frameGeometry().topLeft() != *frameAt_)
+                    // Unless it was hidden and shown again meanwhile, where it is put.
+                    if (firstPlace_ && showing == showings_) {
+                        if (const std::optional<QPoint> place = firstPlace_()) {
+                            frameAt_ = place;
+                            keepOnScreen();
+                        }
+                    }
+                } else if (frameAt_ && window_->frameGeometry().topLeft() != *frameAt_)
                     window_->move(*frameAt_);
                 // From now on the window stays wherever it is put.
                 frameAt_.reset();

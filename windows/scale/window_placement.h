@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Keeps a window whole on its screen and where it belongs: its frame (not its client area) at
-// its designed place when first shown, and where it was when shown again. Where its frame would
+// its designed place when first shown (a companion beside the main window), and where it was
+// when shown again. Where its frame would
 // not fit the screen at the program's zoom, the window is zoomed down just enough to fit; so
 // when it is shown and when it moves to another screen. Where even the smallest zoom does not fit,
 // the window is cut to the screen and its contents scroll.
@@ -42,6 +43,27 @@ public:
     static double fittingZoom(QSize window, double shown, QSize frame, QSize available,
                               double wanted);
 
+    // Where a companion's frame goes beside the main window's on the available area: at its right,
+    // or else at its left, its top beside the main window's top; where the screen holds both side
+    // by side only with the main window moved, the main window goes just as far aside as that
+    // takes. Over the main window, at its corner, where the screen cannot hold both side by side.
+    struct Arrangement {
+        QPoint main; // the top-left corner of each frame
+        QPoint companion;
+        bool beside;
+    };
+    static Arrangement besideMain(QRect mainFrame, QSize companionFrame, QRect available);
+
+    // The largest zoom, in whole percent within the zoom's range, at which a main window and a
+    // companion of these sizes at 100 %, their frames that many pixels larger at every zoom, stand
+    // side by side on the available area. An empty companion: the main window alone.
+    static double sideBySideZoom(QSize main, QSize mainMargins, QSize companion,
+                                 QSize companionMargins, QSize available);
+
+    // Where the frame's top-left corner goes when the window is first shown, asked once its size
+    // at the zoom it shows is known; none lets the window system choose.
+    void setFirstPlace(std::function<std::optional<QPoint>()> place);
+
     // Zooms the window to the program's zoom, or less where it would not fit; keeps its frame on
     // screen.
     void fit();
@@ -56,7 +78,9 @@ private:
     QWidget* window_;
     std::optional<QPoint> frameAt_;
     Zooming zooming_;
+    std::function<std::optional<QPoint>()> firstPlace_;
     bool framed_ = false;
+    int showings_ = 0;
     bool shown_ = false;
     bool watchingScreen_ = false;
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/scale/zoom.h"
 
+#include "windows/texts/texts.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QFont>
@@ -37,6 +39,15 @@ void Zoom::setFactor(double factor)
     emit changed(factor_);
 }
 
+void Zoom::showAt(double factor)
+{
+    factor = std::clamp(factor, kSmallest, kLargest);
+    if (std::abs(factor - factor_) < 1e-9)
+        emit changed(factor_);
+    else
+        setFactor(factor);
+}
+
 double Zoom::larger(double from)
 {
     const auto step = std::find_if(kSteps.begin(), kSteps.end(),
@@ -53,25 +64,22 @@ double Zoom::smaller(double from)
 
 void Zoom::addCommands(QWidget* window, std::function<double()> shown)
 {
-    const auto add = [window](const QString& name, QList<QKeySequence> keys, auto apply) {
-        auto* action = new QAction(window);
+    const auto add = [window](const QString& name, teksten::TekstNaam text,
+                              QList<QKeySequence> keys, auto apply) {
+        auto* action = new QAction(texts::fixedText(text), window);
         action->setObjectName(name);
         action->setShortcuts(keys);
         QObject::connect(action, &QAction::triggered, window, apply);
         window->addAction(action);
     };
-    add(QStringLiteral("ZoomIn"),
+    add(QStringLiteral("ZoomIn"), "Groter",
         {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
         [shown] { program().setFactor(larger(shown())); });
-    add(QStringLiteral("ZoomOut"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+    add(QStringLiteral("ZoomOut"), "Kleiner", {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
         [shown] { program().setFactor(smaller(shown())); });
-    add(QStringLiteral("ZoomReset"), {QKeySequence(Qt::CTRL | Qt::Key_0)}, [] {
+    add(QStringLiteral("ZoomReset"), "WareGrootte", {QKeySequence(Qt::CTRL | Qt::Key_0)},
         // Back to the designed size, also where only this window was made smaller to fit.
-        if (program().factor() == 1)
-            emit program().changed(1);
-        else
-            program().setFactor(1);
-    });
+        [] { program().showAt(1); });
 }
 
 int Zoom::scaled(int length, double zoom)

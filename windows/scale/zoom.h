@@ -25,12 +25,16 @@ public:
     double factor() const { return factor_; }
     // Kept within the range; announced when it changes.
     void setFactor(double factor);
+    // Sets the factor and announces it, also where it is the factor already: a window shown
+    // smaller to fit its screen takes it again.
+    void showAt(double factor);
 
     // The next step up or down from a zoom, which need not be a step itself.
     static double larger(double from);
     static double smaller(double from);
 
-    // The four commands in the window. shown: the zoom the window shows now, from which a step
+    // The three commands in the window (Groter, Kleiner, Ware grootte), named ZoomIn, ZoomOut
+    // and ZoomReset. shown: the zoom the window shows now, from which a step
     // goes.
     static void addCommands(QWidget* window, std::function<double()> shown);
 
