@@ -55,6 +55,9 @@ inline constexpr std::array kVasteTeksten{
     VasteTekst{"Form2",        "Info verjaardagsprobleem"},
     VasteTekst{"S1",           "Sluiten"},
     VasteTekst{"Button1",      "Sluiten"},
+    // The companion windows' button (and F1) that shows what the window shows, in words, and the
+    // explanation's accessible name.
+    VasteTekst{"Uitleg",       "Uitleg"},
     // The caption of the program's message boxes, and their button.
     VasteTekst{"Titel",        "Verjaardagsprobleem"},
     VasteTekst{"OK",           "OK"},

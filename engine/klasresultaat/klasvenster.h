@@ -83,6 +83,8 @@ public:
     std::int32_t TrechterAantal() const;
     Trechter TrechterGegevens() const;
     std::string TrechterBeschrijving() const;
+    // The window's explanation ("Uitleg"), with the class's numbers for the funnel shown.
+    std::string Uitleg() const;
     plot::PlotRequest TrechterAanvraag(double breedte, double hoogte, double pixelverhouding,
                                        std::string groepscheiding) const;
 

@@ -65,6 +65,9 @@ public:
                                       std::string groepscheiding) const;
     plot::Curve Curve(const plot::Plot& grafiek) const;
 
+    // The window's explanation ("Uitleg") for where the run stands now.
+    std::string Uitleg() const;
+
 private:
     Hoofdvenster& hoofd_;
     // The code that the clipboard took, while its button says so; empty: none.

@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/deelcode/deelcode.h"
 #include "engine/deelcode/naspeling.h"
+#include "engine/kans/band.h"
 #include "engine/kans/probability.h"
 #include "engine/klasresultaat/klasuitleg.h"
+#include "engine/klasresultaat/klasvenster.h"
 #include "engine/onderzoek/exacte_kans.h"
 #include "engine/onderzoek/onderzoekteksten.h"
 #include "engine/onderzoek/onderzoekuitleg.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -89,6 +94,100 @@ TEST(KlasresultaatUitleg, TheLargeDotIsTheWholeClass)
                                   ProcTekst(gunstig / 10.0, ",") + " gunstig"))
         << uitleg;
     EXPECT_TRUE(Bevat(uitleg, "P(23) = 50,7 %")) << uitleg;
+}
+
+// A store that keeps the list in memory.
+class Geheugen : public Klasopslag {
+public:
+    Gelezen Lees() override { return {true, tekst}; }
+    Fout Bewaar(std::string_view nieuw) override
+    {
+        tekst = std::string(nieuw);
+        return {};
+    }
+    std::optional<std::string> ZetOpzij(bool) override { return std::nullopt; }
+    std::string Plaats() const override { return "geheugen"; }
+    std::optional<std::string> tekst;
+};
+
+std::string Echt(std::int32_t aantal, std::int64_t groepen, std::uint32_t startZaad)
+{
+    return DeelcodeTekst({aantal, groepen, Naspelen(aantal, groepen, startZaad), startZaad});
+}
+
+// Half the band's width after so many groups, as the explanation writes it: "3,4".
+std::string Halve(std::int32_t aantal, std::int64_t groepen)
+{
+    const Band band = Band95(BerekenKans(aantal), static_cast<double>(groepen));
+    const std::string tekst = ProcTekst((band.boven - band.onder) / 2, ",");
+    return tekst.substr(0, tekst.size() - 2);
+}
+
+// The class window's controller explains the funnel it shows, with the class's numbers: the
+// codes, the groups, the band's reach for one student's groups and for the whole class, and how
+// many dots lie on one another.
+struct Klasstand {
+    std::string name;
+    std::vector<std::pair<std::int64_t, std::uint32_t>> runs; // groups and seed, all of size 23
+    std::int32_t trechter;                                    // the size chosen; 0 for none
+    std::string verwacht;
+};
+
+class TheClassWindowExplains : public testing::TestWithParam<Klasstand> {};
+
+TEST_P(TheClassWindowExplains, TheFunnelItShows)
+{
+    Geheugen opslag;
+    Klasvenster venster(opslag, ",");
+    venster.Geopend();
+    std::string codes;
+    for (const auto& [groepen, zaad] : GetParam().runs)
+        codes += Echt(23, groepen, zaad) + " ";
+    codes += Echt(30, 50, 9u);
+    venster.ToevoegenClick(codes);
+    while (!venster.AllesNagespeeld())
+        venster.Naspeel(1'000'000);
+    if (GetParam().trechter > 0)
+        venster.TrechterAantalChange(GetParam().trechter);
+    const std::string uitleg = venster.Uitleg();
+    EXPECT_TRUE(Bevat(uitleg, GetParam().verwacht)) << uitleg;
+    EXPECT_TRUE(Bevat(uitleg, "logaritmisch")) << uitleg;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Klasvenster, TheClassWindowExplains,
+    testing::Values(
+        Klasstand{"one_code_of_thirty", {}, 30, "1 code met groepen van 30 personen, samen 50"},
+        Klasstand{
+            "three_codes_of_23",
+            {{100, 1u}, {200, 2u}, {300, 3u}},
+            23,
+            "Bij 200 groepen (gemiddeld per leerling) reikt de band " + Halve(23, 200) +
+                " procentpunt boven en onder P(23), bij 600 groepen (de hele klas) nog maar " +
+                Halve(23, 600) + "."},
+        Klasstand{"the_size_with_most_groups",
+                  {{1000, 1u}, {1000, 2u}},
+                  0,
+                  "2 codes met groepen van 23 personen, samen 2000 groepen"}),
+    [](const testing::TestParamInfo<Klasstand>& info) { return info.param.name; });
+
+TEST(KlasresultaatUitleg, SaysHowManyDotsLieOnOneAnother)
+{
+    // Runs of one group: each lies at 0 or 100 %, so among four, some share a dot.
+    Klasresultaat klas;
+    klas.VoegToe(Echt(23, 1, 1u) + " " + Echt(23, 1, 2u) + " " + Echt(23, 1, 3u) + " " +
+                 Echt(23, 1, 4u));
+    while (!klas.Naspeel(1'000'000)) {
+    }
+    const Trechter trechter = TrechterVan(klas, 23);
+    std::int32_t samen = 0;
+    for (const Trechter::Samenvallend& stip : trechter.samenvallend)
+        samen += stip.keer;
+    ASSERT_GT(samen, 0);
+    const std::string uitleg = KlasresultaatUitleg(klas, 23, ",");
+    EXPECT_TRUE(Bevat(uitleg, "Nu liggen " + std::to_string(samen) + " van de 4 stippen op " +
+                                  std::to_string(trechter.samenvallend.size())))
+        << uitleg;
 }
 
 } // namespace

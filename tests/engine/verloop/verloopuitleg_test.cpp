@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/experiment/hoofdvenster.h"
 #include "engine/kans/band.h"
 #include "engine/kans/probability.h"
 #include "engine/verloop/verloopuitleg.h"
+#include "engine/verloop/verloopvenster.h"
 
 #include "param_name.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -63,5 +66,50 @@ TEST(VerloopUitleg, SpellsVAsAProductOfNFactors)
     EXPECT_EQ(VProduct(3), "365 × 364 × 363");
     EXPECT_EQ(VProduct(23), "365 × 364 × … × 343");
 }
+
+// The course window's controller explains the run as it stands, and follows it as it goes on.
+struct Verloopstap {
+    std::string name;
+    std::int32_t groepen; // drawn through the course window's batches
+};
+
+class TheCourseWindowExplains : public testing::TestWithParam<Verloopstap> {};
+
+TEST_P(TheCourseWindowExplains, TheRunAsItStands)
+{
+    Hoofdvenster hoofd{",", [] { return 45296789u; }};
+    hoofd.FormCreate();
+    hoofd.UpDown1Getoond();
+    Verloopvenster verloop{hoofd};
+    for (std::int32_t over = GetParam().groepen; over > 0; over -= 1000)
+        verloop.TrekClick(std::min(over, 1000));
+    const Experiment& experiment = hoofd.experiment();
+    ASSERT_EQ(experiment.AantGroepen(), GetParam().groepen);
+    const std::string uitleg = verloop.Uitleg();
+    EXPECT_EQ(uitleg, VerloopUitleg(experiment.Aantal(), experiment.AantGroepen(),
+                                    experiment.ProcGunstig(), ","));
+    const double kans = BerekenKans(25);
+    const std::int64_t bandGroepen = GetParam().groepen > 0 ? GetParam().groepen : 100;
+    const Band band = Band95(kans, static_cast<double>(bandGroepen));
+    EXPECT_NE(uitleg.find("na " + std::to_string(bandGroepen) + " groep"), std::string::npos)
+        << uitleg;
+    EXPECT_NE(uitleg.find("loopt de band van " + ProcTekst(band.onder, ",") + " tot " +
+                          ProcTekst(band.boven, ",")),
+              std::string::npos)
+        << uitleg;
+    if (GetParam().groepen > 0) {
+        EXPECT_NE(uitleg.find("Jouw percentage is nu " + ProcTekst(experiment.ProcGunstig(), ",")),
+                  std::string::npos)
+            << uitleg;
+    }
+    EXPECT_NE(uitleg.find("365 × 364 × … × 341, een product van 25 factoren"), std::string::npos)
+        << uitleg;
+}
+
+INSTANTIATE_TEST_SUITE_P(Verloopvenster, TheCourseWindowExplains,
+                         testing::Values(Verloopstap{"before_the_first_group", 0},
+                                         Verloopstap{"after_ten_groups", 10},
+                                         Verloopstap{"after_four_thousand", 4000}),
+                         ParamName{});
 
 } // namespace
