@@ -473,9 +473,20 @@ void MainWindowTest::menuBarOpensEachWindow_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("shortcut");
-    QTest::addRow("Verloop tonen") << "Verloop tonen" << "Form3" << "Ctrl+G";
-    QTest::addRow("Klasresultaat") << "Klasresultaat" << "Form4" << "Ctrl+K";
-    QTest::addRow("Verder onderzoeken") << "Verder onderzoeken" << "Form5" << "Ctrl+E";
+    QTest::addColumn<bool>("byKeyboard"); // Alt and the arrow keys, else the pointer
+    struct Item {
+        const char* title;
+        const char* window;
+        const char* shortcut;
+    };
+    for (const bool byKeyboard : {false, true}) {
+        for (const Item item :
+             {Item{"Verloop tonen", "Form3", "Ctrl+G"}, Item{"Klasresultaat", "Form4", "Ctrl+K"},
+              Item{"Verder onderzoeken", "Form5", "Ctrl+E"}})
+            QTest::addRow("%s %s", item.title, byKeyboard ? "by keyboard" : "by pointer")
+                << QString::fromLatin1(item.title) << QString::fromLatin1(item.window)
+                << QString::fromLatin1(item.shortcut) << byKeyboard;
+    }
 }
 
 void MainWindowTest::menuBarOpensEachWindow()
@@ -483,21 +494,33 @@ void MainWindowTest::menuBarOpensEachWindow()
     QFETCH(QString, title);
     QFETCH(QString, window);
     QFETCH(QString, shortcut);
+    QFETCH(bool, byKeyboard);
     QMenuBar* bar = form->menuBar();
-    QAction* item = nullptr;
-    for (QAction* action : bar->actions()) {
-        if (action->text() == title)
-            item = action;
+    const QList<QAction*> items = bar->actions();
+    const auto item = std::find_if(items.begin(), items.end(),
+                                   [&title](QAction* action) { return action->text() == title; });
+    QVERIFY(item != items.end());
+    const QPoint at = bar->actionGeometry(*item).center();
+    // Its shortcut shown as soon as the pointer or the keyboard comes to it.
+    if (byKeyboard) {
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QTest::keyClick(form, Qt::Key_Alt);
+        QTRY_VERIFY(bar->activeAction());
+        for (int step = 0; step < item - items.begin(); ++step)
+            QTest::keyClick(bar, Qt::Key_Right);
+        QCOMPARE(bar->activeAction(), *item);
+    } else {
+        QMouseEvent pointer(QEvent::MouseMove, at, bar->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(bar, &pointer);
     }
-    QVERIFY(item);
-    const QPoint at = bar->actionGeometry(item).center();
-    // Its shortcut shown as soon as the pointer comes to it.
-    QMouseEvent pointer(QEvent::MouseMove, at, bar->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(bar, &pointer);
     QTRY_VERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), shortcut);
-    QTest::mouseClick(bar, Qt::LeftButton, {}, at);
+    if (byKeyboard)
+        QTest::keyClick(bar, Qt::Key_Return);
+    else
+        QTest::mouseClick(bar, Qt::LeftButton, {}, at);
     QWidget* opened = nullptr;
     for (QWidget* shown : QApplication::topLevelWidgets()) {
         if (shown->objectName() == window && shown->isVisible())
@@ -506,7 +529,7 @@ void MainWindowTest::menuBarOpensEachWindow()
     QVERIFY(opened);
     QVERIFY(QTest::qWaitForWindowActive(opened));
     // The same key as the window's command.
-    QCOMPARE(item->shortcut().toString(QKeySequence::NativeText), shortcut);
+    QCOMPARE((*item)->shortcut().toString(QKeySequence::NativeText), shortcut);
 }
 
 void MainWindowTest::beeldStepsTheZoom_data()
