@@ -37,6 +37,8 @@ inline constexpr std::array kVasteTeksten{
     VasteTekst{"Label3",       "Kans P(n) dat minstens 2 personen in een"},
     VasteTekst{"Label4",       "groep dezelfde verjaardag hebben in functie"},
     VasteTekst{"Label5",       "van het aantal (n) personen in deze groep."},
+    // The word between the two lines of the formula's picture (Image1).
+    VasteTekst{"FormuleMet",   "met"},
     VasteTekst{"Label6",       "Vrij lesmateriaal"},
     VasteTekst{"Label7",       "Uitleg: zie INFO"},
     VasteTekst{"Label8",       "Klik op de knop om het"},

@@ -205,7 +205,7 @@ void FormulaPicture::paint(QPainter& painter, QSize size, const QPalette& palett
     formula.fraction(variations, {{"365"}, {"n", P::ScriptItalic, P::Superscript}}, x + 1,
                      firstLine);
 
-    formula.draw({{"met"}}, 4, 78);
+    formula.draw({{texts::fixedText("FormuleMet")}}, 4, 78);
 
     // V = 365! / (365 - n)!
     const qreal lastLine = 118;
