@@ -7,6 +7,7 @@
 #include "windows/controls/reactie.h"
 #include "windows/controls/text_area.h"
 #include "windows/controls/text_table_model.h"
+#include "windows/controls/uitleg_panel.h"
 #include "windows/klasresultaat/klasresultaat_store.h"
 #include "windows/klasresultaat/naspeling_worker.h"
 #include "windows/klasresultaat/trechter_plot.h"
@@ -159,6 +160,7 @@ void TForm4::buildControls()
     trechterLabel->setBuddy(trechterAantal_);
     connect(trechterAantal_, &QComboBox::activated, this, &TForm4::TrechterAantalChange);
     trechter_ = new TrechterPlot(klas_, this);
+    uitleg_ = new UitlegPanel([this] { return klas_.Uitleg(); }, this);
     auto* copyFunnel = new QAction(trechter_);
     copyFunnel->setShortcut(QKeySequence::Copy);
     copyFunnel->setShortcutContext(Qt::WidgetShortcut);
@@ -170,12 +172,15 @@ void TForm4::buildControls()
     funnelRow->addWidget(trechterLabel);
     funnelRow->addWidget(trechterAantal_);
     funnelRow->addStretch();
+    funnelRow->addWidget(uitleg_->button());
 
     auto* right = new QVBoxLayout;
     right->addWidget(totaalLabel);
     right->addWidget(totaaltabel_);
     right->addLayout(funnelRow);
     right->addWidget(trechter_, 1);
+    // The explanation under the funnel, never over it.
+    right->addWidget(uitleg_, 1);
 
     auto* columns = new QHBoxLayout;
     columns->addLayout(left, 1);
@@ -335,6 +340,7 @@ void TForm4::showClass()
     trechterAantal_->setCurrentIndex(trechterAantal_->findData(shown));
     trechterAantal_->setEnabled(!sizes.empty());
     trechter_->refresh();
+    uitleg_->refresh();
 }
 
 void TForm4::ToevoegenClick()

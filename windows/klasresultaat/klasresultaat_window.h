@@ -24,6 +24,7 @@ class QTimer;
 class TextArea;
 class TextTableModel;
 class TrechterPlot;
+class UitlegPanel;
 
 class TForm4 : public CompanionWindow {
     Q_OBJECT
@@ -71,6 +72,7 @@ private:
     QTableView* klastabel_ = nullptr;
     QTableView* totaaltabel_ = nullptr;
     QComboBox* trechterAantal_ = nullptr;
+    UitlegPanel* uitleg_ = nullptr;
     TrechterPlot* trechter_ = nullptr;
     NaspelingWorker* worker_ = nullptr;
     QTimer* showTimer_ = nullptr;

@@ -5,6 +5,7 @@
 #include "engine/plot/plot_series.h"
 #include "windows/texts/texts.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 TrechterPlot::TrechterPlot(const Klasvenster& klas, QWidget* parent)
@@ -38,5 +39,13 @@ void TrechterPlot::paint(QPainter& painter) const
     stroker.paintMarks(painter, plot::RunMarks(geometry, trechter.runs), colours().run);
     if (trechter.samen)
         stroker.paintMarks(painter, plot::PooledMark(geometry, *trechter.samen), colours().pooled);
+    // Beside a dot that several runs share, how many: set from its left end at the text's middle.
+    painter.setFont(stroker.font());
+    painter.setPen(colours().ink);
+    const QFontMetricsF metrics(stroker.font(), painter.device());
+    for (const Telling& telling : TrechterTellingen(geometry, trechter))
+        painter.drawText(QPointF(telling.plaats.x,
+                                 telling.plaats.y + (metrics.ascent() - metrics.descent()) / 2),
+                         texts::fromEngine(telling.tekst));
     stroker.paintForeground(painter, geometry, colours());
 }

@@ -3,6 +3,7 @@
 
 #include "windows/accessibility/announcer.h"
 #include "windows/controls/reactie.h"
+#include "windows/controls/uitleg_panel.h"
 #include "windows/style/fonts.h"
 #include "windows/texts/texts.h"
 #include "windows/verloop/verloop_plot.h"
@@ -30,6 +31,7 @@ TForm3::TForm3(Hoofdvenster& hoofd, QWidget* parent)
     , deelcodeMelding_(new QLabel(this))
     , bevestiging_(new QTimer(this))
     , announcer_(new Announcer(this))
+    , uitleg_(new UitlegPanel([this] { return verloop_.Uitleg(); }, this))
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(texts::fixedText("Form3"));
@@ -63,6 +65,7 @@ TForm3::TForm3(Hoofdvenster& hoofd, QWidget* parent)
     code->addWidget(deelcode_, 1);
     code->addWidget(kopieerCode_);
     code->addStretch();
+    code->addWidget(uitleg_->button());
     deelcodeMelding_->setObjectName(QStringLiteral("DeelcodeMelding"));
     deelcodeMelding_->setWordWrap(true);
     deelcodeMelding_->setTextFormat(Qt::PlainText);
@@ -74,8 +77,12 @@ TForm3::TForm3(Hoofdvenster& hoofd, QWidget* parent)
         showCode();
     });
 
+    // The explanation beside the plot, never over it.
+    auto* results = new QHBoxLayout;
+    results->addWidget(grafiek_, 3);
+    results->addWidget(uitleg_, 2);
     auto* column = new QVBoxLayout(this);
-    column->addWidget(grafiek_, 1);
+    column->addLayout(results, 1);
     column->addLayout(code);
     column->addWidget(deelcodeMelding_);
     column->addLayout(buttons);
@@ -118,6 +125,7 @@ void TForm3::showEvent(QShowEvent* event)
 void TForm3::experimentShown()
 {
     showCode();
+    uitleg_->refresh();
     if (isVisible())
         grafiek_->refresh();
 }

@@ -12,6 +12,7 @@
 class Announcer;
 class QLabel;
 class QLineEdit;
+class UitlegPanel;
 class QPushButton;
 class QTimer;
 class VerloopPlot;
@@ -23,6 +24,7 @@ public:
     explicit TForm3(Hoofdvenster& hoofd, QWidget* parent = nullptr);
 
     const Verloopvenster& controller() const { return verloop_; }
+    const UitlegPanel* uitleg() const { return uitleg_; }
 
 public slots:
     // The experiment was shown anew after an operation.
@@ -55,4 +57,5 @@ private:
     // The copy button's moment of "Gekopieerd".
     QTimer* bevestiging_;
     Announcer* announcer_;
+    UitlegPanel* uitleg_;
 };
