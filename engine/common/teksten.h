@@ -105,6 +105,10 @@ inline constexpr std::array kVasteTeksten{
     VasteTekst{"LegendeSamen",   "klas samen"},
     // The window for the questions after the lesson, and the command that opens it.
     VasteTekst{"Form5",             "Verder onderzoeken"},
+    // The teacher's classes, each with its own list, and the field and button that add one.
+    VasteTekst{"KlasLabel",      "Klas:"},
+    VasteTekst{"KlasNaamLabel",  "Naam van een nieuwe klas:"},
+    VasteTekst{"NieuweKlas",     "Nieuwe klas"},
     VasteTekst{"VerderOnderzoeken", "Verder onderzoeken"},
     VasteTekst{"VraagLabel",        "Vraag:"},
     VasteTekst{"VraagZelfde",       "Zelfde verjaardag in de groep"},
@@ -206,7 +210,8 @@ inline constexpr std::array kVoorlezen{
     // The class's table of codes, from the keyboard.
     Voorlezen{"Klastabel",  "Codes van de klas",
                             "Pijltjes kiezen een code, Shift of Ctrl met pijltjes of spatie kiest er "
-                            "meer, Delete verwijdert de gekozen codes, Ctrl+C kopieert ze."},
+                            "meer, Delete verwijdert de gekozen codes, Ctrl+C kopieert ze, F2 "
+                            "wijzigt de naam bij de code."},
     // The window for the questions after the lesson.
     Voorlezen{"Vraag",      "Vraag", {}},
     Voorlezen{"Jaar",       "Jaar", {}},

@@ -60,11 +60,32 @@ Klasresultaat::Toevoeging Klasresultaat::VoegToe(std::string_view tekst)
     nieuw.eerste = regels_.size();
     const std::size_t ruimte = kMaxCodes - std::min(kMaxCodes, regels_.size());
     Vondsten vondsten = LeesDeelcodes(tekst, ruimte);
+    // A run shared again without a name (the code pasted alone) is still the student's who sent
+    // it before: by size and start state, the name of its latest row that has one.
+    std::unordered_map<std::uint64_t, std::string> namen;
+    const auto runSleutel = [](const Deelcode& run) {
+        return static_cast<std::uint64_t>(static_cast<std::uint32_t>(run.aantal)) << 32 |
+               run.startZaad;
+    };
+    for (const Regel& regel : regels_) {
+        if (regel.run && !regel.naam.empty())
+            namen[runSleutel(*regel.run)] = regel.naam;
+    }
     std::size_t codes = 0;
     for (Vondst& vondst : vondsten.lijst) {
         codes += vondst.run ? 1 : 0;
+        std::string naam = SchoneNaam(vondst.naam);
+        if (vondst.run) {
+            if (naam.empty()) {
+                if (const auto gevonden = namen.find(runSleutel(*vondst.run));
+                    gevonden != namen.end())
+                    naam = gevonden->second;
+            } else {
+                namen[runSleutel(*vondst.run)] = naam;
+            }
+        }
         VoegRegelToe({std::move(vondst.tekst), vondst.run, std::nullopt, Status::Onleesbaar,
-                      std::move(vondst.naam)});
+                      std::move(naam)});
     }
     nieuw.aantal = regels_.size() - nieuw.eerste;
     nieuw.onleesbaar = vondsten.onleesbaar;
@@ -96,6 +117,35 @@ void Klasresultaat::Verwijder(std::vector<std::size_t> rijen)
             nodig.insert(SleutelVan(*regel.run));
     }
     rij_.Behoud([&nodig](const Deelcode& run) { return nodig.contains(SleutelVan(run)); });
+}
+
+void Klasresultaat::ZetNaam(std::size_t rij, std::string_view naam)
+{
+    if (rij < regels_.size())
+        regels_[rij].naam = SchoneNaam(naam);
+}
+
+std::string Klasresultaat::SchoneNaam(std::string_view naam, std::size_t max)
+{
+    std::string schoon;
+    schoon.reserve(std::min(naam.size(), max));
+    for (char teken : naam) {
+        const auto byte = static_cast<unsigned char>(teken);
+        schoon += byte < 0x20 || byte == 0x7f ? ' ' : teken;
+    }
+    const std::size_t begin = schoon.find_first_not_of(' ');
+    if (begin == std::string::npos)
+        return {};
+    schoon = schoon.substr(begin, schoon.find_last_not_of(' ') + 1 - begin);
+    if (schoon.size() > max) {
+        // Cut before a character, never inside one.
+        std::size_t eind = max;
+        while (eind > 0 && (static_cast<unsigned char>(schoon[eind]) & 0xc0) == 0x80)
+            --eind;
+        schoon.resize(eind);
+        schoon.erase(schoon.find_last_not_of(' ') + 1);
+    }
+    return schoon;
 }
 
 void Klasresultaat::Wis()

@@ -72,6 +72,12 @@ public:
     Toevoeging VoegToe(std::string_view tekst);
     // Removes the rows with these numbers; numbers past the end are skipped.
     void Verwijder(std::vector<std::size_t> rijen);
+    // The teacher corrects who sent a row (a number past the end is skipped); the name is kept as
+    // one line of at most kMaxNaam bytes, blanks at its ends left out.
+    void ZetNaam(std::size_t rij, std::string_view naam);
+    static constexpr std::size_t kMaxNaam = 80;
+    // A name as a row keeps it: one line, without blanks at its ends, at most that many bytes.
+    static std::string SchoneNaam(std::string_view naam, std::size_t max = kMaxNaam);
     void Wis();
 
     const std::vector<Regel>& Regels() const;
@@ -102,6 +108,8 @@ public:
     std::string BewaarTekst() const;
     // The texts of the rows, each once: what BewaarTekst keeps.
     std::set<std::string> Teksten() const;
+    // The name of each row's text (the first row's, where a text stands twice).
+    std::map<std::string, std::string> Namen() const;
 
     // A kept list, read as far as it can be: lines that hold no code are skipped and counted.
     struct Bewaard;
@@ -110,8 +118,11 @@ public:
 
     // Merges what another copy of the program kept meanwhile into this list: basis is what this
     // copy last read or wrote, opgeslagen what is kept now. Rows the other copy added are added
-    // here (their number is returned); rows it removed are removed here too.
-    std::size_t VoegSamen(const std::set<std::string>& basis, const Klasresultaat& opgeslagen);
+    // here (their number is returned); rows it removed are removed here too. With basisNamen (the
+    // rows' names as this copy last read or wrote them), a name the other copy changed where this
+    // one did not is taken over; a name only this copy changed stays.
+    std::size_t VoegSamen(const std::set<std::string>& basis, const Klasresultaat& opgeslagen,
+                          const std::map<std::string, std::string>* basisNamen = nullptr);
 
 private:
     using Sleutel = std::tuple<std::int32_t, std::int64_t, std::uint32_t>;

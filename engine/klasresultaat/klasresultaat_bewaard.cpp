@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The class's list as it is kept between sessions: a header line, then one row per line, each
-// code with the result of its replay once known; read back as far as it goes, and merged with
-// what another copy of the program kept meanwhile.
+// code with the result of its replay once known and the name of who sent it; read back as far as
+// it goes, and merged with what another copy of the program kept meanwhile.
 #include "engine/klasresultaat/klasresultaat.h"
 
 #include "engine/deelcode/deelcodes_lezen.h"
@@ -11,8 +11,15 @@
 namespace {
 
 constexpr std::string_view kKop = "Verjaardagsprobleem klascodes ";
-// The version this program writes; it reads version 1 (codes only) as well.
-constexpr std::string_view kVersie = "2";
+// The version this program writes: a row is its code or piece, then after a tab the replay's
+// result (empty while unknown) and after another the name, where it has one. It reads version 1
+// (codes only) and 2 (codes and results) as well.
+constexpr std::string_view kVersie = "3";
+
+bool BekendeVersie(std::string_view versie)
+{
+    return versie == "1" || versie == "2" || versie == kVersie;
+}
 
 // Blanks at either end of a line, as an editor or a spreadsheet leaves them: spaces, tabs, a
 // carriage return, a byte-order mark or a non-breaking space.
@@ -54,8 +61,12 @@ std::string Klasresultaat::BewaarTekst() const
     tekst.append(kVersie).append(1, '\n');
     for (const Regel& regel : Regels()) {
         tekst += regel.tekst;
+        if (regel.nagespeeld || !regel.naam.empty())
+            tekst.append(1, '\t');
         if (regel.nagespeeld)
-            tekst.append(1, '\t').append(std::to_string(*regel.nagespeeld));
+            tekst.append(std::to_string(*regel.nagespeeld));
+        if (!regel.naam.empty())
+            tekst.append(1, '\t').append(regel.naam);
         tekst += '\n';
     }
     return tekst;
@@ -67,6 +78,14 @@ std::set<std::string> Klasresultaat::Teksten() const
     for (const Regel& regel : regels_)
         teksten.insert(regel.tekst);
     return teksten;
+}
+
+std::map<std::string, std::string> Klasresultaat::Namen() const
+{
+    std::map<std::string, std::string> namen;
+    for (const Regel& regel : regels_)
+        namen.try_emplace(regel.tekst, regel.naam);
+    return namen;
 }
 
 std::optional<Klasresultaat::Bewaard> Klasresultaat::LeesBewaard(std::string_view tekst)
@@ -85,8 +104,7 @@ std::optional<Klasresultaat::Bewaard> Klasresultaat::LeesBewaard(std::string_vie
             continue;
         if (eerste) {
             eerste = false;
-            if (regel.starts_with(kKop) &&
-                (regel.substr(kKop.size()) == "1" || regel.substr(kKop.size()) == kVersie)) {
+            if (regel.starts_with(kKop) && BekendeVersie(regel.substr(kKop.size()))) {
                 kop = true;
                 continue;
             }
@@ -96,14 +114,22 @@ std::optional<Klasresultaat::Bewaard> Klasresultaat::LeesBewaard(std::string_vie
             continue;
         }
 
-        // As this program writes a row: the code or piece, and the replay's result after a tab.
+        // As this program writes a row: the code or piece, the replay's result after a tab, and
+        // the name after another.
         const std::size_t tab = regel.find('\t');
         const std::string_view stuk = regel.substr(0, tab);
+        const std::string_view rest =
+            tab == std::string_view::npos ? std::string_view() : regel.substr(tab + 1);
+        const std::size_t tweedeTab = rest.find('\t');
+        const std::string_view uitkomst = ZonderWit(rest.substr(0, tweedeTab));
+        const bool metNaam = tweedeTab != std::string_view::npos;
+        const std::string naam =
+            metNaam ? SchoneNaam(ZonderWit(rest.substr(tweedeTab + 1))) : std::string();
         const std::optional<Deelcode> code = LeesDeelcode(stuk);
         if (code) {
             std::optional<std::int64_t> nagespeeld;
-            if (tab != std::string_view::npos) {
-                nagespeeld = LeesAantal(ZonderWit(regel.substr(tab + 1)));
+            if (tab != std::string_view::npos && !(metNaam && uitkomst.empty())) {
+                nagespeeld = LeesAantal(uitkomst);
                 if (!nagespeeld || *nagespeeld > code->groepen) {
                     nagespeeld.reset();
                     bewaard.hersteld = true;
@@ -111,25 +137,29 @@ std::optional<Klasresultaat::Bewaard> Klasresultaat::LeesBewaard(std::string_vie
             }
             if (nagespeeld)
                 klas.nagespeeld_[SleutelVan(*code)] = *nagespeeld;
-            klas.VoegRegelToe({DeelcodeTekst(*code), code, std::nullopt, Status::Onleesbaar});
+            klas.VoegRegelToe({DeelcodeTekst(*code), code, std::nullopt, Status::Onleesbaar, naam});
             iets = true;
             continue;
         }
 
         // Anything else: whatever codes the line holds (a name or a note beside one), or the
         // piece that looked like a code (a row that was refused, or a line cut short).
-        const Vondsten vondsten = LeesDeelcodes(regel, kMaxCodes - klas.regels_.size());
+        // A refused piece with its name is read from its own field alone.
+        const bool stukMetNaam = metNaam && uitkomst.empty();
+        const Vondsten vondsten =
+            LeesDeelcodes(stukMetNaam ? stuk : regel, kMaxCodes - klas.regels_.size());
         if (vondsten.lijst.empty()) {
             ++bewaard.overgeslagen;
             continue;
         }
-        const bool alleenDitStuk =
-            vondsten.lijst.size() == 1 && !vondsten.lijst.front().run &&
-            vondsten.lijst.front().tekst == stuk && tab == std::string_view::npos;
+        const bool alleenDitStuk = vondsten.lijst.size() == 1 && !vondsten.lijst.front().run &&
+                                   vondsten.lijst.front().tekst == stuk &&
+                                   (tab == std::string_view::npos || stukMetNaam);
         if (!alleenDitStuk)
             bewaard.hersteld = true;
         for (const Vondst& vondst : vondsten.lijst)
-            klas.VoegRegelToe({vondst.tekst, vondst.run, std::nullopt, Status::Onleesbaar});
+            klas.VoegRegelToe({vondst.tekst, vondst.run, std::nullopt, Status::Onleesbaar,
+                               naam.empty() ? SchoneNaam(vondst.naam) : naam});
         iets = true;
     }
     if (!kop) {
@@ -144,9 +174,23 @@ std::optional<Klasresultaat::Bewaard> Klasresultaat::LeesBewaard(std::string_vie
 }
 
 std::size_t Klasresultaat::VoegSamen(const std::set<std::string>& basis,
-                                     const Klasresultaat& opgeslagen)
+                                     const Klasresultaat& opgeslagen,
+                                     const std::map<std::string, std::string>* basisNamen)
 {
     const std::set<std::string> daar = opgeslagen.Teksten();
+    const std::map<std::string, std::string> namenDaar = opgeslagen.Namen();
+    for (Regel& regel : regels_) {
+        const auto naamDaar = namenDaar.find(regel.tekst);
+        if (naamDaar == namenDaar.end() || naamDaar->second == regel.naam)
+            continue;
+        if (basisNamen) {
+            const auto oud = basisNamen->find(regel.tekst);
+            if (oud != basisNamen->end() && oud->second == regel.naam)
+                regel.naam = naamDaar->second;
+        } else if (regel.naam.empty()) {
+            regel.naam = naamDaar->second;
+        }
+    }
     for (const auto& [sleutel, gunstig] : opgeslagen.nagespeeld_)
         nagespeeld_.try_emplace(sleutel, gunstig);
 
@@ -163,7 +207,7 @@ std::size_t Klasresultaat::VoegSamen(const std::set<std::string>& basis,
         if (regels_.size() == kMaxCodes)
             break;
         if (!basis.contains(regel.tekst) && hier.insert(regel.tekst).second) {
-            VoegRegelToe({regel.tekst, regel.run, std::nullopt, Status::Onleesbaar});
+            VoegRegelToe({regel.tekst, regel.run, std::nullopt, Status::Onleesbaar, regel.naam});
             ++toegevoegd;
         }
     }

@@ -29,8 +29,11 @@ std::string Geteld(std::string_view cel, std::string_view enkelvoud, std::string
     return std::string(cel).append(" ").append(cel == "1" ? enkelvoud : meervoud);
 }
 
-constexpr std::array<const char*, 6> kKlasKoppen{"code",    "n",          "groepen",
+constexpr std::array<const char*, 7> kKlasKoppen{"naam",    "code",       "n",     "groepen",
                                                  "gunstig", "percentage", "status"};
+// A view sizes the names' column by the longest names in the list: this many of them, by their
+// length in bytes, as a font's widths follow that closely enough among the few longest.
+constexpr std::size_t kLangsteNamen = 8;
 constexpr std::array<const char*, 7> kTotaalKoppen{"n",          "codes", "groepen", "gunstig",
                                                    "percentage", "P(n)",  "band"};
 constexpr std::array kStatussen{Status::Geteld,         Status::Vervangen, Status::Dubbel,
@@ -79,8 +82,8 @@ std::string ToevoegSamenvatting(const Klasresultaat& klas, const Klasresultaat::
     constexpr auto& kVolgorde = kStatussen;
     std::array<std::size_t, kVolgorde.size()> tellingen{};
     const auto& regels = klas.Regels();
-    for (std::size_t rij = nieuw.eerste;
-         rij < std::min(regels.size(), nieuw.eerste + nieuw.aantal); ++rij) {
+    for (std::size_t rij = nieuw.eerste; rij < std::min(regels.size(), nieuw.eerste + nieuw.aantal);
+         ++rij) {
         const auto plaats = std::find(kVolgorde.begin(), kVolgorde.end(), regels[rij].status);
         ++tellingen[static_cast<std::size_t>(plaats - kVolgorde.begin())];
     }
@@ -120,14 +123,15 @@ TextTable KlasTabel(const Klasresultaat& klas, std::string_view decimaalteken)
     TextTable tabel = MetKoppen(kKlasKoppen);
     for (const Klasresultaat::Regel& regel : klas.Regels()) {
         const int rij = tabel.addRow();
-        tabel.setCell(0, rij, regel.tekst);
-        tabel.setCell(5, rij, StatusTekst(regel.status));
+        tabel.setCell(0, rij, regel.naam);
+        tabel.setCell(1, rij, regel.tekst);
+        tabel.setCell(6, rij, StatusTekst(regel.status));
         if (regel.run) {
-            tabel.setCell(1, rij, std::to_string(regel.run->aantal));
-            tabel.setCell(2, rij, std::to_string(regel.run->groepen));
-            tabel.setCell(3, rij, std::to_string(regel.run->gunstig));
-            tabel.setCell(4, rij, ProcTekst(Procent(regel.run->gunstig, regel.run->groepen),
-                                            decimaalteken));
+            tabel.setCell(2, rij, std::to_string(regel.run->aantal));
+            tabel.setCell(3, rij, std::to_string(regel.run->groepen));
+            tabel.setCell(4, rij, std::to_string(regel.run->gunstig));
+            tabel.setCell(
+                5, rij, ProcTekst(Procent(regel.run->gunstig, regel.run->groepen), decimaalteken));
         }
     }
     return tabel;
@@ -140,28 +144,45 @@ TextTable TotaalTabel(const Klasresultaat& klas, std::string_view decimaalteken)
         tabel.addRow({std::to_string(totaal.aantal), std::to_string(totaal.codes),
                       std::to_string(totaal.groepen), std::to_string(totaal.gunstig),
                       ProcTekst(totaal.procent, decimaalteken),
-                      ProcTekst(100.0 * totaal.kans, decimaalteken),
-                      BandTekst(totaal.binnenBand)});
+                      ProcTekst(100.0 * totaal.kans, decimaalteken), BandTekst(totaal.binnenBand)});
     }
     return tabel;
 }
 
-std::vector<std::vector<std::string>> KlasTabelBreedsteTeksten(std::string_view decimaalteken)
+std::vector<std::vector<std::string>> KlasTabelBreedsteTeksten(const Klasresultaat& klas,
+                                                               std::string_view decimaalteken)
 {
     std::vector<std::vector<std::string>> teksten;
     for (const char* kop : kKlasKoppen)
         teksten.push_back({kop});
+    // The longest names, longest first; the same names give the same list, so that a view can
+    // tell when to size the column anew.
+    std::vector<const std::string*> namen;
+    for (const Klasresultaat::Regel& regel : klas.Regels()) {
+        if (!regel.naam.empty())
+            namen.push_back(&regel.naam);
+    }
+    const auto langer = [](const std::string* a, const std::string* b) {
+        return a->size() != b->size() ? a->size() > b->size() : *a < *b;
+    };
+    const std::size_t langste = std::min(namen.size(), kLangsteNamen * 4);
+    std::partial_sort(namen.begin(), namen.begin() + static_cast<std::ptrdiff_t>(langste),
+                      namen.end(), langer);
+    for (std::size_t i = 0; i < langste && teksten[0].size() <= kLangsteNamen; ++i) {
+        if (i == 0 || *namen[i] != *namen[i - 1])
+            teksten[0].push_back(*namen[i]);
+    }
     const std::string getallen = std::to_string(deelcode::kMaxAantal) + "-" +
                                  std::to_string(deelcode::kMaxGroepen) + "-" +
                                  std::to_string(deelcode::kMaxGroepen) + "-";
     for (char letter : deelcode::kLetters)
-        teksten[0].push_back(getallen + std::string(5, letter) + "-" + std::string(5, letter));
-    teksten[1].push_back(std::to_string(deelcode::kMaxAantal));
-    teksten[2].push_back(std::to_string(deelcode::kMaxGroepen));
+        teksten[1].push_back(getallen + std::string(5, letter) + "-" + std::string(5, letter));
+    teksten[2].push_back(std::to_string(deelcode::kMaxAantal));
     teksten[3].push_back(std::to_string(deelcode::kMaxGroepen));
-    teksten[4].push_back(ProcTekst(100.0, decimaalteken));
+    teksten[4].push_back(std::to_string(deelcode::kMaxGroepen));
+    teksten[5].push_back(ProcTekst(100.0, decimaalteken));
     for (Status status : kStatussen)
-        teksten[5].emplace_back(StatusTekst(status));
+        teksten[6].emplace_back(StatusTekst(status));
     return teksten;
 }
 
@@ -188,14 +209,14 @@ std::string KlasTabelVoorleesTekst(int kolom, std::string_view cel)
     if (cel.empty())
         return {};
     switch (kolom) {
-    case 0:
-        return GespeldeCode(cel);
     case 1:
-        return "groepsgrootte " + std::string(cel);
+        return GespeldeCode(cel);
     case 2:
-        return Geteld(cel, "groep", "groepen");
+        return "groepsgrootte " + std::string(cel);
     case 3:
+        return Geteld(cel, "groep", "groepen");
     case 4:
+    case 5:
         return std::string(cel) + " gunstig";
     default:
         return std::string(cel);
@@ -245,8 +266,8 @@ std::string TrechterTekst(const Klasresultaat& klas, std::int32_t aantal,
     tekst += ", samen " + std::to_string(totaal->gunstig) + " van " +
              Aantal(totaal->groepen, "groep", "groepen") + " gunstig, ";
     tekst += ProcTekst(totaal->procent, decimaalteken);
-    tekst += "; P(" + std::to_string(aantal) + ") = " +
-             ProcTekst(100.0 * totaal->kans, decimaalteken);
+    tekst +=
+        "; P(" + std::to_string(aantal) + ") = " + ProcTekst(100.0 * totaal->kans, decimaalteken);
     tekst += totaal->binnenBand ? "; binnen de band; " : "; buiten de band; ";
     tekst += buiten == 0 ? std::string("geen reeksen") : Aantal(buiten, "reeks", "reeksen");
     tekst += " buiten de trechter";
@@ -322,6 +343,28 @@ std::string Elders(std::size_t toegevoegd)
 {
     return Aantal(static_cast<std::int64_t>(toegevoegd), "code", "codes") +
            " toegevoegd in een ander venster van het programma";
+}
+
+std::string KlasGekozen(std::string_view klas, std::size_t codes)
+{
+    return std::string(klas) + ": " +
+           (codes == 0 ? std::string("nog geen codes")
+                       : Aantal(static_cast<std::int64_t>(codes), "code", "codes"));
+}
+
+std::string KlasToegevoegd(std::string_view klas)
+{
+    return std::string(klas) + " toegevoegd, met een lege lijst";
+}
+
+std::string KlasBestaatAl(std::string_view klas)
+{
+    return std::string(klas) + " bestaat al en is gekozen";
+}
+
+std::string NaamGewijzigd(std::string_view naam)
+{
+    return naam.empty() ? std::string("Naam gewist") : "Naam: " + std::string(naam);
 }
 
 } // namespace klasteksten

@@ -20,22 +20,25 @@ std::string_view StatusTekst(Klasresultaat::Status status);
 // when there were none, and a last sentence when the list was full.
 std::string ToevoegSamenvatting(const Klasresultaat& klas, const Klasresultaat::Toevoeging& nieuw);
 
-// The tables, their header row first: Klastabel (code, n, groepen, gunstig, percentage, status)
-// and Totaaltabel (n, codes, groepen, gunstig, percentage, P(n), band).
+// The tables, their header row first: Klastabel (naam, code, n, groepen, gunstig, percentage,
+// status; the name empty where none was found) and Totaaltabel (n, codes, groepen, gunstig,
+// percentage, P(n), band).
 TextTable KlasTabel(const Klasresultaat& klas, std::string_view decimaalteken);
 TextTable TotaalTabel(const Klasresultaat& klas, std::string_view decimaalteken);
 
 // For each column of those tables, the texts it may have to show whole, its header first: a view
 // sizes each column to the widest of them as its own font measures them. A code's letters are
-// given each in turn, since which letter is widest depends on the font.
-std::vector<std::vector<std::string>> KlasTabelBreedsteTeksten(std::string_view decimaalteken);
+// given each in turn, since which letter is widest depends on the font; the names' column gets the
+// longest names in the list.
+std::vector<std::vector<std::string>> KlasTabelBreedsteTeksten(const Klasresultaat& klas,
+                                                               std::string_view decimaalteken);
 std::vector<std::vector<std::string>> TotaalTabelBreedsteTeksten(std::string_view decimaalteken);
 
 // How a screen reader reads a cell of those tables, by its column, so that each number says what
 // it counts: a row of Totaaltabel reads "groepsgrootte 23, 3 codes, 1950 groepen, 989 gunstig,
 // klas samen 50,7 % gunstig, theoretische kans 50,7 %, binnen de band". A code is spelled, so
-// that its letter blocks are not read as words; a status, a band and an empty cell read as they
-// stand.
+// that its letter blocks are not read as words; a name, a status, a band and an empty cell read as
+// they stand.
 std::string KlasTabelVoorleesTekst(int kolom, std::string_view cel);
 std::string TotaalTabelVoorleesTekst(int kolom, std::string_view cel);
 
@@ -79,5 +82,18 @@ inline constexpr std::string_view kOpslagGeweigerd =
     "De browser laat deze pagina niets bewaren; de codes gaan verloren als de pagina sluit.";
 // Another copy of the program added codes to the kept list meanwhile.
 std::string Elders(std::size_t toegevoegd);
+
+// The teacher's classes. The first class, before the teacher named one: it holds the list that was
+// kept before there were classes.
+inline constexpr std::string_view kEersteKlas = "Klas 1";
+// "3B: 30 codes", "4A: nog geen codes", as a class is chosen.
+std::string KlasGekozen(std::string_view klas, std::size_t codes);
+// "4A toegevoegd, met een lege lijst".
+std::string KlasToegevoegd(std::string_view klas);
+// A new class with the name of one there is: that one is chosen.
+std::string KlasBestaatAl(std::string_view klas);
+inline constexpr std::string_view kGeenKlasnaam = "Typ eerst de naam van de nieuwe klas";
+// The teacher changed the name beside a code.
+std::string NaamGewijzigd(std::string_view naam);
 
 } // namespace klasteksten

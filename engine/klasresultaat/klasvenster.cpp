@@ -14,7 +14,27 @@ Klasvenster::Klasvenster(Klasopslag& opslag, std::string decimaalteken)
 void Klasvenster::Lees()
 {
     geladen_ = true;
-    const Klasopslag::Gelezen gelezen = opslag_.Lees();
+    LeesKlassen();
+    LeesLijst();
+}
+
+void Klasvenster::LeesKlassen()
+{
+    const Klasopslag::Gelezen gelezen = opslag_.Lees(Klasopslag::kKlassen);
+    if (!gelezen.tekst)
+        return;
+    if (std::optional<Klassen> klassen = Klassen::LeesBewaard(*gelezen.tekst))
+        klassen_ = std::move(*klassen);
+    else
+        // No list of classes of this program: it is kept aside, and the classes start anew; the
+        // lists of codes stay where they are.
+        opslag_.ZetOpzij(Klasopslag::kKlassen, false);
+}
+
+void Klasvenster::LeesLijst()
+{
+    const int lijst = klassen_.gekozen;
+    const Klasopslag::Gelezen gelezen = opslag_.Lees(lijst);
     if (!gelezen.toegestaan) {
         opslagBericht_ = klasteksten::kOpslagGeweigerd;
         return;
@@ -26,28 +46,130 @@ void Klasvenster::Lees()
         bewaard = Klasresultaat::LeesBewaard(*gelezen.tekst);
     if (!bewaard) {
         // Nothing of it could be read: it goes aside whole, and the list starts empty.
-        if (const auto naam = opslag_.ZetOpzij(true)) {
+        if (const auto naam = opslag_.ZetOpzij(lijst, true)) {
             opslagBericht_ = klasteksten::OpzijGezet(*naam);
         } else {
             beschermd_ = true;
-            opslagBericht_ = klasteksten::NietOpzijGezet(opslag_.Plaats());
+            opslagBericht_ = klasteksten::NietOpzijGezet(opslag_.Plaats(lijst));
         }
         return;
     }
     if (bewaard->hersteld) {
         // Read as far as it could be; the original stays beside it, as the repaired list will
         // take its place at the next save.
-        if (const auto naam = opslag_.ZetOpzij(false)) {
+        if (const auto naam = opslag_.ZetOpzij(lijst, false)) {
             opslagBericht_ = klasteksten::Hersteld(bewaard->overgeslagen, *naam);
         } else {
             beschermd_ = true;
-            opslagBericht_ = klasteksten::NietOpzijGezet(opslag_.Plaats());
+            opslagBericht_ = klasteksten::NietOpzijGezet(opslag_.Plaats(lijst));
         }
     }
     klas_ = std::move(bewaard->klas);
     nieuwWerk_ = true;
     laatstGezien_ = *gelezen.tekst;
     basis_ = klas_.Teksten();
+    basisNamen_ = klas_.Namen();
+}
+
+void Klasvenster::BewaarKlassen(std::string_view nieuw)
+{
+    const bool vergrendeld = opslag_.Vergrendel();
+    // What another copy added meanwhile stays, so that two classes never share a number.
+    const Klasopslag::Gelezen gelezen = opslag_.Lees(Klasopslag::kKlassen);
+    if (gelezen.tekst) {
+        if (const std::optional<Klassen> daar = Klassen::LeesBewaard(*gelezen.tekst))
+            klassen_.VoegSamen(*daar);
+    }
+    if (!nieuw.empty()) {
+        if (const auto plaats = klassen_.Plaats(nieuw))
+            klassen_.gekozen = klassen_.lijst[*plaats].nummer;
+        else
+            klassen_.Voeg(std::string(nieuw));
+    }
+    const Klasopslag::Fout fout = opslag_.Bewaar(Klasopslag::kKlassen, klassen_.BewaarTekst());
+    if (vergrendeld)
+        opslag_.Ontgrendel();
+    if (fout && opslagmelding_.empty())
+        opslagmelding_ = klasteksten::BewaarFout(fout.soort, fout.detail);
+}
+
+std::vector<std::string> Klasvenster::KlasNamen() const
+{
+    std::vector<std::string> namen;
+    for (const Klassen::Klas& klas : klassen_.lijst)
+        namen.push_back(klas.naam);
+    return namen;
+}
+
+std::size_t Klasvenster::GekozenKlas() const
+{
+    return klassen_.GekozenPlaats();
+}
+
+Reactie Klasvenster::ToonGekozenKlas(std::optional<std::string> zin)
+{
+    klas_ = Klasresultaat();
+    laatstGezien_.reset();
+    basis_.clear();
+    basisNamen_.clear();
+    beschermd_ = false;
+    laatste_.reset();
+    overhandigd_.clear();
+    gekozenAantal_.reset();
+    opslagmelding_.clear();
+    nieuwWerk_ = false;
+    LeesLijst();
+    ++versie_;
+    Reactie reactie;
+    if (!opslagBericht_.empty()) {
+        reactie.melding = std::move(opslagBericht_);
+        opslagBericht_.clear();
+    }
+    Vertel(reactie, zin ? std::move(*zin)
+                        : klasteksten::KlasGekozen(klassen_.lijst[klassen_.GekozenPlaats()].naam,
+                                                   klas_.Regels().size()));
+    return reactie;
+}
+
+Reactie Klasvenster::KlasChange(std::size_t plaats)
+{
+    if (!geladen_)
+        Lees();
+    if (plaats >= klassen_.lijst.size() || plaats == klassen_.GekozenPlaats())
+        return {};
+    klassen_.gekozen = klassen_.lijst[plaats].nummer;
+    BewaarKlassen({});
+    return ToonGekozenKlas(std::nullopt);
+}
+
+Reactie Klasvenster::NieuweKlasClick(std::string_view naam)
+{
+    if (!geladen_)
+        Lees();
+    const std::string schoon = Klasresultaat::SchoneNaam(naam, Klassen::kMaxNaam);
+    Reactie reactie;
+    if (schoon.empty()) {
+        ++versie_;
+        Vertel(reactie, std::string(klasteksten::kGeenKlasnaam));
+        return reactie;
+    }
+    if (const auto plaats = klassen_.Plaats(schoon)) {
+        const std::string bestaand = klassen_.lijst[*plaats].naam;
+        if (*plaats == klassen_.GekozenPlaats()) {
+            ++versie_;
+            Vertel(reactie, klasteksten::KlasBestaatAl(bestaand));
+            return reactie;
+        }
+        klassen_.gekozen = klassen_.lijst[*plaats].nummer;
+        BewaarKlassen({});
+        return ToonGekozenKlas(klasteksten::KlasBestaatAl(bestaand));
+    }
+    const int voorheen = klassen_.gekozen;
+    BewaarKlassen(schoon);
+    const std::string& gekozen = klassen_.lijst[klassen_.GekozenPlaats()].naam;
+    return ToonGekozenKlas(klassen_.gekozen != voorheen && gekozen == schoon
+                               ? klasteksten::KlasToegevoegd(schoon)
+                               : klasteksten::KlasBestaatAl(gekozen));
 }
 
 Reactie Klasvenster::Geopend()
@@ -87,8 +209,9 @@ Klasvenster::Bewaring Klasvenster::Bewaar()
                                                  klasteksten::kAnderVensterBewaart);
         return bewaring;
     }
+    const int lijst = klassen_.gekozen;
     std::size_t elders = 0;
-    const Klasopslag::Gelezen gelezen = opslag_.Lees();
+    const Klasopslag::Gelezen gelezen = opslag_.Lees(lijst);
     if ((gelezen.tekst && gelezen.tekst != laatstGezien_) || gelezen.onleesbaar) {
         // Another copy of the program wrote meanwhile: keep what it added and removed as well.
         // What cannot be read any more goes aside before this list takes its place.
@@ -96,9 +219,9 @@ Klasvenster::Bewaring Klasvenster::Bewaar()
         if (gelezen.tekst)
             daar = Klasresultaat::LeesBewaard(*gelezen.tekst);
         if (daar) {
-            elders = klas_.VoegSamen(basis_, daar->klas);
+            elders = klas_.VoegSamen(basis_, daar->klas, &basisNamen_);
             nieuwWerk_ = true;
-        } else if (!opslag_.ZetOpzij(false)) {
+        } else if (!opslag_.ZetOpzij(lijst, false)) {
             opslag_.Ontgrendel();
             beschermd_ = true;
             opslagmelding_ = klasteksten::BewaarFout(klasteksten::Opslagfout::Beschermd, {});
@@ -106,7 +229,7 @@ Klasvenster::Bewaring Klasvenster::Bewaar()
         }
     }
     const std::string tekst = klas_.BewaarTekst();
-    const Klasopslag::Fout fout = opslag_.Bewaar(tekst);
+    const Klasopslag::Fout fout = opslag_.Bewaar(lijst, tekst);
     opslag_.Ontgrendel();
     ++versie_;
     if (fout) {
@@ -117,6 +240,7 @@ Klasvenster::Bewaring Klasvenster::Bewaar()
     } else {
         laatstGezien_ = tekst;
         basis_ = klas_.Teksten();
+        basisNamen_ = klas_.Namen();
         opslagmelding_.clear();
         if (hadProbleem)
             bewaring.opslag = klasteksten::kWeerBewaard;
@@ -148,6 +272,23 @@ Reactie Klasvenster::ToevoegenClick(std::string_view geplakt)
     const Bewaring bewaring = Bewaar();
     ++versie_;
     return Vertel(ToevoegSamenvatting(klas_, nieuw), bewaring);
+}
+
+Reactie Klasvenster::NaamChange(std::size_t rij, std::string_view naam)
+{
+    if (rij >= klas_.Regels().size())
+        return {};
+    const std::string schoon = Klasresultaat::SchoneNaam(naam);
+    if (schoon == klas_.Regels()[rij].naam) {
+        // The editor may have shown blanks that the row does not keep.
+        ++versie_;
+        return {};
+    }
+    klas_.ZetNaam(rij, schoon);
+    laatste_.reset();
+    const Bewaring bewaring = Bewaar();
+    ++versie_;
+    return Vertel(klasteksten::NaamGewijzigd(schoon), bewaring);
 }
 
 Reactie Klasvenster::Verwijder(std::vector<std::size_t> rijen)
@@ -193,19 +334,31 @@ void Klasvenster::TrechterAantalChange(std::int32_t aantal)
 
 Reactie Klasvenster::OpslagGewijzigd()
 {
-    if (!geladen_ || beschermd_)
+    if (!geladen_)
         return {};
-    const Klasopslag::Gelezen gelezen = opslag_.Lees();
+    // A class another copy added is there to choose.
+    if (const Klasopslag::Gelezen index = opslag_.Lees(Klasopslag::kKlassen); index.tekst) {
+        if (const std::optional<Klassen> daar = Klassen::LeesBewaard(*index.tekst)) {
+            const std::size_t voorheen = klassen_.lijst.size();
+            klassen_.VoegSamen(*daar);
+            if (klassen_.lijst.size() != voorheen)
+                ++versie_;
+        }
+    }
+    if (beschermd_)
+        return {};
+    const Klasopslag::Gelezen gelezen = opslag_.Lees(klassen_.gekozen);
     if (!gelezen.tekst || gelezen.tekst == laatstGezien_)
         return {};
     std::optional<Klasresultaat::Bewaard> daar = Klasresultaat::LeesBewaard(*gelezen.tekst);
     if (!daar)
         return {};
     laatste_.reset();
-    const std::size_t elders = klas_.VoegSamen(basis_, daar->klas);
+    const std::size_t elders = klas_.VoegSamen(basis_, daar->klas, &basisNamen_);
     nieuwWerk_ = true;
     laatstGezien_ = *gelezen.tekst;
     basis_ = daar->klas.Teksten();
+    basisNamen_ = daar->klas.Namen();
     ++versie_;
     Reactie reactie;
     if (elders > 0)
@@ -286,7 +439,7 @@ TextTable Klasvenster::TotaalTabel() const
 
 std::vector<std::vector<std::string>> Klasvenster::BreedsteTeksten(Tabel tabel) const
 {
-    return tabel == Tabel::Klastabel ? KlasTabelBreedsteTeksten(decimaalteken_)
+    return tabel == Tabel::Klastabel ? KlasTabelBreedsteTeksten(klas_, decimaalteken_)
                                      : TotaalTabelBreedsteTeksten(decimaalteken_);
 }
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the teacher's window does with each action, and what it shows: the codes pasted from the
-// class chat, checked by replaying their runs (on the desktop's worker thread or in the page's
-// time slices), the class's totals per group size, the funnel of one size, and the kept list:
-// read when the window is first opened, merged with what another copy of the program kept
+// What the teacher's window does with each action, and what it shows: the teacher's classes, each
+// with a list of its own, the one used last shown; the codes pasted from the class chat with the
+// names of who sent them, checked by replaying their runs (on the desktop's worker thread or in
+// the page's time slices), the class's totals per group size, the funnel of one size, and the kept
+// list: read when the window is first opened, merged with what another copy of the program kept
 // meanwhile, written after every change, set aside when it cannot be read, and a failed save said
 // until a later one works.
 #pragma once
@@ -11,10 +12,12 @@
 #include "engine/common/text_table.h"
 #include "engine/klasresultaat/klasopslag.h"
 #include "engine/klasresultaat/klasresultaat.h"
+#include "engine/klasresultaat/klassen.h"
 #include "engine/klasresultaat/trechter.h"
 #include "engine/plot/plot_geometry.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -31,6 +34,8 @@ public:
 
     // The two tables, by their names.
     enum class Tabel { Klastabel, Totaaltabel };
+    // Klastabel's column of names, the one column the teacher may edit.
+    static constexpr int kNaamKolom = 0;
 
     // opslag outlives the window's controller.
     Klasvenster(Klasopslag& opslag, std::string decimaalteken);
@@ -39,7 +44,22 @@ public:
     Reactie Geopend();
     bool Geladen() const { return geladen_; }
 
+    // The teacher's classes, in the order they were added, and the place of the one shown.
+    std::vector<std::string> KlasNamen() const;
+    std::size_t GekozenKlas() const;
+    // The number by which the store keeps the chosen class's list (Klasopslag::Lees), for a view
+    // that watches it.
+    int GekozenLijst() const { return klassen_.gekozen; }
+    // Another class chosen in Klas: its list, totals and funnel are shown, and it is the one shown
+    // next time.
+    Reactie KlasChange(std::size_t plaats);
+    // Nieuwe klas with the name typed beside it: a class with an empty list, chosen; a name that
+    // is there already chooses that class.
+    Reactie NieuweKlasClick(std::string_view naam);
+
     Reactie ToevoegenClick(std::string_view geplakt);
+    // The teacher corrects the name beside a code (row numbers from 0).
+    Reactie NaamChange(std::size_t rij, std::string_view naam);
     // Delete on the selected rows of the codes (numbers from 0).
     Reactie Verwijder(std::vector<std::size_t> rijen);
     // Alles wissen asks first: the question and its answers, the safe one first; none when the
@@ -96,6 +116,15 @@ public:
 private:
     using Sleutel = std::tuple<std::int32_t, std::int64_t, std::uint32_t>;
     void Lees();
+    // Reads the classes' list and then the chosen class's list of codes.
+    void LeesKlassen();
+    void LeesLijst();
+    // Keeps the classes' list, merged first with what another copy added meanwhile; with a new
+    // class's name, that class added (or, where another copy added it meanwhile, chosen).
+    void BewaarKlassen(std::string_view nieuw);
+    // Shows the chosen class's list, read afresh: what the window showed of another is dropped.
+    // Says zin, or by default the class and its number of codes.
+    Reactie ToonGekozenKlas(std::optional<std::string> zin);
     // Writes the list, merged first with what another copy kept meanwhile. What to say of it: how
     // the save went, where that is news, and what the other copy added.
     struct Bewaring {
@@ -117,6 +146,8 @@ private:
     // What this copy last read or wrote, to tell another copy's changes from its own.
     std::optional<std::string> laatstGezien_;
     std::set<std::string> basis_;
+    std::map<std::string, std::string> basisNamen_;
+    Klassen klassen_ = Klassen::Begin();
     // Said once, when the window is first shown.
     std::string opslagBericht_;
 

@@ -47,19 +47,33 @@ public:
     bool vergrendelKan = true;
     int opzij = 0;
 
-    Gelezen Lees() override { return {toegestaan, toegestaan ? tekst : std::nullopt, onleesbaar}; }
-    Fout Bewaar(std::string_view nieuw) override
+    // One class: its list of classes is kept, and fails, as its list of codes does.
+    std::optional<std::string> klassen;
+
+    Gelezen Lees(int lijst) override
+    {
+        if (lijst == kKlassen)
+            return {toegestaan, toegestaan ? klassen : std::nullopt};
+        return {toegestaan, toegestaan ? tekst : std::nullopt, onleesbaar};
+    }
+    Fout Bewaar(int lijst, std::string_view nieuw) override
     {
         if (!toegestaan)
             return {Opslagfout::Geweigerd, {}};
+        if (lijst == kKlassen) {
+            klassen = std::string(nieuw);
+            return {};
+        }
         if (schrijffout != Opslagfout::Geen)
             return {schrijffout, "No space left on device"};
         tekst = std::string(nieuw);
         onleesbaar = false;
         return {};
     }
-    std::optional<std::string> ZetOpzij(bool verplaatsen) override
+    std::optional<std::string> ZetOpzij(int lijst, bool verplaatsen) override
     {
+        if (lijst == kKlassen)
+            return std::nullopt;
         if (!opzijKan || !tekst)
             return std::nullopt;
         if (verplaatsen) {
@@ -68,7 +82,7 @@ public:
         }
         return "klascodes-" + std::to_string(++opzij) + ".txt";
     }
-    std::string Plaats() const override { return "geheugen"; }
+    std::string Plaats(int) const override { return "geheugen"; }
     bool Vergrendel() override { return vergrendelKan; }
 };
 

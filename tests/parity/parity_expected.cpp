@@ -23,9 +23,11 @@
 #include "engine/verloop/verloopvenster.h"
 #include "json_writer.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -38,17 +40,18 @@ constexpr std::uint32_t kZaad = 45296789;
 // A list kept in memory, as a fresh store holds nothing.
 class Geheugenopslag : public Klasopslag {
 public:
-    Gelezen Lees() override { return {true, tekst_}; }
-    Fout Bewaar(std::string_view tekst) override
+    Gelezen Lees(int lijst) override { return {true, teksten_[lijst]}; }
+    Fout Bewaar(int lijst, std::string_view tekst) override
     {
-        tekst_ = std::string(tekst);
+        teksten_[lijst] = std::string(tekst);
         return {};
     }
-    std::optional<std::string> ZetOpzij(bool) override { return std::nullopt; }
-    std::string Plaats() const override { return "geheugen"; }
+    std::optional<std::string> ZetOpzij(int, bool) override { return std::nullopt; }
+    std::string Plaats(int) const override { return "geheugen"; }
 
 private:
-    std::optional<std::string> tekst_;
+    // The classes' list and each class's list of codes.
+    std::map<int, std::optional<std::string>> teksten_;
 };
 
 std::string Ontsnapt(std::string_view tekst)
@@ -128,6 +131,8 @@ public:
             Voer(onderzoek_.PersonenChange(tekst));
         } else if (wat == "type" && besturing == "Dagen") {
             Voer(onderzoek_.DagenChange(tekst));
+        } else if (wat == "type" && besturing == "KlasNaam") {
+            klasNaam_ = tekst;
         } else if (wat == "type") {
             veld_.clear();
             for (std::size_t i = 0; i < tekst.size(); ++i) {
@@ -179,6 +184,18 @@ public:
             Voer(onderzoek_.JaarChange(Item(Onderzoekvenster::kJaarItems, rest)));
         } else if (wat == "choose" && besturing == "Zelfde") {
             Voer(onderzoek_.ZelfdeChange(Item(Onderzoekvenster::kZelfdeItems, rest)));
+        } else if (wat == "choose" && besturing == "Klas") {
+            const std::vector<std::string> namen = klas_.KlasNamen();
+            const auto plaats = std::find(namen.begin(), namen.end(), rest);
+            if (plaats == namen.end()) {
+                std::cerr << "no class " << rest << '\n';
+                std::exit(2);
+            }
+            Voer(klas_.KlasChange(static_cast<std::size_t>(plaats - namen.begin())));
+        } else if (wat == "rename") {
+            const std::size_t spatie = tekst.find(' ');
+            Voer(klas_.NaamChange(std::stoul(tekst.substr(0, spatie)),
+                                  spatie == std::string::npos ? "" : tekst.substr(spatie + 1)));
         } else if (wat == "choose") {
             klas_.TrechterAantalChange(std::stoi(rest));
         } else {
@@ -218,7 +235,13 @@ public:
             for (std::int32_t aantal : klas_.TrechterAantallen())
                 aantallen.add(json::text(std::to_string(aantal)));
             const std::int32_t getoond = klas_.TrechterAantal();
-            verwacht.add("Samenvatting", json::text(klas_.Samenvatting()))
+            json::List klassen;
+            for (const std::string& naam : klas_.KlasNamen())
+                klassen.add(json::text(naam));
+            verwacht.add("Klassen", klassen.str())
+                .add("Klas", json::text(klas_.KlasNamen()[klas_.GekozenKlas()]))
+                .add("KlasNaam", json::text(klasNaam_))
+                .add("Samenvatting", json::text(klas_.Samenvatting()))
                 .add("Opslagmelding", json::text(klas_.Opslagmelding()))
                 .add("Klastabel", json::table(klas_.KlasTabel()))
                 .add("Totaaltabel", json::table(klas_.TotaalTabel()))
@@ -317,6 +340,11 @@ private:
             codes_.clear();
         } else if (besturing == "AllesWissen") {
             vraag_ = klas_.AllesWissenClick();
+        } else if (besturing == "NieuweKlas") {
+            Voer(klas_.NieuweKlasClick(klasNaam_));
+            // The field is emptied once it held a name.
+            if (!Klasresultaat::SchoneNaam(klasNaam_).empty())
+                klasNaam_.clear();
         } else {
             for (const Verloopvenster::Trek& trek : Verloopvenster::kTrekken) {
                 if (besturing == trek.naam.naam) {
@@ -357,6 +385,7 @@ private:
     std::string verjaardagen_;
     std::string veld_;
     std::string codes_;
+    std::string klasNaam_;
     std::string melding_;
     std::optional<Klasvenster::Vraag> vraag_;
     std::vector<std::size_t> gekozen_;

@@ -208,16 +208,17 @@ void KlasresultaatWindowTest::twoRunsPastedGiveTheSummedTotal()
               .arg(first, second.toLower()));
     QCOMPARE(child<QPlainTextEdit>(klas, "Codes")->toPlainText(), QString());
     QCOMPARE(rows("Klastabel").size(), 2);
-    QVERIFY(rows("Klastabel").at(0).startsWith(first + " | 23 | 300 | "));
+    // Each code with the name of who sent it.
+    QVERIFY(rows("Klastabel").at(0).startsWith("Anouk | " + first + " | 23 | 300 | "));
+    QVERIFY(rows("Klastabel").at(1).startsWith("Bram | " + second + " | "));
     QVERIFY(rows("Klastabel").at(1).endsWith(" | geteld"));
 
     const int favourable = firstFavourable + secondFavourable;
     const QString percent = QLocale().toString(favourable * 100.0 / 450, 'f', 1) + " %";
     const QStringList totals = rows("Totaaltabel");
     QCOMPARE(totals.size(), 1);
-    QVERIFY2(totals.at(0).startsWith(QStringLiteral("23 | 2 | 450 | %1 | %2 | 50,7 % | ")
-                                         .arg(favourable)
-                                         .arg(percent)),
+    QVERIFY2(totals.at(0).startsWith(
+                 QStringLiteral("23 | 2 | 450 | %1 | %2 | 50,7 % | ").arg(favourable).arg(percent)),
              qPrintable(totals.at(0)));
     QCOMPARE(spoken(), QStringLiteral("2 codes geteld"));
     QCOMPARE(shown(), spoken());
@@ -241,15 +242,14 @@ void KlasresultaatWindowTest::ctrlReturnAddsAndDeleteRemoves()
     view->selectRow(0);
     QTest::keyClick(view, Qt::Key_Delete);
     QCOMPARE(rows("Klastabel").size(), 1);
-    QVERIFY(rows("Klastabel").at(0).startsWith(second));
+    QVERIFY(rows("Klastabel").at(0).startsWith(" | " + second));
     QCOMPARE(spoken(), QStringLiteral("1 code verwijderd"));
     QVERIFY(rows("Totaaltabel").at(0).startsWith(QStringLiteral("23 | 1 | 30 | ")));
 }
 
 void KlasresultaatWindowTest::everyStatusAndItsSummary_data()
 {
-    const std::string echt =
-        DeelcodeTekst({23, 1000, Naspelen(23, 1000, 7u), 7u});
+    const std::string echt = DeelcodeTekst({23, 1000, Naspelen(23, 1000, 7u), 7u});
     const std::string ander = DeelcodeTekst({30, 100, Naspelen(30, 100, 8u), 8u});
     std::string kapot = ander;
     std::swap(kapot[3], kapot[4]);
@@ -264,11 +264,10 @@ void KlasresultaatWindowTest::everyStatusAndItsSummary_data()
         << QStringList{"geteld", "geteld", "dubbel", "onleesbaar"}
         << "2 codes geteld, 1 dubbel, 1 onleesbaar";
     QTest::addRow("wrong count and too large")
-        << QString::fromStdString(vervalst + " " + teGroot)
-        << QStringList{"klopt niet", "te groot"} << "1 code klopt niet, 1 te groot";
-    QTest::addRow("nothing like a code")
-        << "Goedemorgen! Om 14:30-15:00 toets, lokaal 2.17" << QStringList{}
-        << "Geen codes gevonden";
+        << QString::fromStdString(vervalst + " " + teGroot) << QStringList{"klopt niet", "te groot"}
+        << "1 code klopt niet, 1 te groot";
+    QTest::addRow("nothing like a code") << "Goedemorgen! Om 14:30-15:00 toets, lokaal 2.17"
+                                         << QStringList{} << "Geen codes gevonden";
 }
 
 void KlasresultaatWindowTest::everyStatusAndItsSummary()
@@ -280,7 +279,7 @@ void KlasresultaatWindowTest::everyStatusAndItsSummary()
     paste(pasted);
     QStringList shownStatuses;
     for (const QString& row : rows("Klastabel"))
-        shownStatuses << row.section(QStringLiteral(" | "), 5);
+        shownStatuses << row.section(QStringLiteral(" | "), 6);
     QCOMPARE(shownStatuses, statuses);
     QCOMPARE(spoken(), summary);
     expectEveryTextFits("Klastabel");
@@ -322,8 +321,8 @@ void KlasresultaatWindowTest::ctrlCCopiesTheFocusedTableAsTabSeparatedText()
     QTest::keySequence(codes, QKeySequence::Copy);
     const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
     QCOMPARE(lines.size(), 3); // header, the row, and the end of the last line
-    QCOMPARE(lines.at(0), QStringLiteral("code\tn\tgroepen\tgunstig\tpercentage\tstatus"));
-    QVERIFY(lines.at(1).startsWith(second + "\t23\t20\t"));
+    QCOMPARE(lines.at(0), QStringLiteral("naam\tcode\tn\tgroepen\tgunstig\tpercentage\tstatus"));
+    QVERIFY(lines.at(1).startsWith("\t" + second + "\t23\t20\t"));
     QVERIFY(lines.at(1).endsWith("\tgeteld"));
 
     QTableView* totals = table("Totaaltabel");
@@ -341,10 +340,10 @@ void KlasresultaatWindowTest::longReplayRunsInTheBackground()
     const std::string lang = DeelcodeTekst({23, 3'000'000, 1'500'000, 5u});
     showKlas();
     paste(QString::fromStdString(lang));
-    QCOMPARE(rows("Klastabel").at(0).section(QStringLiteral(" | "), 5),
+    QCOMPARE(rows("Klastabel").at(0).section(QStringLiteral(" | "), 6),
              QStringLiteral("wordt nagerekend"));
     QCOMPARE(spoken(), QStringLiteral("1 code wordt nagerekend"));
-    QTRY_COMPARE_WITH_TIMEOUT(rows("Klastabel").at(0).section(QStringLiteral(" | "), 5),
+    QTRY_COMPARE_WITH_TIMEOUT(rows("Klastabel").at(0).section(QStringLiteral(" | "), 6),
                               QStringLiteral("klopt niet"), 120000);
     QCOMPARE(spoken(), QStringLiteral("1 code klopt niet"));
 }
@@ -360,9 +359,9 @@ void KlasresultaatWindowTest::funnelShowsTheSizeWithMostGroups()
 
     const QString small = drawRun(100);
     const QString large = drawRun(200);
-    const QString other = QString::fromStdString(
-        DeelcodeTekst({30, 200, Naspelen(30, 200, 5u), 5u}) + " " +
-        DeelcodeTekst({30, 150, Naspelen(30, 150, 6u), 6u}));
+    const QString other =
+        QString::fromStdString(DeelcodeTekst({30, 200, Naspelen(30, 200, 5u), 5u}) + " " +
+                               DeelcodeTekst({30, 150, Naspelen(30, 150, 6u), 6u}));
     showKlas();
     paste(small + " " + large + " " + other);
     // 30 has 350 groups, 23 has 300.
@@ -389,10 +388,9 @@ void KlasresultaatWindowTest::funnelShowsTheSizeWithMostGroups()
     QCOMPARE(copied.size(), funnel->size() * funnel->devicePixelRatio());
     const plot::Plot geometry = funnel->geometry();
     const Klasresultaat::Totaal pooled = klas->controller().Klas().Totalen().front();
-    const plot::Point centre =
-        geometry.at(static_cast<double>(pooled.groepen), pooled.procent);
-    const QColor colour = copied.pixelColor(
-        (QPointF(centre.x, centre.y) * copied.devicePixelRatio()).toPoint());
+    const plot::Point centre = geometry.at(static_cast<double>(pooled.groepen), pooled.procent);
+    const QColor colour =
+        copied.pixelColor((QPointF(centre.x, centre.y) * copied.devicePixelRatio()).toPoint());
     QCOMPARE(colour.rgb(), funnel->colours().pooled.rgb());
 }
 
@@ -400,7 +398,8 @@ void KlasresultaatWindowTest::screenReaderHearsTheChoiceTheRowAndWhatEachCellCou
 {
     const QString first = drawRun(100);
     const QString second = drawRun(200);
-    const QString other = QString::fromStdString(DeelcodeTekst({30, 400, Naspelen(30, 400, 5u), 5u}));
+    const QString other =
+        QString::fromStdString(DeelcodeTekst({30, 400, Naspelen(30, 400, 5u), 5u}));
     showKlas();
     QVERIFY(QTest::qWaitForWindowActive(klas));
     paste(first + " " + second + " " + other);
@@ -419,7 +418,8 @@ void KlasresultaatWindowTest::screenReaderHearsTheChoiceTheRowAndWhatEachCellCou
 
     // Each cell says what its number counts.
     QTableView* totals = table("Totaaltabel");
-    QAccessibleTableInterface* cells = QAccessible::queryAccessibleInterface(totals)->tableInterface();
+    QAccessibleTableInterface* cells =
+        QAccessible::queryAccessibleInterface(totals)->tableInterface();
     QVERIFY(cells);
     QCOMPARE(cells->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("groepsgrootte 23"));
     QCOMPARE(cells->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("2 codes"));
@@ -435,8 +435,7 @@ void KlasresultaatWindowTest::screenReaderHearsTheChoiceTheRowAndWhatEachCellCou
     QVERIFY(codes->selectionModel()->selectedRows().isEmpty());
     QTest::keyClick(codes, Qt::Key_Delete);
     QCOMPARE(rows("Klastabel").size(), 2);
-    QVERIFY(rows("Klastabel").at(0).startsWith(second));
-
+    QVERIFY(rows("Klastabel").at(0).startsWith(" | " + second));
 
     // The summary is a status line, read when asked for, not again with every return to the
     // window; the announcer is heard only once it has something to say.

@@ -218,6 +218,25 @@ void ParityTest::play(const QString& step)
         windowTest::child<QPlainTextEdit>(research, qPrintable(control))->setPlainText(text);
     } else if (kind == QLatin1String("choose") && inResearch) {
         pick(windowTest::child<QComboBox>(research, qPrintable(control)), text);
+    } else if (kind == QLatin1String("type") && control == QLatin1String("KlasNaam")) {
+        auto* field = windowTest::child<QLineEdit>(klas, "KlasNaam");
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, text);
+    } else if (kind == QLatin1String("rename")) {
+        // The row made the current one, F2, the name typed over, Return.
+        auto* view = windowTest::child<QTableView>(klas, qPrintable(control));
+        view->setFocus();
+        view->setCurrentIndex(view->model()->index(text.section(u' ', 0, 0).toInt(), 0));
+        QTest::keyClick(view, Qt::Key_F2);
+        QLineEdit* editor = nullptr;
+        QTRY_VERIFY((editor = view->findChild<QLineEdit*>()) != nullptr && editor->hasFocus());
+        editor->selectAll();
+        QTest::keyClicks(editor, text.section(u' ', 1));
+        QTest::keyClick(editor, Qt::Key_Return);
+        const QString name = text.section(u' ', 1);
+        const int row = text.section(u' ', 0, 0).toInt();
+        QTRY_COMPARE(view->model()->index(row, 0).data().toString(), name);
     } else if (kind == QLatin1String("type")) {
         auto* field = windowTest::child<QLineEdit>(form, "EdAantal");
         field->setFocus();
@@ -332,6 +351,13 @@ QJsonObject ParityTest::observe() const
         QJsonArray items;
         for (int i = 0; i < sizes->count(); ++i)
             items.append(sizes->itemText(i));
+        auto* classes = windowTest::child<QComboBox>(klas, "Klas");
+        QJsonArray names;
+        for (int i = 0; i < classes->count(); ++i)
+            names.append(classes->itemText(i));
+        shown.insert("Klassen", names);
+        shown.insert("Klas", classes->currentText());
+        shown.insert("KlasNaam", windowTest::child<QLineEdit>(klas, "KlasNaam")->text());
         shown.insert("Samenvatting", label(klas, "Samenvatting"));
         shown.insert("Opslagmelding", label(klas, "Opslagmelding"));
         shown.insert("Klastabel",

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The class window's controller for the page, with the page's store behind Klasopslag: a JS
-// object with Lees(), Bewaar(tekst), ZetOpzij(verplaatsen) and Plaats(), made by
-// Klasopslag.implement({...}).
-//   Lees() gives {toegestaan, tekst}: tekst a string, or undefined when nothing is kept.
-//   Bewaar(tekst) gives {soort, detail}: soort an Opslagfout (Opslagfout.Geen when kept).
-//   ZetOpzij(verplaatsen) gives the name it was set aside under, or null.
+// object with Lees(lijst), Bewaar(lijst, tekst), ZetOpzij(lijst, verplaatsen) and Plaats(lijst),
+// made by Klasopslag.implement({...}); lijst is Klasopslag.kKlassen() for the list of classes, or
+// a class's number from 1.
+//   Lees(lijst) gives {toegestaan, tekst}: tekst a string, or undefined when nothing is kept.
+//   Bewaar(lijst, tekst) gives {soort, detail}: soort an Opslagfout (Opslagfout.Geen when kept).
+//   ZetOpzij(lijst, verplaatsen) gives the name it was set aside under, or null.
 #include "engine/klasresultaat/klasvenster.h"
 #include "engine/klasresultaat/klasteksten.h"
 #include "plot.h"
@@ -21,9 +22,9 @@ class PaginaOpslag : public emscripten::wrapper<Klasopslag> {
 public:
     EMSCRIPTEN_WRAPPER(PaginaOpslag);
 
-    Gelezen Lees() override
+    Gelezen Lees(int lijst) override
     {
-        const emscripten::val gelezen = call<emscripten::val>("Lees");
+        const emscripten::val gelezen = call<emscripten::val>("Lees", lijst);
         Gelezen uit;
         uit.toegestaan = gelezen["toegestaan"].as<bool>();
         if (const emscripten::val tekst = gelezen["tekst"]; tekst.isString())
@@ -31,26 +32,61 @@ public:
         return uit;
     }
 
-    Fout Bewaar(std::string_view tekst) override
+    Fout Bewaar(int lijst, std::string_view tekst) override
     {
-        const emscripten::val fout = call<emscripten::val>("Bewaar", std::string(tekst));
+        const emscripten::val fout = call<emscripten::val>("Bewaar", lijst, std::string(tekst));
         return {fout["soort"].as<klasteksten::Opslagfout>(), fout["detail"].as<std::string>()};
     }
 
-    std::optional<std::string> ZetOpzij(bool verplaatsen) override
+    std::optional<std::string> ZetOpzij(int lijst, bool verplaatsen) override
     {
-        const emscripten::val naam = call<emscripten::val>("ZetOpzij", verplaatsen);
+        const emscripten::val naam = call<emscripten::val>("ZetOpzij", lijst, verplaatsen);
         if (!naam.isString())
             return std::nullopt;
         return naam.as<std::string>();
     }
 
-    std::string Plaats() const override { return call<std::string>("Plaats"); }
+    std::string Plaats(int lijst) const override { return call<std::string>("Plaats", lijst); }
 };
 
 Reactie toevoegenClick(Klasvenster& klas, const std::string& geplakt)
 {
     return klas.ToevoegenClick(geplakt);
+}
+
+Reactie naamChange(Klasvenster& klas, int rij, const std::string& naam)
+{
+    return klas.NaamChange(static_cast<std::size_t>(rij), naam);
+}
+
+Reactie klasChange(Klasvenster& klas, int plaats)
+{
+    return klas.KlasChange(static_cast<std::size_t>(plaats));
+}
+
+Reactie nieuweKlasClick(Klasvenster& klas, const std::string& naam)
+{
+    return klas.NieuweKlasClick(naam);
+}
+
+emscripten::val klasNamen(const Klasvenster& klas)
+{
+    return binding::listValue(klas.KlasNamen());
+}
+
+int gekozenKlas(const Klasvenster& klas)
+{
+    return static_cast<int>(klas.GekozenKlas());
+}
+
+int kKlassen()
+{
+    return Klasopslag::kKlassen;
+}
+
+int naamKolom()
+{
+    return Klasvenster::kNaamKolom;
 }
 
 // rijen: an array of row numbers, from 0.
@@ -117,7 +153,8 @@ std::string opslagmelding(const Klasvenster& klas)
 }
 
 // The funnel laid out as the course plot is (see verloopvenster.cpp), with its marks: runs, every
-// counted run of its size; samen, the pooled result, or null before the first.
+// counted run of its size; samen, the pooled result, or null before the first; tellingen, the
+// counts beside the dots that several runs share.
 emscripten::val trechter(const Klasvenster& klas, double breedte, double hoogte,
                          double pixelverhouding, emscripten::val maten,
                          const std::string& scheiding)
@@ -131,6 +168,16 @@ emscripten::val trechter(const Klasvenster& klas, double breedte, double hoogte,
     waarde.set("samen", gegevens.samen
                             ? binding::marksValue(plot::PooledMark(plot, *gegevens.samen))
                             : emscripten::val::null());
+    // Beside each dot that several runs share: how many, as text to set from its left end at the
+    // text's middle height.
+    emscripten::val tellingen = emscripten::val::array();
+    for (const Telling& telling : TrechterTellingen(plot, gegevens)) {
+        emscripten::val item = emscripten::val::object();
+        item.set("tekst", telling.tekst);
+        item.set("plaats", telling.plaats);
+        tellingen.call<void>("push", item);
+    }
+    waarde.set("tellingen", tellingen);
     return waarde;
 }
 
@@ -158,7 +205,9 @@ EMSCRIPTEN_BINDINGS(klasvenster)
         .value("Geweigerd", klasteksten::Opslagfout::Geweigerd)
         .value("Beschermd", klasteksten::Opslagfout::Beschermd)
         .value("Anders", klasteksten::Opslagfout::Anders);
-    emscripten::class_<Klasopslag>("Klasopslag").allow_subclass<PaginaOpslag>("PaginaOpslag");
+    emscripten::class_<Klasopslag>("Klasopslag")
+        .allow_subclass<PaginaOpslag>("PaginaOpslag")
+        .class_function("kKlassen", &kKlassen);
 
     emscripten::enum_<Klasvenster::Tabel>("Tabel")
         .value("Klastabel", Klasvenster::Tabel::Klastabel)
@@ -166,6 +215,13 @@ EMSCRIPTEN_BINDINGS(klasvenster)
     emscripten::class_<Klasvenster>("Klasvenster")
         .constructor<Klasopslag&, std::string>()
         .function("Geopend", &Klasvenster::Geopend)
+        .class_function("kNaamKolom", &naamKolom)
+        .function("KlasNamen", &klasNamen)
+        .function("GekozenKlas", &gekozenKlas)
+        .function("GekozenLijst", &Klasvenster::GekozenLijst)
+        .function("KlasChange", &klasChange)
+        .function("NieuweKlasClick", &nieuweKlasClick)
+        .function("NaamChange", &naamChange)
         .function("ToevoegenClick", &toevoegenClick)
         .function("Verwijder", &verwijder)
         .function("AllesWissenClick", &allesWissenClick)
@@ -181,6 +237,7 @@ EMSCRIPTEN_BINDINGS(klasvenster)
         .function("TrechterAantallen", &trechterAantallen)
         .function("TrechterAantal", &Klasvenster::TrechterAantal)
         .function("TrechterBeschrijving", &Klasvenster::TrechterBeschrijving)
+        .function("Uitleg", &Klasvenster::Uitleg)
         .function("Samenvatting", &samenvatting)
         .function("Opslagmelding", &opslagmelding)
         .function("Trechter", &trechter);

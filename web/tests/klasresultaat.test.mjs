@@ -23,6 +23,9 @@ function native(...args) {
 const focusReturnsTo = (page, id) =>
     page.waitForFunction((expected) => document.activeElement?.id === expected, id);
 
+// Klastabel's columns, by what they hold.
+const [naam, code, gunstig, status] = [0, 1, 4, 6];
+
 // The table as rows of cell texts, the header row first.
 const readTable = (page, id) => page.locator(`#${id}`).evaluate((table) =>
     Array.from(table.rows, (row) => Array.from(row.cells, (cell) => cell.textContent)));
@@ -116,7 +119,7 @@ describe('codes across the editions', () => {
         const chat = `Anna (10:02): ${codes[0]}\nBram 10:05 mijn code is ${codes[1]}!\n` +
                      `Cas: ${codes[2].toLowerCase()}\nDirk: ${codes[0]}`;
         const desktop = native('class', ',', chat);
-        assert.deepEqual(desktop.klasTabel.slice(1).map((row) => row[5]),
+        assert.deepEqual(desktop.klasTabel.slice(1).map((row) => row[status]),
                          ['geteld', 'geteld', 'geteld', 'dubbel']);
 
         await paste(page, chat);
@@ -136,7 +139,7 @@ describe('codes across the editions', () => {
         const funnel = await readPlot(page, 'Trechter');
         const pooled = desktop.totaalTabel[1];
         assert.deepEqual(colourAt(funnel, 3000, Number(pooled[3]) / 30), [0, 0, 0]);
-        assert.deepEqual(colourAt(funnel, 1000, Number(desktop.klasTabel[1][3]) / 10), [0, 114, 178]);
+        assert.deepEqual(colourAt(funnel, 1000, Number(desktop.klasTabel[1][gunstig]) / 10), [0, 114, 178]);
         await page.locator('#TrechterAantal').selectOption('40');
         assert.equal(await page.locator('#TrechterBeschrijving').textContent(), desktop.trechter['40']);
         assert.deepEqual(page.errors, []);
@@ -148,7 +151,7 @@ describe('codes across the editions', () => {
         const page = await open();
         await paste(page, desktopCodes.join(' '));
         const rows = (await readTable(page, 'Klastabel')).slice(1);
-        assert.deepEqual(rows.map((row) => [row[0], row[5]]),
+        assert.deepEqual(rows.map((row) => [row[code], row[status]]),
                          desktopCodes.map((code) => [code, 'geteld']));
         assert.deepEqual(await readTable(page, 'Totaaltabel'),
                          native('class', ',', desktopCodes.join(' ')).totaalTabel);
@@ -198,8 +201,8 @@ describe('statuses', () => {
 
         const page = await open();
         await paste(page, text);
-        const statuses = (await readTable(page, 'Klastabel')).slice(1).map((row) => row[5]);
-        assert.deepEqual(statuses, desktop.klasTabel.slice(1).map((row) => row[5]));
+        const statuses = (await readTable(page, 'Klastabel')).slice(1).map((row) => row[status]);
+        assert.deepEqual(statuses, desktop.klasTabel.slice(1).map((row) => row[status]));
         assert.deepEqual(statuses, ['vervangen', 'vervangen', 'onleesbaar', 'klopt niet', 'te groot', 'geteld',
                                     'geteld', 'dubbel']);
         assert.deepEqual(await readTable(page, 'Totaaltabel'), desktop.totaalTabel);
@@ -226,7 +229,7 @@ describe('statuses', () => {
         });
         await page.keyboard.press('Control+Enter');
         await checked(page);
-        assert.equal((await readTable(page, 'Klastabel'))[1][5], 'geteld');
+        assert.equal((await readTable(page, 'Klastabel'))[1][status], 'geteld');
         assert.ok(await page.evaluate(() => window.turnsWhileReplaying) >= 3,
                   'the page did not get a turn while the run was replayed');
         // Said again once all of it is checked.
@@ -262,7 +265,7 @@ describe('statuses', () => {
         // How many slices there are depends on the machine's speed; whatever their number, the
         // tables are not shown anew after each one.
         assert.ok(shown <= Math.max(1, turns / 2), `shown ${shown} times in ${turns} slices`);
-        assert.deepEqual((await readTable(page, 'Klastabel')).slice(1).map((row) => row[5]),
+        assert.deepEqual((await readTable(page, 'Klastabel')).slice(1).map((row) => row[status]),
                          Array(200).fill('geteld'));
         await page.context().close();
     });
@@ -280,7 +283,7 @@ describe('editing the list', () => {
         await page.keyboard.press('Shift+ArrowDown');
         assert.equal(await table.locator('tr[aria-selected="true"]').count(), 2);
         await page.keyboard.press('Delete');
-        assert.deepEqual((await readTable(page, 'Klastabel')).slice(1).map((row) => row[0]),
+        assert.deepEqual((await readTable(page, 'Klastabel')).slice(1).map((row) => row[code]),
                          [codes[0], codes[3]]);
         assert.equal(await page.locator('#Samenvatting').textContent(), '2 codes verwijderd');
         assert.equal(await focused(page), 'Klastabel');
@@ -378,7 +381,7 @@ describe('the kept list', () => {
             assert.equal(await message.count(), 0);
             // New codes are kept again, the list in its current form.
             await paste(page, native('runs', '1', '23', '10')[0]);
-            assert.match(await kept(page), /^Verjaardagsprobleem klascodes 2\n/);
+            assert.match(await kept(page), /^Verjaardagsprobleem klascodes 3\n/);
             assert.equal((await kept(page)).split('\n').filter((line) => /^23-10-/.test(line)).length,
                          rows + 1);
             assert.equal(await page.locator('#Opslagmelding').textContent(), '');
@@ -463,8 +466,107 @@ describe('the kept list', () => {
         // The other tab read the first code when its window opened, and wrote all three.
         assert.equal(await other.locator('#Klastabel tbody tr').count(), 3);
         await page.waitForFunction(() => document.querySelectorAll('#Klastabel tbody tr').length === 3);
-        assert.deepEqual((await readTable(page, 'Klastabel')).slice(1).map((row) => row[0]), codes);
+        assert.deepEqual((await readTable(page, 'Klastabel')).slice(1).map((row) => row[code]), codes);
         assert.equal(await page.locator('#KlasAankondiging').textContent(), told.elders);
+        assert.deepEqual(page.errors, []);
+        await page.context().close();
+    });
+});
+
+describe('names and classes', () => {
+    test('each code shows who sent it; F2 corrects a name, Escape keeps it as it was; names are kept', async () => {
+        const codes = native('runs', '13', '23', '100', '23', '200', '30', '100');
+        const chat = `[10:02] Anouk: ${codes[0]}\nBram de Vries 10:03\n${codes[1]}\n${codes[2]}`;
+        const desktop = native('class', ',', chat);
+        const page = await open();
+        await paste(page, chat);
+        const table = await readTable(page, 'Klastabel');
+        assert.deepEqual(table, desktop.klasTabel);
+        assert.deepEqual(table.map((row) => row[naam]), ['naam', 'Anouk', 'Bram de Vries', '']);
+
+        // F2 on the current row opens its name; Return keeps what is typed.
+        await page.locator('#Klastabel').focus();
+        await page.keyboard.press('ArrowDown');
+        await page.keyboard.press('F2');
+        const field = page.getByRole('textbox', {name: 'naam', exact: true});
+        assert.equal(await field.inputValue(), 'Bram de Vries');
+        await page.keyboard.press('Control+a');
+        await page.keyboard.type('Bram');
+        await page.keyboard.press('Enter');
+        assert.equal(await focused(page), 'Klastabel');
+        assert.equal((await readTable(page, 'Klastabel'))[2][naam], 'Bram');
+        assert.equal(await page.locator('#KlasAankondiging').textContent(), 'Naam: Bram');
+        assert.match(await kept(page), new RegExp(`${codes[1]}\\t\\d+\\tBram\\n`));
+        // The arrows and Delete stay in the field while it is open; Escape leaves the name.
+        await page.keyboard.press('ArrowDown');
+        await page.keyboard.press('F2');
+        await page.keyboard.type('Cas');
+        await page.keyboard.press('Delete');
+        await page.keyboard.press('ArrowUp');
+        await page.keyboard.press('Escape');
+        assert.equal(await page.locator('#Form4').evaluate((d) => d.open), true);
+        assert.equal((await readTable(page, 'Klastabel')).length, 4);
+        assert.equal((await readTable(page, 'Klastabel'))[3][naam], '');
+        // A double click on a name opens it too.
+        await page.locator('#Klastabel tbody tr').nth(2).locator('td').nth(naam).dblclick();
+        await page.keyboard.type('Cas');
+        await page.keyboard.press('Enter');
+        assert.equal((await readTable(page, 'Klastabel'))[3][naam], 'Cas');
+
+        // The row is named with its name first, as the engine reads it.
+        assert.equal(await page.getByRole('row', {name: new RegExp('^Anouk, ')}).count(), 1);
+        await page.reload();
+        await page.locator('#scherm.klaar').waitFor();
+        await page.keyboard.press('Control+k');
+        await checked(page);
+        assert.deepEqual((await readTable(page, 'Klastabel')).map((row) => row[naam]),
+                         ['naam', 'Anouk', 'Bram', 'Cas']);
+        assert.deepEqual(page.errors, []);
+        await page.context().close();
+    });
+
+    test('the one list of before becomes the first class; each class added keeps its own list, the last used shown', async () => {
+        const [oud, nieuw] = native('runs', '14', '23', '100', '30', '200');
+        const page = await open();
+        const before = `Verjaardagsprobleem klascodes 2\n${oud}\n`;
+        await page.evaluate(([k, t]) => localStorage.setItem(k, t), [key, before]);
+        await page.reload();
+        await page.locator('#scherm.klaar').waitFor();
+        await page.keyboard.press('Control+k');
+        await checked(page);
+        const choice = page.getByRole('combobox', {name: 'Klas'});
+        const options = () => page.locator('#Klas option').allTextContents();
+        assert.deepEqual(await options(), ['Klas 1']);
+        assert.deepEqual((await readTable(page, 'Klastabel')).slice(1).map((row) => row[code]), [oud]);
+
+        await page.getByRole('textbox', {name: 'Naam van een nieuwe klas'}).fill('4A');
+        await page.keyboard.press('Enter');
+        assert.deepEqual(await options(), ['Klas 1', '4A']);
+        assert.equal(await choice.evaluate((c) => c.selectedOptions[0].text), '4A');
+        assert.equal(await page.locator('#KlasNaam').inputValue(), '');
+        assert.equal(await page.locator('#Samenvatting').textContent(), '4A toegevoegd, met een lege lijst');
+        assert.equal(await page.locator('#Klastabel tbody tr').count(), 0);
+        assert.equal(await page.locator('#Totaaltabel tbody tr').count(), 0);
+        await paste(page, `Eva: ${nieuw}`);
+        assert.match(await page.evaluate((k) => localStorage.getItem(k), `${key}.2`),
+                     new RegExp(`${nieuw}\\t\\d+\\tEva`));
+        assert.match(await kept(page), new RegExp(oud));
+        assert.doesNotMatch(await kept(page), new RegExp(nieuw));
+        assert.equal(await page.locator('#TrechterAantal').inputValue(), '30');
+
+        await choice.selectOption({label: 'Klas 1'});
+        assert.equal(await page.locator('#Samenvatting').textContent(), 'Klas 1: 1 code');
+        assert.deepEqual((await readTable(page, 'Klastabel')).slice(1).map((row) => row[code]), [oud]);
+        assert.equal(await page.locator('#TrechterAantal').inputValue(), '23');
+        await choice.selectOption({label: '4A'});
+        await page.reload();
+        await page.locator('#scherm.klaar').waitFor();
+        await page.keyboard.press('Control+k');
+        await checked(page);
+        assert.deepEqual(await options(), ['Klas 1', '4A']);
+        assert.equal(await choice.evaluate((c) => c.selectedOptions[0].text), '4A');
+        assert.deepEqual((await readTable(page, 'Klastabel')).slice(1).map((row) => [row[naam], row[code]]),
+                         [['Eva', nieuw]]);
         assert.deepEqual(page.errors, []);
         await page.context().close();
     });
@@ -542,7 +644,7 @@ describe('keyboard and screen reader', () => {
             await checked(page);
             assert.equal(await page.locator('#Codes').inputValue(), '', id);
         }
-        assert.deepEqual((await readTable(page, 'Klastabel')).slice(1).map((row) => [row[0], row[5]]),
+        assert.deepEqual((await readTable(page, 'Klastabel')).slice(1).map((row) => [row[code], row[status]]),
                          [[codes[0], 'geteld'], [codes[1], 'geteld'], [codes[0], 'dubbel']]);
         assert.deepEqual(page.errors, []);
         await page.context().close();
@@ -559,7 +661,7 @@ describe('keyboard and screen reader', () => {
         const rowName = (cells) => cells.filter(Boolean).join(', ');
         for (const [r, cells] of klasVoorlezen.entries()) {
             const name = rowName(cells);
-            assert.ok(name.endsWith(klasTabel[r + 1][5]), name);
+            assert.ok(name.endsWith(klasTabel[r + 1][status]), name);
             assert.equal(await page.getByRole('row', {name, exact: true}).count(), 1, name);
         }
         for (const cells of totaalVoorlezen)

@@ -133,8 +133,18 @@ async function play(page, step) {
         return;
     }
     case 'choose':
-        await at.selectOption(rest);
+        await at.selectOption(control === 'Klas' ? {label: rest} : rest);
         return;
+    case 'rename': {
+        // The row made the current one, F2, the name typed over, Return.
+        const [row, ...name] = text.split(' ');
+        await page.locator(`#${control} tbody tr`).nth(Number(row)).click();
+        await page.keyboard.press('F2');
+        await page.keyboard.press('Control+a');
+        await page.keyboard.type(name.join(' '));
+        await page.keyboard.press('Enter');
+        return;
+    }
     default:
         throw new Error(`a step the page cannot play: ${step}`);
     }
@@ -201,6 +211,9 @@ function read(page) {
             piepen: window.parity.tones,
             aankondigingen: window.parity.said,
             Deelcode: element('Deelcode').value,
+            Klassen: Array.from(element('Klas').options, (option) => option.text),
+            Klas: chosen('Klas'),
+            KlasNaam: element('KlasNaam').value,
             Samenvatting: text('Samenvatting'),
             Opslagmelding: text('Opslagmelding'),
             Klastabel: table('Klastabel'),

@@ -21,8 +21,8 @@ namespace {
 // list takes milliseconds, so this much means the other copy hangs.
 constexpr int kLockWait = 3000;
 
-Klasopslag::Fout failure(QFileDevice::FileError error, const QString& detail,
-                         const QString& folder, std::size_t needed)
+Klasopslag::Fout failure(QFileDevice::FileError error, const QString& detail, const QString& folder,
+                         std::size_t needed)
 {
     // A disk that filled up is not always told as such: the room left says it.
     const QStorageInfo disk(folder);
@@ -53,6 +53,17 @@ KlasresultaatStore::KlasresultaatStore(QString path)
 }
 
 KlasresultaatStore::~KlasresultaatStore() = default;
+
+QString KlasresultaatStore::pathOf(int lijst) const
+{
+    if (lijst == 1)
+        return path_;
+    const QFileInfo info(path_);
+    if (lijst == kKlassen)
+        return info.dir().filePath(QStringLiteral("klassen.") + info.suffix());
+    return info.dir().filePath(info.completeBaseName() + u'-' + QString::number(lijst) + u'.' +
+                               info.suffix());
+}
 
 bool KlasresultaatStore::Vergrendel()
 {
@@ -85,14 +96,16 @@ void KlasresultaatStore::removeLeftovers()
     cleaned_ = true;
     const QFileInfo info(path_);
     const QStringList leftovers = info.dir().entryList(
-        {info.fileName() + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden);
+        {info.completeBaseName() + QStringLiteral("*.") + info.suffix() + QStringLiteral(".??????"),
+         QFileInfo(pathOf(kKlassen)).fileName() + QStringLiteral(".??????")},
+        QDir::Files | QDir::Hidden);
     for (const QString& name : leftovers)
         QFile::remove(info.dir().filePath(name));
 }
 
-Klasopslag::Gelezen KlasresultaatStore::Lees()
+Klasopslag::Gelezen KlasresultaatStore::Lees(int lijst)
 {
-    QFile file(path_);
+    QFile file(pathOf(lijst));
     if (!file.exists())
         return {true, std::nullopt};
     if (file.size() > kMaxSize || !file.open(QIODevice::ReadOnly))
@@ -103,12 +116,12 @@ Klasopslag::Gelezen KlasresultaatStore::Lees()
     return {true, std::string(text.constData(), static_cast<std::size_t>(text.size()))};
 }
 
-Klasopslag::Fout KlasresultaatStore::Bewaar(std::string_view tekst)
+Klasopslag::Fout KlasresultaatStore::Bewaar(int lijst, std::string_view tekst)
 {
     const QString folder = QFileInfo(path_).absolutePath();
     if (!QDir().mkpath(folder))
         return {Opslagfout::GeenToegang, texts::toEngine(QDir::toNativeSeparators(folder))};
-    QSaveFile file(path_);
+    QSaveFile file(pathOf(lijst));
     if (!file.open(QIODevice::WriteOnly))
         return failure(file.error(), file.errorString(), folder, tekst.size());
     if (file.write(tekst.data(), static_cast<qint64>(tekst.size())) !=
@@ -121,18 +134,18 @@ Klasopslag::Fout KlasresultaatStore::Bewaar(std::string_view tekst)
     return {};
 }
 
-std::optional<std::string> KlasresultaatStore::ZetOpzij(bool verplaatsen)
+std::optional<std::string> KlasresultaatStore::ZetOpzij(int lijst, bool verplaatsen)
 {
-    const QFileInfo info(path_);
+    const QString path = pathOf(lijst);
+    const QFileInfo info(path);
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     for (int attempt = 1; attempt <= 100; ++attempt) {
-        const QString aside =
-            info.dir().filePath(info.completeBaseName() + QStringLiteral("-onleesbaar-") + stamp +
-                                (attempt > 1 ? u'-' + QString::number(attempt) : QString()) +
-                                u'.' + info.suffix());
+        const QString aside = info.dir().filePath(
+            info.completeBaseName() + QStringLiteral("-onleesbaar-") + stamp +
+            (attempt > 1 ? u'-' + QString::number(attempt) : QString()) + u'.' + info.suffix());
         if (QFile::exists(aside))
             continue;
-        const bool done = verplaatsen ? QFile::rename(path_, aside) : QFile::copy(path_, aside);
+        const bool done = verplaatsen ? QFile::rename(path, aside) : QFile::copy(path, aside);
         if (!done)
             return std::nullopt;
         return texts::toEngine(QDir::toNativeSeparators(aside));
@@ -140,7 +153,7 @@ std::optional<std::string> KlasresultaatStore::ZetOpzij(bool verplaatsen)
     return std::nullopt;
 }
 
-std::string KlasresultaatStore::Plaats() const
+std::string KlasresultaatStore::Plaats(int lijst) const
 {
-    return texts::toEngine(QDir::toNativeSeparators(path_));
+    return texts::toEngine(QDir::toNativeSeparators(pathOf(lijst)));
 }

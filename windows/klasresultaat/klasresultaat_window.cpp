@@ -24,15 +24,18 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,6 +44,43 @@ namespace {
 constexpr QSize kDesignedSize{1100, 760};
 // While replays come in, the tables are shown anew at most this often.
 constexpr int kShowInterval = 250;
+
+// Klastabel, whose names the teacher may correct: an edited name goes to the controller, which
+// keeps it and says what the table shows next.
+class KlastabelModel : public TextTableModel {
+public:
+    KlastabelModel(TextTableOptions options, std::function<void(int row, QString name)> edited,
+                   QObject* parent)
+        : TextTableModel(std::move(options), parent)
+        , edited_(std::move(edited))
+    {
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        Qt::ItemFlags flags = TextTableModel::flags(index);
+        if (index.column() == Klasvenster::kNaamKolom)
+            flags |= Qt::ItemIsEditable;
+        return flags;
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        return TextTableModel::data(index, role == Qt::EditRole ? Qt::DisplayRole : role);
+    }
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override
+    {
+        if (role != Qt::EditRole || index.column() != Klasvenster::kNaamKolom)
+            return false;
+        // After the editor has closed: the controller's answer may change the rows.
+        QMetaObject::invokeMethod(
+            this, [this, row = index.row(), name = value.toString()] { edited_(row, name); },
+            Qt::QueuedConnection);
+        return true;
+    }
+
+private:
+    std::function<void(int, QString)> edited_;
+};
 
 } // namespace
 
@@ -81,6 +121,34 @@ TForm4::~TForm4() = default;
 
 void TForm4::buildControls()
 {
+    // The teacher's classes, each with its list, and a new one added by its name.
+    auto* klasLabel0 = new QLabel(texts::fixedText("KlasLabel"), this);
+    klasKeuze_ = new QComboBox(this);
+    klasKeuze_->setObjectName(QStringLiteral("Klas"));
+    klasKeuze_->setAccessibleName(texts::fixedText("KlasLabel").chopped(1));
+    klasKeuze_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    klasLabel0->setBuddy(klasKeuze_);
+    connect(klasKeuze_, &QComboBox::activated, this, &TForm4::KlasChange);
+    auto* klasNaamLabel = new QLabel(texts::fixedText("KlasNaamLabel"), this);
+    klasNaam_ = new QLineEdit(this);
+    klasNaam_->setObjectName(QStringLiteral("KlasNaam"));
+    klasNaam_->setAccessibleName(texts::fixedText("KlasNaamLabel").chopped(1));
+    klasNaam_->setMaxLength(static_cast<int>(Klassen::kMaxNaam));
+    klasNaamLabel->setBuddy(klasNaam_);
+    connect(klasNaam_, &QLineEdit::returnPressed, this, &TForm4::NieuweKlasClick);
+    auto* nieuweKlas = new QPushButton(texts::fixedText("NieuweKlas"), this);
+    nieuweKlas->setObjectName(QStringLiteral("NieuweKlas"));
+    nieuweKlas->setAutoDefault(false);
+    connect(nieuweKlas, &QPushButton::clicked, this, &TForm4::NieuweKlasClick);
+    auto* klasRow = new QHBoxLayout;
+    klasRow->addWidget(klasLabel0);
+    klasRow->addWidget(klasKeuze_);
+    klasRow->addSpacing(24);
+    klasRow->addWidget(klasNaamLabel);
+    klasRow->addWidget(klasNaam_);
+    klasRow->addWidget(nieuweKlas);
+    klasRow->addStretch();
+
     auto* codesLabel = new QLabel(texts::fixedText("CodesLabel"), this);
     codes_ = new TextArea(this);
     codes_->setObjectName(QStringLiteral("Codes"));
@@ -119,7 +187,12 @@ void TForm4::buildControls()
     valueAnnouncer_ = new Announcer(this);
     valueAnnouncer_->setObjectName(QStringLiteral("WaardeAankondiging"));
 
-    klasModel_ = new TextTableModel({KlasTabelVoorleesTekst, true}, this);
+    klasModel_ = new KlastabelModel(
+        {KlasTabelVoorleesTekst, true},
+        [this](int row, const QString& name) {
+            carryOut(klas_.NaamChange(static_cast<std::size_t>(row), texts::toEngine(name)));
+        },
+        this);
     totaalModel_ = new TextTableModel({TotaalTabelVoorleesTekst, true}, this);
     klastabel_ = addTable("Klastabel", klasModel_, Klasvenster::Tabel::Klastabel);
     totaaltabel_ = addTable("Totaaltabel", totaalModel_, Klasvenster::Tabel::Totaaltabel);
@@ -135,6 +208,17 @@ void TForm4::buildControls()
     remove->setShortcutContext(Qt::WidgetShortcut);
     connect(remove, &QAction::triggered, this, &TForm4::removeSelectedCodes);
     klastabel_->addAction(remove);
+    // The names can be corrected: a double click on one, or F2 on the row the keyboard is on.
+    klastabel_->setEditTriggers(QAbstractItemView::DoubleClicked);
+    auto* editName = new QAction(this);
+    editName->setShortcut(QKeySequence(Qt::Key_F2));
+    editName->setShortcutContext(Qt::WidgetShortcut);
+    connect(editName, &QAction::triggered, this, [this] {
+        const QModelIndex current = klastabel_->currentIndex();
+        if (current.isValid())
+            klastabel_->edit(klasModel_->index(current.row(), Klasvenster::kNaamKolom));
+    });
+    klastabel_->addAction(editName);
 
     auto* allesWissen = new QPushButton(texts::fixedText("AllesWissen"), this);
     allesWissen->setObjectName(QStringLiteral("AllesWissen"));
@@ -187,6 +271,7 @@ void TForm4::buildControls()
     columns->addLayout(right, 1);
 
     auto* page = new QVBoxLayout(this);
+    page->addLayout(klasRow);
     page->addWidget(codesLabel);
     page->addWidget(codes_);
     page->addLayout(addRow);
@@ -224,27 +309,49 @@ QTableView* TForm4::addTable(const char* name, TextTableModel* model, Klasvenste
     return view;
 }
 
-// The tables' rows and columns sized for their texts at the window's zoom, once per zoom rather
-// than at every change: measuring ten thousand rows each time a replay comes in would take the
-// window's time.
+// The tables' rows and columns sized for their texts at the window's zoom, and again when the
+// texts the controller names for them change (a longer name), rather than at every change:
+// measuring ten thousand rows each time a replay comes in would take the window's time.
 void TForm4::sizeColumns()
 {
     const QFontMetrics metrics(font());
     codes_->setMaximumHeight(metrics.lineSpacing() * 6);
-    for (const auto& [view, tabel] : {std::pair{klastabel_, Klasvenster::Tabel::Klastabel},
-                                      std::pair{totaaltabel_, Klasvenster::Tabel::Totaaltabel}}) {
-        view->verticalHeader()->setDefaultSectionSize(metrics.lineSpacing() + 6);
-        const std::vector<std::vector<std::string>> breedste = klas_.BreedsteTeksten(tabel);
-        for (int column = 0; column < static_cast<int>(breedste.size()); ++column) {
-            int widest = 0;
-            for (const std::string& tekst : breedste[static_cast<std::size_t>(column)])
-                widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(tekst)));
-            view->horizontalHeader()->resizeSection(column, widest + 16);
-        }
-    }
+    sizeColumnsFor(klastabel_, Klasvenster::Tabel::Klastabel, true);
+    sizeColumnsFor(totaaltabel_, Klasvenster::Tabel::Totaaltabel, true);
     // A few sizes at most: the table needs little height, the funnel takes the rest.
     totaaltabel_->setMaximumHeight(totaaltabel_->horizontalHeader()->sizeHint().height() +
                                    totaaltabel_->verticalHeader()->defaultSectionSize() * 4 + 4);
+}
+
+void TForm4::sizeColumnsFor(QTableView* view, Klasvenster::Tabel tabel, bool always)
+{
+    std::vector<std::vector<std::string>>& sized =
+        tabel == Klasvenster::Tabel::Klastabel ? klasBreedste_ : totaalBreedste_;
+    std::vector<std::vector<std::string>> breedste = klas_.BreedsteTeksten(tabel);
+    if (!always && breedste == sized)
+        return;
+    sized = std::move(breedste);
+    const QFontMetrics metrics(font());
+    const QFontMetrics headerMetrics(view->horizontalHeader()->font());
+    view->verticalHeader()->setDefaultSectionSize(metrics.lineSpacing() + 6);
+    // Room for the cell's margins and, in the header, a sort mark's place, as the style draws
+    // them.
+    const int margin = 2 * view->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, view) +
+                       metrics.averageCharWidth() * 2;
+    int total = 0;
+    for (int column = 0; column < static_cast<int>(sized.size()); ++column) {
+        const std::vector<std::string>& teksten = sized[static_cast<std::size_t>(column)];
+        int widest = headerMetrics.horizontalAdvance(QString::fromStdString(teksten.front()));
+        for (const std::string& tekst : teksten)
+            widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(tekst)));
+        view->horizontalHeader()->resizeSection(column, widest + margin);
+        total += widest + margin;
+    }
+    // The layout gives the table the width of all its columns, so that none stands behind a
+    // scroll bar.
+    view->setMinimumWidth(total + 2 * view->frameWidth() +
+                          view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view) +
+                          2);
 }
 
 void TForm4::zoomChanged()
@@ -298,12 +405,15 @@ void TForm4::watchStore()
 {
     if (!watcher_)
         return;
-    const QString path = static_cast<KlasresultaatStore*>(store_.get())->path();
-    const QString folder = QFileInfo(path).absolutePath();
+    const auto* store = static_cast<KlasresultaatStore*>(store_.get());
+    const QString folder = QFileInfo(store->path()).absolutePath();
     if (!watcher_->directories().contains(folder) && QFileInfo::exists(folder))
         watcher_->addPath(folder);
-    if (!watcher_->files().contains(path) && QFileInfo::exists(path))
-        watcher_->addPath(path);
+    for (const QString& path :
+         {store->pathOf(Klasopslag::kKlassen), store->pathOf(klas_.GekozenLijst())}) {
+        if (!watcher_->files().contains(path) && QFileInfo::exists(path))
+            watcher_->addPath(path);
+    }
 }
 
 void TForm4::handOutNaspelingen()
@@ -321,8 +431,10 @@ void TForm4::showClass()
 {
     showTimer_->stop();
     shownVersion_ = klas_.Versie();
+    showClasses();
     klasModel_->setTable(klas_.KlasTabel());
     totaalModel_->setTable(klas_.TotaalTabel());
+    sizeColumnsFor(klastabel_, Klasvenster::Tabel::Klastabel, false);
     samenvatting_->setText(texts::fromEngine(klas_.Samenvatting()));
     opslagmelding_->setText(texts::fromEngine(klas_.Opslagmelding()));
     opslagmelding_->setVisible(!klas_.Opslagmelding().empty());
@@ -341,6 +453,38 @@ void TForm4::showClass()
     trechterAantal_->setEnabled(!sizes.empty());
     trechter_->refresh();
     uitleg_->refresh();
+}
+
+void TForm4::showClasses()
+{
+    const std::vector<std::string> namen = klas_.KlasNamen();
+    bool same = klasKeuze_->count() == static_cast<int>(namen.size());
+    for (int i = 0; same && i < klasKeuze_->count(); ++i)
+        same = klasKeuze_->itemText(i) == texts::fromEngine(namen[static_cast<std::size_t>(i)]);
+    if (!same) {
+        klasKeuze_->clear();
+        for (const std::string& naam : namen)
+            klasKeuze_->addItem(texts::fromEngine(naam));
+    }
+    klasKeuze_->setCurrentIndex(static_cast<int>(klas_.GekozenKlas()));
+}
+
+void TForm4::KlasChange(int index)
+{
+    if (index < 0)
+        return;
+    carryOut(klas_.KlasChange(static_cast<std::size_t>(index)));
+    watchStore();
+}
+
+void TForm4::NieuweKlasClick()
+{
+    const std::string naam = texts::toEngine(klasNaam_->text());
+    const Reactie reactie = klas_.NieuweKlasClick(naam);
+    if (!Klasresultaat::SchoneNaam(naam).empty())
+        klasNaam_->clear();
+    carryOut(reactie);
+    watchStore();
 }
 
 void TForm4::ToevoegenClick()
@@ -368,9 +512,9 @@ void TForm4::AllesWissenClick()
     const std::optional<Klasvenster::Vraag> vraag = klas_.AllesWissenClick();
     if (!vraag)
         return;
-    auto* box = new QMessageBox(QMessageBox::Question, texts::fixedText("Form4"),
-                                texts::fromEngine(vraag->tekst),
-                                QMessageBox::Yes | QMessageBox::No, this);
+    auto* box =
+        new QMessageBox(QMessageBox::Question, texts::fixedText("Form4"),
+                        texts::fromEngine(vraag->tekst), QMessageBox::Yes | QMessageBox::No, this);
     box->setObjectName(QStringLiteral("AllesWissenVraag"));
     box->setDefaultButton(QMessageBox::No);
     box->button(QMessageBox::Yes)->setText(texts::fromEngine(vraag->ja));

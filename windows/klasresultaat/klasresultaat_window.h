@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window in which a teacher pools a class's runs: paste the share codes that came in, have
 // each checked by replaying its run, and see the class's result per group size against P(n),
-// with a funnel of every student's run. Each handler forwards to the class window's controller
-// (Klasvenster), carries out what it answers and shows its state; the replays run on a worker
-// thread, and the list is kept in a file (KlasresultaatStore). Made when first needed, hidden and
-// shown again.
+// with a funnel of every student's run; each of the teacher's classes with a list of its own,
+// and the names of who sent each code, which the teacher may correct. Each handler forwards to the
+// class window's controller (Klasvenster), carries out what it answers and shows its state; the
+// replays run on a worker thread, and the list is kept in a file (KlasresultaatStore). Made when
+// first needed, hidden and shown again.
 #pragma once
 
 #include "engine/klasresultaat/klasvenster.h"
@@ -13,12 +14,15 @@
 #include <QPointer>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 class Announcer;
 class NaspelingWorker;
 class QComboBox;
 class QFileSystemWatcher;
 class QLabel;
+class QLineEdit;
 class QTableView;
 class QTimer;
 class TextArea;
@@ -43,6 +47,8 @@ private slots:
     void ToevoegenClick();
     void AllesWissenClick();
     void TrechterAantalChange(int index);
+    void KlasChange(int index);
+    void NieuweKlasClick();
 
 private:
     void buildControls();
@@ -57,6 +63,9 @@ private:
     void showClass();
     void showClassSoon();
     void sizeColumns();
+    // Sizes a table's columns for the texts the controller names, where they changed.
+    void sizeColumnsFor(QTableView* view, Klasvenster::Tabel tabel, bool always);
+    void showClasses();
 
     std::unique_ptr<Klasopslag> store_;
     Klasvenster klas_;
@@ -72,6 +81,11 @@ private:
     QTableView* klastabel_ = nullptr;
     QTableView* totaaltabel_ = nullptr;
     QComboBox* trechterAantal_ = nullptr;
+    QComboBox* klasKeuze_ = nullptr;
+    QLineEdit* klasNaam_ = nullptr;
+    // The texts each table's columns were last sized for.
+    std::vector<std::vector<std::string>> klasBreedste_;
+    std::vector<std::vector<std::string>> totaalBreedste_;
     UitlegPanel* uitleg_ = nullptr;
     TrechterPlot* trechter_ = nullptr;
     NaspelingWorker* worker_ = nullptr;

@@ -13,6 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,8 +34,8 @@ std::uint32_t StartMetUitkomst(std::int32_t aantal, std::int64_t groepen, bool b
 {
     const double kans = BerekenKans(aantal);
     for (std::uint32_t zaad = 1;; ++zaad) {
-        const double procent =
-            100.0 * static_cast<double>(Naspelen(aantal, groepen, zaad)) / static_cast<double>(groepen);
+        const double procent = 100.0 * static_cast<double>(Naspelen(aantal, groepen, zaad)) /
+                               static_cast<double>(groepen);
         const Band band = Band95(kans, static_cast<double>(groepen));
         if ((procent >= band.onder && procent <= band.boven) == binnen)
             return zaad;
@@ -93,9 +96,8 @@ TEST(Klasresultaat, EveryStatusOfAPastedList)
     EXPECT_TRUE(klas.Naspeel(1'000'000'000));
     // A's share after 1200 groups counts; its share after 1000 is replaced by it.
     EXPECT_EQ(Statussen(klas),
-              (std::vector{Status::Vervangen, Status::Geteld, Status::Vervangen,
-                           Status::Onleesbaar, Status::KloptNiet, Status::TeGroot, Status::Geteld,
-                           Status::Geteld}));
+              (std::vector{Status::Vervangen, Status::Geteld, Status::Vervangen, Status::Onleesbaar,
+                           Status::KloptNiet, Status::TeGroot, Status::Geteld, Status::Geteld}));
     EXPECT_EQ(ToevoegSamenvatting(klas, nieuw),
               "3 codes geteld, 2 vervangen, 1 onleesbaar, 1 klopt niet, 1 te groot");
     EXPECT_TRUE(klas.TeNaspelen().empty());
@@ -128,13 +130,13 @@ TEST_P(SharesOfOneRun, CountTheLongestOnce)
 
 INSTANTIATE_TEST_SUITE_P(
     Klasresultaat, SharesOfOneRun,
-    testing::Values(
-        Volgorde{"shorter_first", {100, 1100}, {Status::Vervangen, Status::Geteld}},
-        Volgorde{"longer_first", {1100, 100}, {Status::Geteld, Status::Vervangen}},
-        Volgorde{"the_same_twice", {100, 100}, {Status::Geteld, Status::Dubbel}},
-        Volgorde{"three_shares_and_a_double",
-                 {500, 1100, 100, 1100},
-                 {Status::Vervangen, Status::Geteld, Status::Vervangen, Status::Dubbel}}),
+    testing::Values(Volgorde{"shorter_first", {100, 1100}, {Status::Vervangen, Status::Geteld}},
+                    Volgorde{"longer_first", {1100, 100}, {Status::Geteld, Status::Vervangen}},
+                    Volgorde{"the_same_twice", {100, 100}, {Status::Geteld, Status::Dubbel}},
+                    Volgorde{
+                        "three_shares_and_a_double",
+                        {500, 1100, 100, 1100},
+                        {Status::Vervangen, Status::Geteld, Status::Vervangen, Status::Dubbel}}),
     ParamName{});
 
 TEST(Klasresultaat, AForgedLongerShareDoesNotReplaceAnHonestOne)
@@ -176,7 +178,8 @@ std::vector<std::vector<std::string>> Cellen(const TextTable& tabel)
 }
 
 // Each row keeps the name of whoever sent it, codes and refused pieces alike; a longer share of
-// the same run replaces a student's row as without names, and neither row loses its name.
+// the same run replaces a student's row as without names, and neither row loses its name; the
+// same run shared again without a name is still its sender's.
 TEST(Klasresultaat, EachRowKeepsItsSendersName)
 {
     const std::string kort = Echt(25, 100, 5u);
@@ -191,7 +194,7 @@ TEST(Klasresultaat, EachRowKeepsItsSendersName)
     klas.VoegToe("[04-01-2027 11:30:02] Anouk: " + lang + "\n" + kort);
     klas.Naspeel(1'000'000'000);
     EXPECT_EQ(Namen(klas),
-              (std::vector<std::string>{"Anouk", "Eva", "Bram de Vries", "Anouk", ""}));
+              (std::vector<std::string>{"Anouk", "Eva", "Bram de Vries", "Anouk", "Anouk"}));
     EXPECT_EQ(Statussen(klas), (std::vector{Status::Vervangen, Status::Onleesbaar, Status::Geteld,
                                             Status::Geteld, Status::Vervangen}));
 
@@ -205,7 +208,29 @@ TEST(Klasresultaat, EachRowKeepsItsSendersName)
 
     // Removing a row takes its name with it.
     klas.Verwijder({0});
-    EXPECT_EQ(Namen(klas), (std::vector<std::string>{"Eva", "Bram de Vries", "Anouk", ""}));
+    EXPECT_EQ(Namen(klas), (std::vector<std::string>{"Eva", "Bram de Vries", "Anouk", "Anouk"}));
+    // The table shows each name beside its code.
+    const TextTable tabel = KlasTabel(klas, ",");
+    EXPECT_EQ(tabel.cell(0, 0), "naam");
+    EXPECT_EQ(tabel.cell(0, 1), "Eva");
+    EXPECT_EQ(tabel.cell(1, 1), kapot);
+    EXPECT_EQ(tabel.cell(6, 1), "onleesbaar");
+}
+
+// A name as the teacher types it is kept as one line, without blanks at its ends and never cut
+// inside a character.
+TEST(Klasresultaat, ANameIsKeptAsOneLine)
+{
+    EXPECT_EQ(Klasresultaat::SchoneNaam("  Anouk  "), "Anouk");
+    EXPECT_EQ(Klasresultaat::SchoneNaam("Bram\tde\nVries\r"), "Bram de Vries");
+    EXPECT_EQ(Klasresultaat::SchoneNaam(" \t "), "");
+    const std::string lang = std::string(Klasresultaat::kMaxNaam - 1, 'a') + "\xc3\xa9" + "bc";
+    EXPECT_EQ(Klasresultaat::SchoneNaam(lang), std::string(Klasresultaat::kMaxNaam - 1, 'a'));
+
+    Klasresultaat klas = Nagespeeld("Anouk: " + Echt(23, 100, 1u));
+    klas.ZetNaam(0, "  Anouk B. ");
+    klas.ZetNaam(5, "niemand");
+    EXPECT_EQ(Namen(klas), (std::vector<std::string>{"Anouk B."}));
 }
 
 TEST(Klasresultaat, SummaryOfOneToevoegenCountsOnlyItsOwnRows)
@@ -296,7 +321,8 @@ TEST(Klasresultaat, PoolsTheCountedCodesPerSize)
     EXPECT_EQ(totalen[0].codes, 2);
     EXPECT_EQ(totalen[0].groepen, 220);
     EXPECT_EQ(totalen[0].gunstig, r1.gunstig + r2.gunstig);
-    EXPECT_DOUBLE_EQ(totalen[0].procent, 100.0 * static_cast<double>(r1.gunstig + r2.gunstig) / 220);
+    EXPECT_DOUBLE_EQ(totalen[0].procent,
+                     100.0 * static_cast<double>(r1.gunstig + r2.gunstig) / 220);
     EXPECT_DOUBLE_EQ(totalen[0].kans, BerekenKans(23));
     EXPECT_EQ(totalen[1].aantal, 30);
     EXPECT_EQ(totalen[1].codes, 1);
@@ -309,16 +335,17 @@ TEST(Klasresultaat, PoolsTheCountedCodesPerSize)
     EXPECT_EQ(totaal.cell(2, 1), "220");
     EXPECT_EQ(totaal.cell(5, 1), "50,7 %");
     const Band band = Band95(BerekenKans(23), 220);
-    EXPECT_EQ(totaal.cell(6, 1), totalen[0].procent >= band.onder && totalen[0].procent <= band.boven
-                                     ? "binnen de band"
-                                     : "buiten de band");
+    EXPECT_EQ(totaal.cell(6, 1),
+              totalen[0].procent >= band.onder && totalen[0].procent <= band.boven
+                  ? "binnen de band"
+                  : "buiten de band");
 
     const std::string r1Procent = ProcTekst(100.0 * static_cast<double>(r1.gunstig) / 200, ",");
     const TextTable regels = KlasTabel(klas, ",");
-    EXPECT_EQ(Rij(regels, 2), (std::vector<std::string>{DeelcodeTekst(r1), "23", "200",
-                                                        std::to_string(r1.gunstig), r1Procent,
-                                                        "geteld"}));
-    EXPECT_EQ(regels.cell(5, 4), "klopt niet");
+    EXPECT_EQ(Rij(regels, 2),
+              (std::vector<std::string>{"", DeelcodeTekst(r1), "23", "200",
+                                        std::to_string(r1.gunstig), r1Procent, "geteld"}));
+    EXPECT_EQ(regels.cell(6, 4), "klopt niet");
     EXPECT_EQ(TabGescheiden(TotaalTabel(klas, "."), {2}),
               "n\tcodes\tgroepen\tgunstig\tpercentage\tP(n)\tband\n30\t1\t500\t" +
                   std::to_string(r3.gunstig) + "\t" + ProcTekst(totalen[1].procent, ".") +
@@ -338,8 +365,8 @@ TEST(Klasresultaat, PoolsTheCountedCodesPerSize)
 TEST(Klasteksten, ARowReadAloudSaysWhatEachNumberIs)
 {
     const Deelcode run{23, 1000, Naspelen(23, 1000, 11u), 11u};
-    const Klasresultaat klas =
-        Nagespeeld(DeelcodeTekst(run) + " " + Echt(23, 500, 12u) + " 23-5-9-ABCDE-FGHJK");
+    const Klasresultaat klas = Nagespeeld("Anouk: " + DeelcodeTekst(run) + " " +
+                                          Echt(23, 500, 12u) + " 23-5-9-ABCDE-FGHJK");
     const auto voorgelezen = [](const TextTable& tabel, int rij, auto voorlees) {
         std::vector<std::string> cellen;
         for (int kolom = 0; kolom < tabel.columns(); ++kolom)
@@ -349,24 +376,24 @@ TEST(Klasteksten, ARowReadAloudSaysWhatEachNumberIs)
 
     const Klasresultaat::Totaal totaal = klas.Totalen().front();
     const TextTable totalen = TotaalTabel(klas, ",");
-    EXPECT_EQ(voorgelezen(totalen, 1, TotaalTabelVoorleesTekst),
-              (std::vector<std::string>{
-                  "groepsgrootte 23", "2 codes", "1500 groepen",
-                  std::to_string(totaal.gunstig) + " gunstig",
-                  "klas samen " + ProcTekst(totaal.procent, ",") + " gunstig",
-                  "theoretische kans 50,7 %", std::string(totalen.cell(6, 1))}));
+    EXPECT_EQ(
+        voorgelezen(totalen, 1, TotaalTabelVoorleesTekst),
+        (std::vector<std::string>{"groepsgrootte 23", "2 codes", "1500 groepen",
+                                  std::to_string(totaal.gunstig) + " gunstig",
+                                  "klas samen " + ProcTekst(totaal.procent, ",") + " gunstig",
+                                  "theoretische kans 50,7 %", std::string(totalen.cell(6, 1))}));
 
     const TextTable regels = KlasTabel(klas, ",");
     EXPECT_EQ(voorgelezen(regels, 1, KlasTabelVoorleesTekst),
               (std::vector<std::string>{
-                  GespeldeCode(DeelcodeTekst(run)), "groepsgrootte 23", "1000 groepen",
+                  "Anouk", GespeldeCode(DeelcodeTekst(run)), "groepsgrootte 23", "1000 groepen",
                   std::to_string(run.gunstig) + " gunstig",
-                  ProcTekst(static_cast<double>(run.gunstig) / 10.0, ",") + " gunstig",
-                  "geteld"}));
+                  ProcTekst(static_cast<double>(run.gunstig) / 10.0, ",") + " gunstig", "geteld"}));
     // A piece that reads as no code has no numbers to read.
     EXPECT_EQ(voorgelezen(regels, 3, KlasTabelVoorleesTekst),
-              (std::vector<std::string>{"23 streepje 5 streepje 9 streepje A B C D E streepje "
-                                        "F G H J K",
+              (std::vector<std::string>{"Anouk",
+                                        "23 streepje 5 streepje 9 streepje A B C D E "
+                                        "streepje F G H J K",
                                         "", "", "", "", "onleesbaar"}));
 }
 
@@ -399,12 +426,14 @@ INSTANTIATE_TEST_SUITE_P(
         Voorlezing{"chance_of_the_size", true, 5, "0,0 %", "theoretische kans 0,0 %"},
         Voorlezing{"outside_the_band", true, 6, "buiten de band", "buiten de band"},
         Voorlezing{"empty_total_cell", true, 4, "", ""},
-        Voorlezing{"run_of_one_group", false, 2, "1", "1 groep"},
-        Voorlezing{"run_percentage", false, 4, "49,9 %", "49,9 % gunstig"},
-        Voorlezing{"code_in_lower_case", false, 0, "23-1-1-abcde-fghjk",
+        Voorlezing{"run_of_one_group", false, 3, "1", "1 groep"},
+        Voorlezing{"run_percentage", false, 5, "49,9 %", "49,9 % gunstig"},
+        Voorlezing{"code_in_lower_case", false, 1, "23-1-1-abcde-fghjk",
                    "23 streepje 1 streepje 1 streepje a b c d e streepje f g h j k"},
-        Voorlezing{"status_as_it_stands", false, 5, "wordt nagerekend", "wordt nagerekend"},
-        Voorlezing{"empty_code_cell", false, 0, "", ""}),
+        Voorlezing{"status_as_it_stands", false, 6, "wordt nagerekend", "wordt nagerekend"},
+        Voorlezing{"name_as_it_stands", false, 0, "Bram de Vries", "Bram de Vries"},
+        Voorlezing{"empty_name_cell", false, 0, "", ""},
+        Voorlezing{"empty_code_cell", false, 1, "", ""}),
     ParamName());
 
 struct Rand {
@@ -440,12 +469,12 @@ std::uint32_t AllesGunstig()
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Klasresultaat, BandEdges,
-    testing::Values(Rand{"one_person_never_shares", 1, 50, 3u, 0.0},
-                    Rand{"nobody_at_all", 0, 10, 3u, 0.0},
-                    Rand{"sixty_persons_always_share", 60, 20, AllesGunstig(), 100.0}),
-    ParamName{});
+INSTANTIATE_TEST_SUITE_P(Klasresultaat, BandEdges,
+                         testing::Values(Rand{"one_person_never_shares", 1, 50, 3u, 0.0},
+                                         Rand{"nobody_at_all", 0, 10, 3u, 0.0},
+                                         Rand{"sixty_persons_always_share", 60, 20, AllesGunstig(),
+                                              100.0}),
+                         ParamName{});
 
 TEST(Klasresultaat, PooledResultOutsideTheBand)
 {
@@ -515,9 +544,9 @@ TEST(Klasresultaat, StoreKeepsEveryRowAndItsReplay)
     Klasresultaat klas = Nagespeeld(a + " 23-1000-0-ABCDE-FGHJK " + a);
     klas.VoegToe(wacht);
     const std::string bewaard = klas.BewaarTekst();
-    EXPECT_EQ(bewaard, "Verjaardagsprobleem klascodes 2\n" + a + "\t" +
-                           std::to_string(Naspelen(23, 100, 1u)) + "\n23-1000-0-ABCDE-FGHJK\n" +
-                           a + "\t" + std::to_string(Naspelen(23, 100, 1u)) + "\n" + wacht + "\n");
+    EXPECT_EQ(bewaard, "Verjaardagsprobleem klascodes 3\n" + a + "\t" +
+                           std::to_string(Naspelen(23, 100, 1u)) + "\n23-1000-0-ABCDE-FGHJK\n" + a +
+                           "\t" + std::to_string(Naspelen(23, 100, 1u)) + "\n" + wacht + "\n");
 
     std::optional<Klasresultaat::Bewaard> terug = Klasresultaat::LeesBewaard(bewaard);
     ASSERT_TRUE(terug);
@@ -530,14 +559,65 @@ TEST(Klasresultaat, StoreKeepsEveryRowAndItsReplay)
     EXPECT_EQ(KlasTabel(terug->klas, ","), KlasTabel(klas, ","));
 }
 
+// Names are kept with their rows, codes and refused pieces, replayed or not; a list kept before
+// there were names reads as it did.
+TEST(Klasresultaat, StoreKeepsEachRowsName)
+{
+    const std::string a = Echt(23, 100, 1u);
+    const std::string wacht = DeelcodeTekst({23, 5'000, 2'500, 9u});
+    Klasresultaat klas = Nagespeeld("[10:02] Anouk: " + a + "\nEva: 23-1000-0-ABCDE-FGHJK\n" + a);
+    klas.VoegToe("Bram de Vries 10:07\n" + wacht);
+    klas.ZetNaam(2, "Daan");
+    const std::string bewaard = klas.BewaarTekst();
+    const std::string gunstig = std::to_string(Naspelen(23, 100, 1u));
+    EXPECT_EQ(bewaard, "Verjaardagsprobleem klascodes 3\n" + a + "\t" + gunstig +
+                           "\tAnouk\n23-1000-0-ABCDE-FGHJK\t\tEva\n" + a + "\t" + gunstig +
+                           "\tDaan\n" + wacht + "\t\tBram de Vries\n");
+    const std::optional<Klasresultaat::Bewaard> terug = Klasresultaat::LeesBewaard(bewaard);
+    ASSERT_TRUE(terug);
+    EXPECT_FALSE(terug->hersteld);
+    EXPECT_EQ(Namen(terug->klas),
+              (std::vector<std::string>{"Anouk", "Eva", "Daan", "Bram de Vries"}));
+    EXPECT_EQ(Statussen(terug->klas), Statussen(klas));
+    EXPECT_EQ(KlasTabel(terug->klas, ","), KlasTabel(klas, ","));
+
+    // Without names, version 2 and 1 read as before, every name empty.
+    for (const std::string& oud : {"Verjaardagsprobleem klascodes 2\n" + a + "\t" + gunstig + "\n",
+                                   "Verjaardagsprobleem klascodes 1\n" + a + "\n"}) {
+        const auto gelezen = Klasresultaat::LeesBewaard(oud);
+        ASSERT_TRUE(gelezen);
+        EXPECT_FALSE(gelezen->hersteld) << oud;
+        EXPECT_EQ(Namen(gelezen->klas), (std::vector<std::string>{""}));
+    }
+}
+
+// Two copies that share a list: the rows the other copy added come with their names, a name it
+// changed is taken over, and a name this copy changed stays.
+TEST(Klasresultaat, MergingTwoCopiesKeepsTheirNames)
+{
+    const std::string a = Echt(23, 100, 1u);
+    const std::string b = Echt(23, 100, 2u);
+    const std::string c = Echt(23, 100, 3u);
+    Klasresultaat hier = Nagespeeld("Anouk: " + a + "\nBram: " + b);
+    const std::set<std::string> basis = hier.Teksten();
+    const std::map<std::string, std::string> basisNamen = hier.Namen();
+    Klasresultaat daar = Nagespeeld("Anouk: " + a + "\nBram: " + b + "\nEva: " + c);
+    daar.ZetNaam(0, "Anouk B.");
+    daar.ZetNaam(1, "Bram daar");
+    hier.ZetNaam(1, "Bram hier");
+
+    EXPECT_EQ(hier.VoegSamen(basis, daar, &basisNamen), 1u);
+    EXPECT_EQ(Namen(hier), (std::vector<std::string>{"Anouk B.", "Bram hier", "Eva"}));
+}
+
 TEST(Klasresultaat, AKeptReplayResultStillMeetsTheCodesOwnClaim)
 {
     // The file is the teacher's, but a code's text decides what it claims: a kept result that
     // disagrees makes the code "klopt niet".
     const Deelcode run{23, 100, Naspelen(23, 100, 1u), 1u};
-    const auto terug = Klasresultaat::LeesBewaard("Verjaardagsprobleem klascodes 2\n" +
-                                                  DeelcodeTekst(run) + "\t" +
-                                                  std::to_string(run.gunstig + 1) + "\n");
+    const auto terug =
+        Klasresultaat::LeesBewaard("Verjaardagsprobleem klascodes 2\n" + DeelcodeTekst(run) + "\t" +
+                                   std::to_string(run.gunstig + 1) + "\n");
     ASSERT_TRUE(terug);
     EXPECT_EQ(Statussen(terug->klas), (std::vector{Status::KloptNiet}));
 }
@@ -599,8 +679,7 @@ INSTANTIATE_TEST_SUITE_P(
         Bewaring{"last_line_cut_short", kKop1 + kB + "\n" + kA.substr(0, kA.size() - 1), 2, 0,
                  false},
         Bewaring{"last_line_cut_before_its_letters", kKop1 + kA + "\n23-1000-50", 1, 1, true},
-        Bewaring{"a_line_of_text", kKop1 + kA + "\nnotities van dinsdag\n" + kB + "\n", 2, 1,
-                 true},
+        Bewaring{"a_line_of_text", kKop1 + kA + "\nnotities van dinsdag\n" + kB + "\n", 2, 1, true},
         Bewaring{"a_control_character",
                  kKop1 + kA + "\n" + std::string("2\0 3", 4) + "\n" + kB + "\n", 2, 1, true},
         Bewaring{"no_header", kA + "\n" + kB + "\n", 2, 0, true},

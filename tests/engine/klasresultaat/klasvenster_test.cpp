@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,10 +22,13 @@ std::string Echt(std::int32_t aantal, std::int64_t groepen, std::uint32_t startZ
 }
 
 // A store whose failures a test chooses: a full disk, a refused storage, a list that cannot be
-// set aside. Several windows may share one, as copies of the program share the data folder.
+// set aside. Several windows may share one, as copies of the program share the data folder. tekst
+// is class 1's list, as the one list was kept before there were classes; the classes' list and
+// the other classes' lists are in lijsten.
 class Proefopslag : public Klasopslag {
 public:
     std::optional<std::string> tekst;
+    std::map<int, std::optional<std::string>> lijsten;
     bool toegestaan = true;
     Opslagfout schrijffout = Opslagfout::Geen;
     bool opzijKan = true;
@@ -32,31 +36,39 @@ public:
     int geschreven = 0;
     std::vector<std::string> opzij; // what was set aside, in order
 
-    Gelezen Lees() override
+    std::optional<std::string>& Tekst(int lijst) { return lijst == 1 ? tekst : lijsten[lijst]; }
+
+    Gelezen Lees(int lijst) override
     {
-        ++gelezen;
-        return {toegestaan, toegestaan ? tekst : std::nullopt};
+        if (lijst != kKlassen)
+            ++gelezen;
+        return {toegestaan, toegestaan ? Tekst(lijst) : std::nullopt};
     }
-    Fout Bewaar(std::string_view nieuw) override
+    Fout Bewaar(int lijst, std::string_view nieuw) override
     {
         if (!toegestaan)
             return {Opslagfout::Geweigerd, {}};
         if (schrijffout != Opslagfout::Geen)
             return {schrijffout, "No space left on device"};
-        tekst = std::string(nieuw);
-        ++geschreven;
+        Tekst(lijst) = std::string(nieuw);
+        if (lijst != kKlassen)
+            ++geschreven;
         return {};
     }
-    std::optional<std::string> ZetOpzij(bool verplaatsen) override
+    std::optional<std::string> ZetOpzij(int lijst, bool verplaatsen) override
     {
-        if (!opzijKan || !tekst)
+        if (!opzijKan || !Tekst(lijst))
             return std::nullopt;
-        opzij.push_back(*tekst);
+        opzij.push_back(*Tekst(lijst));
         if (verplaatsen)
-            tekst.reset();
+            Tekst(lijst).reset();
         return "klascodes-onleesbaar-" + std::to_string(opzij.size()) + ".txt";
     }
-    std::string Plaats() const override { return "/proef/klascodes.txt"; }
+    std::string Plaats(int lijst) const override
+    {
+        return lijst == 1 ? "/proef/klascodes.txt"
+                          : "/proef/klascodes-" + std::to_string(lijst) + ".txt";
+    }
 };
 
 std::vector<std::string> Codes(const Klasvenster& venster)
@@ -134,15 +146,14 @@ TEST(Klasvenster, AListThatCanBeNeitherReadNorSetAsideIsNeverWrittenOver)
     venster.AllesWissen();
     EXPECT_EQ(opslag.tekst, "\x89PNG\r\n\x1a\n");
     EXPECT_EQ(opslag.geschreven, 0);
-    EXPECT_EQ(venster.Opslagmelding(),
-              klasteksten::BewaarFout(Opslagfout::Beschermd, {}));
+    EXPECT_EQ(venster.Opslagmelding(), klasteksten::BewaarFout(Opslagfout::Beschermd, {}));
 }
 
 TEST(Klasvenster, ADamagedListIsReadAsFarAsItGoesAndItsOriginalKept)
 {
     Proefopslag opslag;
-    const std::string origineel = Echt(23, 100, 1u) + " Piet\nboodschappenlijst\n" +
-                                  Echt(23, 100, 2u) + "\n";
+    const std::string origineel =
+        Echt(23, 100, 1u) + " Piet\nboodschappenlijst\n" + Echt(23, 100, 2u) + "\n";
     opslag.tekst = origineel;
     Klasvenster venster(opslag, ",");
     EXPECT_EQ(venster.Geopend().melding,
@@ -154,7 +165,7 @@ TEST(Klasvenster, ADamagedListIsReadAsFarAsItGoesAndItsOriginalKept)
     // Copied aside, not moved: the list is written in its repaired form at the next change.
     EXPECT_EQ(opslag.tekst, origineel);
     venster.ToevoegenClick(Echt(23, 100, 3u));
-    EXPECT_TRUE(opslag.tekst->starts_with("Verjaardagsprobleem klascodes 2\n" + Echt(23, 100, 1u)));
+    EXPECT_TRUE(opslag.tekst->starts_with("Verjaardagsprobleem klascodes 3\n" + Echt(23, 100, 1u)));
 }
 
 TEST(Klasvenster, AStoreThatRefusesEverythingIsSaid)
@@ -219,7 +230,8 @@ TEST(Klasvenster, NamesTheWidestTextOfEveryColumn)
     venster.Geopend();
     std::string vervalst = DeelcodeTekst({60, 99, Naspelen(60, 99, 5u) + 1, 5u});
     venster.ToevoegenClick(Echt(23, 1000, 1u) + " " + Echt(23, 1000, 1u) + " " + vervalst + " " +
-                           DeelcodeTekst({60, 99'999'999, 99'999'999, 3u}) + " 23-100-5-ABCDE-FGHJK");
+                           DeelcodeTekst({60, 99'999'999, 99'999'999, 3u}) +
+                           " 23-100-5-ABCDE-FGHJK");
     while (!venster.AllesNagespeeld())
         venster.Naspeel(1'000'000);
     for (const auto& [soort, tabel] :
@@ -292,12 +304,138 @@ TEST(Klasvenster, AllesWissenAsksFirstAndCopiesGoThroughTheTables)
     EXPECT_EQ(vraag->nee, "Niet wissen");
     EXPECT_EQ(vraag->ja, "Wissen");
     EXPECT_EQ(venster.Kopieer(Klasvenster::Tabel::Klastabel, {1}).klembord,
-              "code\tn\tgroepen\tgunstig\tpercentage\tstatus\n" + Echt(23, 100, 2u) + "\t23\t100\t" +
-                  std::to_string(Naspelen(23, 100, 2u)) + "\t" +
+              "naam\tcode\tn\tgroepen\tgunstig\tpercentage\tstatus\n\t" + Echt(23, 100, 2u) +
+                  "\t23\t100\t" + std::to_string(Naspelen(23, 100, 2u)) + "\t" +
                   std::to_string(Naspelen(23, 100, 2u)) + ".0 %\tgeteld\n");
     EXPECT_EQ(venster.AllesWissen().aankondiging, "Alle codes gewist");
     EXPECT_TRUE(Codes(venster).empty());
-    EXPECT_EQ(opslag.tekst, "Verjaardagsprobleem klascodes 2\n");
+    EXPECT_EQ(opslag.tekst, "Verjaardagsprobleem klascodes 3\n");
+}
+
+std::vector<std::string> Namen(const Klasvenster& venster)
+{
+    std::vector<std::string> namen;
+    const TextTable tabel = venster.KlasTabel();
+    for (int rij = 1; rij < tabel.rows(); ++rij)
+        namen.emplace_back(tabel.cell(Klasvenster::kNaamKolom, rij));
+    return namen;
+}
+
+// The names beside the codes: as the chat gave them, corrected by the teacher, kept with their
+// rows, gone with them and with Alles wissen, never in the funnel.
+TEST(Klasvenster, NamesAreKeptEditedAndRemovedWithTheirRows)
+{
+    Proefopslag opslag;
+    Klasvenster venster(opslag, ",");
+    venster.Geopend();
+    std::string kapot = Echt(23, 100, 3u);
+    kapot.back() = kapot.back() == 'A' ? 'B' : 'A';
+    venster.ToevoegenClick("[10:02] Anouk: " + Echt(23, 100, 1u) +
+                           "\n[10:03] Bram: " + Echt(23, 200, 2u) + "\n[10:04] Eva: " + kapot);
+    EXPECT_EQ(Namen(venster), (std::vector<std::string>{"Anouk", "Bram", "Eva"}));
+    // A refused row keeps its name: the teacher knows whom to ask.
+    EXPECT_EQ(venster.KlasTabel().cell(6, 3), "onleesbaar");
+    EXPECT_EQ(venster.TrechterBeschrijving().find("Anouk"), std::string::npos);
+
+    // A longer share of the same run, pasted alone, replaces the row and keeps the name.
+    venster.ToevoegenClick(Echt(23, 300, 2u));
+    EXPECT_EQ(Namen(venster), (std::vector<std::string>{"Anouk", "Bram", "Eva", "Bram"}));
+    EXPECT_EQ(venster.KlasTabel().cell(6, 2), "vervangen");
+
+    // The teacher corrects a nickname; it is kept at once, and said.
+    const std::uint64_t versie = venster.Versie();
+    const Reactie gewijzigd = venster.NaamChange(0, "  Anouk de Boer ");
+    EXPECT_EQ(gewijzigd.aankondiging, "Naam: Anouk de Boer");
+    EXPECT_GT(venster.Versie(), versie);
+    EXPECT_EQ(Namen(venster).front(), "Anouk de Boer");
+    EXPECT_NE(opslag.tekst->find("\tAnouk de Boer\n"), std::string::npos);
+    EXPECT_TRUE(venster.NaamChange(9, "niemand").aankondiging.empty());
+    EXPECT_EQ(venster.NaamChange(3, "").aankondiging, "Naam gewist");
+    for (const auto& breedste : {venster.BreedsteTeksten(Klasvenster::Tabel::Klastabel)})
+        EXPECT_EQ(breedste[0], (std::vector<std::string>{"naam", "Anouk de Boer", "Bram", "Eva"}));
+
+    // Read back by another copy, the names are there; removed with their rows.
+    Klasvenster later(opslag, ",");
+    later.Geopend();
+    EXPECT_EQ(Namen(later), (std::vector<std::string>{"Anouk de Boer", "Bram", "Eva", ""}));
+    later.Verwijder({0});
+    EXPECT_EQ(opslag.tekst->find("Anouk"), std::string::npos);
+    later.AllesWissen();
+    EXPECT_EQ(opslag.tekst->find("Bram"), std::string::npos);
+    EXPECT_EQ(opslag.tekst->find("Eva"), std::string::npos);
+}
+
+// The teacher's classes: the one list of before becomes the first class, nothing lost; each class
+// added has a list, totals and funnel of its own; the class used last is shown next time.
+TEST(Klasvenster, EachClassHasItsOwnListAndTheLastUsedIsShown)
+{
+    Proefopslag opslag;
+    const std::string oud = Echt(23, 100, 1u);
+    opslag.tekst = "Verjaardagsprobleem klascodes 2\n" + oud + "\t" +
+                   std::to_string(Naspelen(23, 100, 1u)) + "\n";
+    Klasvenster venster(opslag, ",");
+    venster.Geopend();
+    EXPECT_EQ(venster.KlasNamen(), (std::vector<std::string>{"Klas 1"}));
+    EXPECT_EQ(venster.GekozenKlas(), 0u);
+    EXPECT_EQ(Codes(venster), (std::vector{oud}));
+
+    const Reactie nieuw = venster.NieuweKlasClick(" 4A ");
+    EXPECT_EQ(nieuw.aankondiging, "4A toegevoegd, met een lege lijst");
+    EXPECT_EQ(venster.KlasNamen(), (std::vector<std::string>{"Klas 1", "4A"}));
+    EXPECT_EQ(venster.GekozenKlas(), 1u);
+    EXPECT_TRUE(Codes(venster).empty());
+    EXPECT_EQ(venster.TrechterAantal(), 0);
+    venster.ToevoegenClick("Eva: " + Echt(30, 50, 7u));
+    EXPECT_EQ(venster.TotaalTabel().cell(0, 1), "30");
+    // The first class's list is as it was.
+    EXPECT_EQ(opslag.tekst->find(Echt(30, 50, 7u)), std::string::npos);
+    ASSERT_TRUE(opslag.lijsten[2]);
+    EXPECT_NE(opslag.lijsten[2]->find(Echt(30, 50, 7u) + "\t" +
+                                      std::to_string(Naspelen(30, 50, 7u)) + "\tEva"),
+              std::string::npos);
+
+    // Back to the first class: its list, totals and funnel.
+    EXPECT_EQ(venster.KlasChange(0).aankondiging, "Klas 1: 1 code");
+    EXPECT_EQ(Codes(venster), (std::vector{oud}));
+    EXPECT_EQ(venster.TotaalTabel().cell(0, 1), "23");
+    EXPECT_EQ(venster.TrechterAantal(), 23);
+    EXPECT_TRUE(venster.KlasChange(0).aankondiging.empty());
+    EXPECT_TRUE(venster.KlasChange(7).aankondiging.empty());
+
+    // A name there is chooses its class; no name asks for one.
+    EXPECT_EQ(venster.NieuweKlasClick("4a").aankondiging, "4A bestaat al en is gekozen");
+    EXPECT_EQ(venster.GekozenKlas(), 1u);
+    EXPECT_EQ(venster.NieuweKlasClick("  ").aankondiging, "Typ eerst de naam van de nieuwe klas");
+    EXPECT_EQ(venster.KlasNamen().size(), 2u);
+
+    // Started again: the classes, and the class used last.
+    Klasvenster later(opslag, ",");
+    later.Geopend();
+    EXPECT_EQ(later.KlasNamen(), (std::vector<std::string>{"Klas 1", "4A"}));
+    EXPECT_EQ(later.GekozenKlas(), 1u);
+    EXPECT_EQ(Codes(later), (std::vector{Echt(30, 50, 7u)}));
+    EXPECT_EQ(Namen(later), (std::vector<std::string>{"Eva"}));
+}
+
+// Two copies of the program that each add a class meanwhile keep both, each under its own number.
+TEST(Klasvenster, TwoCopiesAddingClassesKeepBoth)
+{
+    Proefopslag opslag;
+    Klasvenster a(opslag, ",");
+    Klasvenster b(opslag, ",");
+    a.Geopend();
+    b.Geopend();
+    a.NieuweKlasClick("3B");
+    a.ToevoegenClick(Echt(23, 100, 1u));
+    b.NieuweKlasClick("4A");
+    b.ToevoegenClick(Echt(23, 100, 2u));
+    EXPECT_EQ(b.KlasNamen(), (std::vector<std::string>{"Klas 1", "3B", "4A"}));
+    a.OpslagGewijzigd();
+    EXPECT_EQ(a.KlasNamen(), (std::vector<std::string>{"Klas 1", "3B", "4A"}));
+    EXPECT_EQ(Codes(a), (std::vector{Echt(23, 100, 1u)}));
+    EXPECT_EQ(Codes(b), (std::vector{Echt(23, 100, 2u)}));
+    a.KlasChange(2);
+    EXPECT_EQ(Codes(a), (std::vector{Echt(23, 100, 2u)}));
 }
 
 } // namespace

@@ -99,15 +99,15 @@ TEST(KlasresultaatUitleg, TheLargeDotIsTheWholeClass)
 // A store that keeps the list in memory.
 class Geheugen : public Klasopslag {
 public:
-    Gelezen Lees() override { return {true, tekst}; }
-    Fout Bewaar(std::string_view nieuw) override
+    Gelezen Lees(int lijst) override { return {true, teksten[lijst]}; }
+    Fout Bewaar(int lijst, std::string_view nieuw) override
     {
-        tekst = std::string(nieuw);
+        teksten[lijst] = std::string(nieuw);
         return {};
     }
-    std::optional<std::string> ZetOpzij(bool) override { return std::nullopt; }
-    std::string Plaats() const override { return "geheugen"; }
-    std::optional<std::string> tekst;
+    std::optional<std::string> ZetOpzij(int, bool) override { return std::nullopt; }
+    std::string Plaats(int) const override { return "geheugen"; }
+    std::map<int, std::optional<std::string>> teksten;
 };
 
 std::string Echt(std::int32_t aantal, std::int64_t groepen, std::uint32_t startZaad)

@@ -7,11 +7,11 @@
 import {copyText} from '../controls/clipboard.js';
 import {commandKey} from '../controls/command-key.js';
 import {ModalWindow, QuestionBox, windowCommand} from '../controls/dialogs.js';
-import {say} from '../controls/live-region.js';
+import {quietChoices, say} from '../controls/live-region.js';
 import {SelectableTable} from '../controls/selectable-table.js';
 import {nextTurn, sliceMilliseconds} from '../controls/time-slices.js';
 import {voerUit} from '../reactie.js';
-import {KlasresultaatStore, sleutel} from './klasresultaat-store.js';
+import {KlasresultaatStore, isKlassleutel} from './klasresultaat-store.js';
 import {TrechterPlot} from './trechter-plot.js';
 
 // Birthdays per call into the controller between two looks at the clock.
@@ -30,7 +30,10 @@ export function TForm4(engine, decimaalteken, scheidingsteken, zegElders,
     const opslagmelding = element('Opslagmelding');
     const aankondiging = element('KlasAankondiging');
     const keuze = element('TrechterAantal');
+    const klasKeuze = element('Klas');
+    const klasNaam = element('KlasNaam');
     const klas = new engine.Klasvenster(opslag, decimaalteken);
+    const naamKolom = engine.Klasvenster.kNaamKolom();
     const klastabel = SelectableTable(element('Klastabel'), {
         kiesbaar: true,
         bijVerwijderen: (rijen) => {
@@ -68,6 +71,7 @@ export function TForm4(engine, decimaalteken, scheidingsteken, zegElders,
             return;
         getoondeVersie = klas.Versie();
         getoondOm = performance.now();
+        toonKlassen();
         klastabel.toon(klas.KlasTabel());
         totaaltabel.toon(klas.TotaalTabel());
         toonTrechter();
@@ -75,6 +79,28 @@ export function TForm4(engine, decimaalteken, scheidingsteken, zegElders,
             samenvatting.textContent = klas.Samenvatting();
         if (opslagmelding.textContent !== klas.Opslagmelding())
             opslagmelding.textContent = klas.Opslagmelding();
+    }
+
+    // The teacher's classes, the one shown chosen; changed only where they changed, as the
+    // funnel's sizes are.
+    function toonKlassen() {
+        const namen = klas.KlasNamen();
+        const gekozen = String(klas.GekozenKlas());
+        const verandert = klasKeuze.options.length !== namen.length || klasKeuze.value !== gekozen ||
+                          namen.some((naam, i) => klasKeuze.options[i].text !== naam);
+        quietChoices(verandert ? [klasKeuze] : [], () => {
+            namen.forEach((naam, i) => {
+                const optie = klasKeuze.options[i];
+                if (!optie)
+                    klasKeuze.add(new Option(naam, String(i)));
+                else if (optie.text !== naam)
+                    optie.text = naam;
+            });
+            while (klasKeuze.options.length > namen.length)
+                klasKeuze.options[klasKeuze.options.length - 1].remove();
+            if (klasKeuze.value !== gekozen)
+                klasKeuze.value = gekozen;
+        });
     }
 
     // The funnel and its sizes alone: the teacher's choice of size changes nothing else, and the
@@ -158,6 +184,83 @@ export function TForm4(engine, decimaalteken, scheidingsteken, zegElders,
         naspelen();
     }
 
+    function KlasChange() {
+        const reactie = klas.KlasChange(Number(klasKeuze.value));
+        toon();
+        voer(reactie);
+        naspelen();
+    }
+
+    function NieuweKlasClick() {
+        const naam = klasNaam.value;
+        const reactie = klas.NieuweKlasClick(naam);
+        if (naam.trim() !== '')
+            klasNaam.value = '';
+        toon();
+        voer(reactie);
+        naspelen();
+    }
+
+    // The teacher corrects the name beside a code: F2 on the current row, or a double click on
+    // the name, opens a field in its cell; Return or leaving it keeps what is typed, Escape not.
+    const tabelElement = element('Klastabel');
+    let naamVeld = null;
+    function bewerkNaam(rij) {
+        const tr = tabelElement.tBodies[0].rows[rij];
+        if (!tr || naamVeld)
+            return;
+        const cel = tr.cells[naamKolom];
+        const oud = cel.textContent;
+        const veld = document.createElement('input');
+        veld.type = 'text';
+        veld.value = oud;
+        veld.setAttribute('aria-label', tabelElement.tHead.rows[0].cells[naamKolom].textContent);
+        naamVeld = veld;
+        cel.replaceChildren(veld);
+        veld.focus();
+        veld.select();
+        const sluit = (bewaren) => {
+            if (naamVeld !== veld)
+                return;
+            naamVeld = null;
+            const nieuw = veld.value;
+            cel.textContent = oud;
+            tabelElement.focus();
+            if (bewaren && nieuw !== oud) {
+                const reactie = klas.NaamChange(rij, nieuw);
+                toon();
+                voer(reactie);
+            }
+        };
+        // The table's own keys (arrows, Delete, Ctrl+C) stay out of the field.
+        veld.addEventListener('keydown', (event) => {
+            event.stopPropagation();
+            if (event.key === 'Enter' && !commandKey(event)) {
+                event.preventDefault();
+                sluit(true);
+            } else if (event.key === 'Escape') {
+                event.preventDefault();
+                sluit(false);
+            }
+        });
+        veld.addEventListener('click', (event) => event.stopPropagation());
+        veld.addEventListener('blur', () => sluit(true));
+    }
+    tabelElement.addEventListener('keydown', (event) => {
+        if (event.key !== 'F2' || event.target !== tabelElement)
+            return;
+        event.preventDefault();
+        const huidig = tabelElement.getAttribute('aria-activedescendant');
+        const tr = huidig && document.getElementById(huidig);
+        if (tr)
+            bewerkNaam(tr.sectionRowIndex);
+    });
+    tabelElement.addEventListener('dblclick', (event) => {
+        const td = event.target.closest('tbody td');
+        if (td && td.cellIndex === naamKolom)
+            bewerkNaam(td.parentElement.sectionRowIndex);
+    });
+
     async function AllesWissenClick() {
         const wissen = klas.AllesWissenClick();
         if (!wissen)
@@ -172,6 +275,15 @@ export function TForm4(engine, decimaalteken, scheidingsteken, zegElders,
     const modaal = ModalWindow(venster, element('Klasresultaat'), element('Form4Sluiten'));
     element('Toevoegen').addEventListener('click', ToevoegenClick);
     element('AllesWissen').addEventListener('click', AllesWissenClick);
+    klasKeuze.addEventListener('change', KlasChange);
+    element('NieuweKlas').addEventListener('click', NieuweKlasClick);
+    klasNaam.addEventListener('keydown', (event) => {
+        if (event.key === 'Enter' && !commandKey(event)) {
+            event.preventDefault();
+            NieuweKlasClick();
+        }
+    });
+
     // Ctrl+Return adds from anywhere in the window, as a teacher who pasted and moved on expects.
     venster.addEventListener('keydown', (event) => {
         if (event.key === 'Enter' && commandKey(event) && !event.altKey) {
@@ -189,7 +301,7 @@ export function TForm4(engine, decimaalteken, scheidingsteken, zegElders,
     });
     // Another tab of the page changed the kept list.
     window.addEventListener('storage', (event) => {
-        if (event.key !== sleutel && event.key !== null)
+        if (event.key !== null && !isKlassleutel(event.key))
             return;
         const reactie = klas.OpslagGewijzigd();
         toon();
