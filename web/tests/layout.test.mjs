@@ -362,7 +362,7 @@ test('zoomed to 200 %, the text is larger on the screen than at 100 %', async ()
 // WCAG's reflow at 400 %: a laptop's 1280 x 1024 is 320 x 256 CSS pixels. What stays fixed on the
 // screen while the page scrolls must leave the content at least half of it.
 test('zoomed to 400 % (320 x 256), the content keeps at least half the screen and the plot its height',
-     {skip: webkitLacks.narrow(320)}, async () => {
+     async () => {
     const page = await openWatched(suite.browser, {viewport: {width: 320, height: 256}});
     await page.locator('#BuAantGr').click();
     const free = () => page.evaluate(() => {
@@ -616,7 +616,7 @@ describe('text spacing: the user\'s own spacing leaves every text whole and apar
         {name: 'phone upright 390x844, with text spacing', width: 390, height: 844, spacing: true},
     ];
     for (const {name, width, height, spacing} of cases) {
-        test(name, {skip: webkitLacks.narrow(width)}, async () => {
+        test(name, async () => {
             const page = await openWatched(suite.browser, {viewport: {width, height}});
             // The widest texts: a size-60 run, with 100,0 % in bold and dates in every row.
             await page.locator('#EdAantal').fill('60');

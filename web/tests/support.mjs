@@ -319,11 +319,11 @@ export function textColours(page) {
 }
 
 // What WebKitGTK's driver cannot give a page (webkit.mjs), each as a test's skip: a touch screen
-// (GTK under Xvfb has none to emulate), a page narrower than MiniBrowser's window (447 pixels), and
-// printing (its WebDriver neither prints nor shows the print rules on screen).
+// (GTK under Xvfb has none to emulate, and its WebDriver no touch input), and printing (its
+// WebDriver has no Print command and cannot show the print rules on screen). A page narrower than
+// MiniBrowser's window (447 pixels) it does give, in a frame of that size: narrow is false.
 export const webkitLacks = {
     touch: browserName === 'webkit' && 'WebKitGTK under Xvfb has no touch screen to give a page',
-    narrow: (width) => browserName === 'webkit' && width < 447 &&
-                       `MiniBrowser's window is at least 447 pixels wide, not ${width}`,
+    narrow: () => false,
     print: browserName === 'webkit' && 'WebKitGTK\'s WebDriver can neither print nor show the print rules',
 };

@@ -12,8 +12,9 @@
 // which the client reads after every command. A language is the browser's locale, which needs a
 // system locale that is not installed here: the page's navigator.language is set by that first
 // script instead. A pixel ratio is GTK's scale (whole numbers only), a dark scheme MiniBrowser's
-// dark mode: each a browser of its own. Roles and names are WebKit's own (WebDriver's computed role
-// and label), what VoiceOver reads.
+// dark mode: each a browser of its own. A page narrower than MiniBrowser's window can be (a phone's)
+// is shown in a frame of its size at the window's corner, and the commands go to that frame.
+// Roles and names are WebKit's own (WebDriver's computed role and label), what VoiceOver reads.
 import {spawn} from 'node:child_process';
 import {mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {createServer} from 'node:net';
@@ -28,6 +29,8 @@ export const xvfbPath = process.env.XVFB || '/usr/bin/Xvfb';
 
 const defaultLocale = 'nl-NL';
 const elementKey = 'element-6066-11e4-a52e-4f735466cecf';
+// MiniBrowser's window is never narrower than its bar of buttons, which leaves a page this wide.
+const narrowestWindow = 447;
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
@@ -336,6 +339,9 @@ class Page {
         this.listeners = new Map();
         this.seenErrors = [];
         this.url = null;
+        // The size of the frame the page is shown in, where it is narrower than MiniBrowser's
+        // window can be; null: the page is the window's own.
+        this.frame = null;
         this.keyboard = {
             press: async (combination) => {
                 await this.actions([{type: 'key', id: 'toetsen', actions: keyActions(combination)}]);
@@ -356,8 +362,21 @@ class Page {
 
     // A command in this page's window: the session's window is switched to it first.
     async command(method, path, body) {
-        await this.owner.select(this.handle);
+        await this.owner.select(this.handle, this);
         return this.session.command(method, path, body);
+    }
+
+    // The commands that follow go to the frame the page is shown in (a narrow page), or to the
+    // window's own page; a frame is given the focus, as a window's page has it.
+    async enterFrame() {
+        await this.session.command('POST', '/frame', {id: null});
+        if (!this.frame)
+            return;
+        const frame = await this.session.command('POST', '/execute/sync', {
+            script: 'const frame = document.getElementById("venster"); frame?.focus(); return frame;', args: [],
+        });
+        if (frame)
+            await this.session.command('POST', '/frame', {id: frame});
     }
 
     async actions(actions) {
@@ -471,7 +490,22 @@ class Page {
         const at = head < 0 ? 0 : html.indexOf('>', head) + 1;
         const copy = join(this.owner.folder, basename(fileURLToPath(target)));
         writeFileSync(copy, `${html.slice(0, at)}<script>${scripts.join('\n')}</script>${html.slice(at)}`);
-        await this.command('POST', '/url', {url: pathToFileURL(copy).href + target.search + target.hash});
+        const address = pathToFileURL(copy).href + target.search + target.hash;
+        if (this.frame) {
+            // A page narrower than the window: in a frame of its size at the window's corner, as a
+            // phone's screen would show it.
+            const {width, height} = this.frame;
+            const holder = join(this.owner.folder, 'frame.html');
+            writeFileSync(holder, '<!DOCTYPE html><html><meta charset="utf-8"><title></title>' +
+                          '<style>html, body { margin: 0; overflow: hidden; } iframe { position: fixed; ' +
+                          'left: 0; top: 0; border: 0; }</style>' +
+                          `<iframe id="venster" src="${address}" style="width: ${width}px; height: ${height}px"></iframe></html>`);
+            await this.command('POST', '/url', {url: pathToFileURL(holder).href});
+            await this.enterFrame();
+            await this.frameSized();
+        } else {
+            await this.command('POST', '/url', {url: address});
+        }
         await this.collectErrors();
     }
 
@@ -486,8 +520,37 @@ class Page {
 
     // The page's width and height in CSS pixels: the window around it as much larger as its bars.
     // GTK lays the window out anew a little after WebDriver sets its size: the page's size is
-    // waited for.
+    // waited for. A page narrower than the window can be is shown in a frame of its size (load).
     async setViewportSize({width, height}) {
+        const framed = width < narrowestWindow;
+        this.frame = framed ? {width, height} : null;
+        await this.command('POST', '/frame', {id: null});
+        await this.sizeWindow(framed ? {width: narrowestWindow, height} : {width, height});
+        if (framed) {
+            await this.command('POST', '/execute/sync', {
+                script: `const frame = document.getElementById('venster');
+                         if (frame) Object.assign(frame.style, {width: arguments[0] + 'px', height: arguments[1] + 'px'});`,
+                args: [width, height],
+            });
+        }
+        await this.enterFrame();
+        if (framed && this.url)
+            await this.frameSized();
+    }
+
+    // Waits until the page in its frame is as large as asked.
+    async frameSized() {
+        const {width, height} = this.frame;
+        const deadline = Date.now() + 10000;
+        while ((await this.evaluate(() => [innerWidth, innerHeight])).join() !== [width, height].join()) {
+            if (Date.now() > deadline)
+                throw new Error(`the frame does not take a page of ${width} x ${height}`);
+            await sleep(25);
+        }
+    }
+
+    // The window's page at this size.
+    async sizeWindow({width, height}) {
         const size = () => this.command('POST', '/execute/sync', {script: 'return [innerWidth, innerHeight];', args: []});
         const deadline = Date.now() + 10000;
         let [innerWidth, innerHeight] = await size();
@@ -524,6 +587,8 @@ class Page {
     }
 
     title() {
+        if (this.frame)
+            return this.command('POST', '/execute/sync', {script: 'return document.title;', args: []});
         return this.command('GET', '/title');
     }
 
@@ -552,7 +617,15 @@ class Page {
 
     // The viewport as WebKit draws it (a PNG).
     async screenshot() {
-        return Buffer.from(await this.command('GET', '/screenshot'), 'base64');
+        if (!this.frame)
+            return Buffer.from(await this.command('GET', '/screenshot'), 'base64');
+        await this.command('POST', '/frame', {id: null});
+        try {
+            const frame = await this.command('POST', '/execute/sync', {script: 'return document.getElementById("venster");', args: []});
+            return Buffer.from(await this.command('GET', `/element/${frame[elementKey]}/screenshot`), 'base64');
+        } finally {
+            await this.enterFrame();
+        }
     }
 
     locator(css) {
@@ -581,10 +654,12 @@ class Context {
         this.current = null;
     }
 
-    async select(handle) {
+    // The page's window made the session's; a page in a frame has its frame entered again.
+    async select(handle, page) {
         if (this.current !== handle) {
             await this.session.command('POST', '/window', {handle});
             this.current = handle;
+            await page?.enterFrame();
         }
     }
 
