@@ -379,8 +379,8 @@ describe('keyboard', () => {
         const outline = () => page.evaluate(() => getComputedStyle(document.activeElement.closest('.raster') ??
                                                                     document.activeElement).outlineStyle);
 
-        // The window's controls in the desktop's Tab order: the size, the group grid, the draw
-        // button, the probability table, the sound option.
+        // The window's controls in the desktop's Tab order: the size, the draw button, the sound
+        // option, the group grid, the probability table.
         const order = [];
         for (let i = 0; i < 11; ++i) {
             await page.keyboard.press('Tab');
@@ -390,14 +390,13 @@ describe('keyboard', () => {
                 assert.notEqual(await outline(), 'none', order.at(-1));
         }
         assert.deepEqual(order, ['INFO1', 'NieuweGroep1', 'VerloopTonen', 'Klasresultaat', 'VerderOnderzoeken',
-                                 'WerkbladAfdrukken', 'EdAantal', 'GrTabel', 'BuAantGr', 'GrKansTabel',
-                                 'GeluidUit']);
+                                 'WerkbladAfdrukken', 'EdAantal', 'BuAantGr', 'GeluidUit', 'GrTabel',
+                                 'GrKansTabel']);
 
         for (let i = 0; i < 4; ++i)
             await page.keyboard.press('Shift+Tab');
         assert.equal(await focused(page), 'EdAantal');
         await page.keyboard.press('ArrowUp');
-        await page.keyboard.press('Tab');
         await page.keyboard.press('Tab');
         await page.keyboard.press('Enter');
         await page.keyboard.press('Space');
