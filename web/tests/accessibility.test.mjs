@@ -79,6 +79,25 @@ describe('accessibility tree', () => {
         await page.context().close();
     });
 
+    // The desktop's Tab order: the size field (whose spin control is the field's own arrow keys),
+    // the draw button, the sound, then the group grid and the probability table; Shift+Tab back.
+    test('the main window\'s Tab order is the desktop\'s', async () => {
+        const page = await openPage(suite.browser, pageUrl);
+        const order = ['EdAantal', 'BuAantGr', 'GeluidUit', 'GrTabel', 'GrKansTabel'];
+        await page.locator('#EdAantal').focus();
+        const visited = async (key) => {
+            const ids = [];
+            for (let i = 1; i < order.length; ++i) {
+                await page.keyboard.press(key);
+                ids.push(await page.evaluate(() => document.activeElement.id));
+            }
+            return ids;
+        };
+        assert.deepEqual(await visited('Tab'), order.slice(1));
+        assert.deepEqual(await visited('Shift+Tab'), order.slice(0, -1).reverse());
+        await page.context().close();
+    });
+
     // Firefox reads a live region's change only while its text node is still there: each draw,
     // even the same sentence twice, changes the text of the one node the region keeps, once.
     test('each draw is one change of the live region\'s one text node', async () => {
@@ -174,6 +193,7 @@ describe('accessibility tree', () => {
     test('Form5 says a choice\'s item and reads the class\'s grid in words', async () => {
         const page = await openPage(suite.browser, pageUrl);
         await page.keyboard.press('Control+e');
+        await page.locator('#Jaar').waitFor({state: 'visible'});
         await page.locator('#Jaar').focus();
         await page.evaluate(() => {
             const region = document.getElementById('Form5.Aankondiging');
@@ -207,6 +227,64 @@ describe('accessibility tree', () => {
         await grid.focus();
         assert.equal(await grid.evaluate((table) => table.getAttribute('aria-activedescendant')),
                      await grid.evaluate((table) => table.tBodies[0].rows[0].id));
+        await page.context().close();
+    });
+
+    // A window opened by its shortcut is heard by its name, then its focused control, once.
+    // Firefox takes the page out of its tree and puts a screen reader on the window's first text,
+    // so there the title is left out and the window's body is a group named by the title;
+    // Chromium names the window itself. Chromium reads a choice out wherever the focus is as it
+    // first comes into view: the choices without the focus join the tree a moment later.
+    test('a window opened by its shortcut is named once, and only its focused choice is read', async () => {
+        const page = await openPage(suite.browser, pageUrl);
+        await page.locator('#EdAantal').focus();
+        await page.keyboard.press('Control+e');
+        const named = () => page.evaluate(() => {
+            const focus = document.activeElement;
+            const names = [];
+            for (let box = focus.parentElement.closest('dialog, [aria-labelledby]'); box;
+                 box = box.parentElement?.closest('dialog, [aria-labelledby]') ?? null) {
+                const title = document.getElementById(box.getAttribute('aria-labelledby'));
+                names.push({name: title.textContent, titleHidden: title.closest('[aria-hidden=true]') !== null});
+            }
+            const quiet = ['Vraag', 'Jaar', 'Zelfde'].filter(
+                (id) => getComputedStyle(document.getElementById(id)).visibility === 'hidden');
+            return {focus: focus.id, names, quiet};
+        });
+        const window = browserName === 'firefox'
+            ? [{name: 'Verder onderzoeken', titleHidden: true}, {name: 'Verder onderzoeken', titleHidden: true}]
+            : [{name: 'Verder onderzoeken', titleHidden: false}];
+        assert.deepEqual(await named(page), {focus: 'Vraag', names: window,
+                                             quiet: browserName === 'firefox' ? [] : ['Jaar', 'Zelfde']});
+        await page.locator('#Zelfde').waitFor({state: 'visible'});
+        assert.deepEqual((await named(page)).quiet, []);
+        if (browserName === 'chromium') {
+            const cdp = await page.context().newCDPSession(page);
+            const {nodes} = await cdp.send('Accessibility.getFullAXTree');
+            assert.deepEqual(nodes.filter((node) => node.role?.value === 'combobox' && !node.ignored)
+                .map((node) => node.name.value), ['Vraag', 'Jaar', 'Minstens zoveel personen op dezelfde dag']);
+        }
+        await page.context().close();
+    });
+
+    // The first Ctrl+Return in Klasresultaat says what it counted, once, and nothing else: the
+    // funnel's choice, which gets its sizes then, is out of Chromium's tree meanwhile, which would
+    // have read it out.
+    test('the first codes added are said once, without the funnel\'s choice', async () => {
+        const page = await openPage(suite.browser, pageUrl);
+        await page.keyboard.press('Control+k');
+        await page.locator('#Codes').fill('[14:03] Anna: 30-6-3-AAPPX-YKNPH\n[14:04] Bram: 25-2-0-HHDFN-ZTCMJ');
+        await page.evaluate(() => {
+            window.sentences = [];
+            const region = document.getElementById('KlasAankondiging');
+            new MutationObserver(() => window.sentences.push(region.textContent)).observe(
+                region, {childList: true, characterData: true, subtree: true});
+        });
+        await page.keyboard.press('Control+Enter');
+        assert.equal(await page.locator('#TrechterAantal').evaluate((choice) => getComputedStyle(choice).visibility),
+                     browserName === 'firefox' ? 'visible' : 'hidden');
+        await page.locator('#TrechterAantal').waitFor({state: 'visible'});
+        assert.deepEqual(await page.evaluate(() => window.sentences), ['2 codes geteld']);
         await page.context().close();
     });
 

@@ -50,12 +50,30 @@ export function canTakeFocus(element) {
                                                          : element.getClientRects().length > 0;
 }
 
+// Firefox takes the page behind a modal window out of its accessibility tree as the window opens,
+// and Orca then moves into the window without a word, to its first text; the focus that follows
+// is said without the window's name, which was that text, the title. There the title is left to
+// name the window, and the window's body below it is a group named by that title: the focus's
+// move into the body from the title bar says the window's name, then the control. (A dialog of
+// its own there would make Orca take the focus's move for a new window and leave its focus mode,
+// so that the arrow keys no longer reach the control. Where the window's focus starts in a text
+// field, Orca moves there at once, and the name still goes unsaid.) Chromium says the window's
+// name as the focus moves in, and gets neither.
+export const modalTakesPageOut = /\bGecko\/\d/.test(globalThis.navigator?.userAgent ?? '');
+
 // A window of the page shown modally from a command (the bar's item, its key, the context menu):
 // shown, it keeps where the focus came from and gives the focus back there when it closes, or to
 // the command itself where that place is gone; its own close button closes it. One modal window
 // is open at a time: one opened from another takes its place, as on the desktop each command
-// brings its own window forward, and gives the focus back where the other would have.
-export function ModalWindow(dialog, command, closeButton) {
+// brings its own window forward, and gives the focus back where the other would have. body: the
+// window below its title bar.
+export function ModalWindow(dialog, command, closeButton, body) {
+    if (modalTakesPageOut && body) {
+        const title = dialog.getAttribute('aria-labelledby');
+        document.getElementById(title).setAttribute('aria-hidden', 'true');
+        body.setAttribute('role', 'group');
+        body.setAttribute('aria-labelledby', title);
+    }
     let returnTo = null;
     let handedOver = false;
     dialog.addEventListener('close', () => {

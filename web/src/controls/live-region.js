@@ -26,3 +26,34 @@ export function zonderGelezenItem(sentence, choice, readByBrowser = choiceReadBy
     return readByBrowser && item && sentence.startsWith(item + '. ') ? sentence.slice(item.length + 2)
                                                                       : sentence;
 }
+
+// Chromium reports a closed choice's item as newly selected when the choice first comes into
+// view and when its items change, wherever the focus is, and Orca then reads that choice out of
+// turn ("Jaar keuzevak ingevouwen 365 dagen") between the window's name and its focused control,
+// or before the sentence that answers an action. Such a change is made while the choices without
+// the focus are kept out of the accessibility tree (hidden), until the user's next key, press,
+// text or focus in the window (within), which finds them in place, or a moment later: Chromium may
+// take a few hundred milliseconds to pass the tree on. Firefox reports no such change, and a choice hidden
+// and shown again there sends Orca out of its focus mode.
+export const quietMilliseconds = 1000;
+
+export function quietChoices(choices, change = () => {}, within = null, reportsItems = !choiceReadByBrowser) {
+    const quiet = !reportsItems ? [] : choices.filter((choice) => choice !== document.activeElement &&
+                                                               choice.style.visibility === '');
+    for (const choice of quiet)
+        choice.style.visibility = 'hidden';
+    change();
+    if (quiet.length === 0)
+        return;
+    const events = ['keydown', 'pointerdown', 'input', 'focusin'];
+    const show = () => {
+        clearTimeout(timer);
+        for (const type of events)
+            within?.removeEventListener(type, show, true);
+        for (const choice of quiet)
+            choice.style.visibility = '';
+    };
+    const timer = setTimeout(show, quietMilliseconds);
+    for (const type of events)
+        within?.addEventListener(type, show, true);
+}

@@ -108,26 +108,29 @@ export function TForm4(engine, decimaalteken, scheidingsteken, zegElders,
     function toonTrechter() {
         const aantallen = klas.TrechterAantallen().map(String);
         const opties = aantallen.join(' ');
-        if (keuze.dataset.opties !== opties) {
-            keuze.dataset.opties = opties;
-            // The sizes changed where they changed, the chosen one kept: a choice whose options
-            // are all replaced reports a new choice, which a screen reader reads out wherever the
-            // focus is.
-            const blijven = new Set(aantallen);
-            for (const optie of [...keuze.options]) {
-                if (!blijven.has(optie.value))
-                    optie.remove();
-            }
-            aantallen.forEach((n, i) => {
-                const optie = keuze.options[i];
-                if (optie?.value !== n)
-                    keuze.add(new Option(n, n), optie ?? null);
-            });
-        }
         const aantal = klas.TrechterAantal();
         const waarde = aantal > 0 ? String(aantal) : '';
-        if (keuze.value !== waarde)
-            keuze.value = waarde;
+        // The sizes changed where they changed, the chosen one kept: a choice whose options are
+        // all replaced reports a new choice, which a screen reader reads out wherever the focus
+        // is; and Chromium reports any change of a choice's item (quietChoices).
+        const verandert = keuze.dataset.opties !== opties || keuze.value !== waarde;
+        quietChoices(verandert ? [keuze] : [], () => {
+            if (keuze.dataset.opties !== opties) {
+                keuze.dataset.opties = opties;
+                const blijven = new Set(aantallen);
+                for (const optie of [...keuze.options]) {
+                    if (!blijven.has(optie.value))
+                        optie.remove();
+                }
+                aantallen.forEach((n, i) => {
+                    const optie = keuze.options[i];
+                    if (optie?.value !== n)
+                        keuze.add(new Option(n, n), optie ?? null);
+                });
+            }
+            if (keuze.value !== waarde)
+                keuze.value = waarde;
+        }, venster);
         keuze.disabled = aantallen.length === 0;
         trechter.toon();
     }
@@ -272,7 +275,7 @@ export function TForm4(engine, decimaalteken, scheidingsteken, zegElders,
         voer(reactie);
     }
 
-    const modaal = ModalWindow(venster, element('Klasresultaat'), element('Form4Sluiten'));
+    const modaal = ModalWindow(venster, element('Klasresultaat'), element('Form4Sluiten'), vlak);
     element('Toevoegen').addEventListener('click', ToevoegenClick);
     element('AllesWissen').addEventListener('click', AllesWissenClick);
     klasKeuze.addEventListener('change', KlasChange);

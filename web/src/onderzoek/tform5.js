@@ -8,7 +8,7 @@
 import {commandKey} from '../controls/command-key.js';
 import {ModalWindow, windowCommand} from '../controls/dialogs.js';
 import {SelectableTable} from '../controls/selectable-table.js';
-import {say, zonderGelezenItem} from '../controls/live-region.js';
+import {quietChoices, say, zonderGelezenItem} from '../controls/live-region.js';
 import {itemsForSlice, nextTurn, sliceMilliseconds} from '../controls/time-slices.js';
 import {voerUit} from '../reactie.js';
 import {BoundedTextArea} from './bounded-text-area.js';
@@ -183,7 +183,7 @@ export function TForm5(engine, decimaalteken, scheidingsteken) {
         voer(reactie);
     }
 
-    const modaal = ModalWindow(venster, element('VerderOnderzoeken'), element('Form5Sluiten'));
+    const modaal = ModalWindow(venster, element('VerderOnderzoeken'), element('Form5Sluiten'), vlak);
 
     // VraagChange, JaarChange, ZelfdeChange: the index of the item chosen.
     const keuzeHandlers = {
@@ -243,9 +243,11 @@ export function TForm5(engine, decimaalteken, scheidingsteken) {
         // Shows the window, or brings the focus to it when it is shown already. vanaf: where the
         // focus goes back to when the window closes.
         VerderOnderzoekenClick(vanaf = document.activeElement) {
-            if (modaal.show(vanaf))
-                toon();
+            const nieuw = modaal.show(vanaf);
             element('Vraag').focus();
+            // Chromium reads each choice out as it first comes into view (quietChoices).
+            if (nieuw)
+                quietChoices(Object.keys(keuzes).map(element), toon, venster);
         },
     };
 }
