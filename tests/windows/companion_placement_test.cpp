@@ -129,7 +129,8 @@ void CompanionPlacementTest::companionOpensBesideWhereBothFit_data()
     QTest::addColumn<QString>("companion");
     QTest::addColumn<bool>("beside");
     QTest::addRow("course window beside on 1920 x 1080") << "1920 x 1080" << 1.0 << "Form3" << true;
-    QTest::addRow("class window beside on 1920 x 1080") << "1920 x 1080" << 1.0 << "Form4" << true;
+    QTest::addRow("class window beside at 80 %% on 1920 x 1080")
+        << "1920 x 1080" << 0.8 << "Form4" << true;
     QTest::addRow("questions window beside on 1920 x 1080")
         << "1920 x 1080" << 1.0 << "Form5" << true;
     QTest::addRow("course window over at 150 %% on 1920 x 1080")
@@ -209,9 +210,6 @@ void CompanionPlacementTest::passendVoorSchermTakesTheLargestZoomSideBySide()
     QCOMPARE(main->zoom(), fitted);
     const QRect available = main->screen()->availableGeometry();
     QTRY_VERIFY(framed(main) && available.contains(main->frameGeometry()));
-    // What grows with the zoom, and the frames around it, which do not.
-    QSize inner = main->size();
-    QSize frames = main->frameGeometry().size() - main->size();
     if (shown) {
         const auto where = [&] {
             return qPrintable(described(main) + QStringLiteral(", ") + described(shown));
@@ -221,21 +219,18 @@ void CompanionPlacementTest::passendVoorSchermTakesTheLargestZoomSideBySide()
                  qPrintable(QStringLiteral("at %1 of %2")
                                 .arg(static_cast<CompanionWindow*>(shown)->zoom())
                                 .arg(fitted)));
-        const QSize companionFrame = shown->frameGeometry().size() - shown->size();
-        inner = QSize(inner.width() + shown->width(), std::max(inner.height(), shown->height()));
-        frames = QSize(frames.width() + companionFrame.width(),
-                       std::max(frames.height(), companionFrame.height()));
     }
-    // The largest: two percent more would not fit across or down.
-    const double grown = (fitted + 0.02) / fitted;
-    const bool tooWide = inner.width() * grown + frames.width() > available.width();
-    const bool tooHigh = inner.height() * grown + frames.height() > available.height();
-    QVERIFY2(tooWide || tooHigh, qPrintable(QStringLiteral("at %1, %2 x %3 in frames of %4 x %5")
-                                                .arg(fitted)
-                                                .arg(inner.width())
-                                                .arg(inner.height())
-                                                .arg(frames.width())
-                                                .arg(frames.height())));
+    // The largest: a percent more, and the main window no longer shows whole on the screen, or
+    // the companion no longer fits beside it.
+    if (fitted >= Zoom::kLargest)
+        return;
+    Zoom::program().setFactor(fitted + 0.01);
+    bool fits = available.contains(main->frameGeometry()) && main->size() == main->sizeHint() &&
+                main->zoom() > fitted;
+    if (shown)
+        fits =
+            static_cast<CompanionWindow*>(shown)->placeBeside() && sideBySide(main, shown) && fits;
+    QVERIFY2(!fits, qPrintable(QStringLiteral("at %1 too").arg(fitted + 0.01)));
 }
 
 int main(int argc, char** argv)

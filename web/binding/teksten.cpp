@@ -3,6 +3,7 @@
 // one (data-tekst, data-naam, data-beschrijving in page.html), and the explanation's paragraphs. A
 // name that is in neither table throws a JavaScript Error, so a misspelt name fails where it is
 // asked for instead of showing nothing.
+#include "engine/common/getal_schrijven.h"
 #include "engine/common/teksten.h"
 
 #include <emscripten/bind.h>
@@ -58,4 +59,6 @@ EMSCRIPTEN_BINDINGS(teksten)
     emscripten::function("ToegankelijkeNaam", &toegankelijkeNaam);
     emscripten::function("Beschrijving", &beschrijving);
     emscripten::function("Uitleg", &uitleg);
+    // The separator between thousands of the page's language, for every count of 1000 or more.
+    emscripten::function("ZetDuizendtal", &ZetDuizendtal);
 }

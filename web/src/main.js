@@ -34,6 +34,7 @@ async function start() {
     // it up.
     const engine = await startEngine();
     const tekens = await vooraf().tekens;
+    engine.ZetDuizendtal(tekens.groep);
     const form1 = TForm1(engine, tekens.decimaal, toonAlles);
     const form3 = TForm3(engine, form1, tekens.groep, toonAlles);
     vensters.push(form1, form3);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/main/main_window.h"
 
+#include "engine/common/getal_schrijven.h"
 #include "engine/experiment/voorlezen.h"
 #include "engine/kans/probability.h"
 #include "windows/accessibility/announcer.h"
@@ -75,6 +76,8 @@ TForm1::TForm1(Toevalsbron::Klok klok, QWidget* parent)
     : FixedLayoutWindow(kClientSize, kWindowPosition, parent)
     , hoofd_(texts::decimalSeparator(), std::move(klok))
 {
+    // The main window comes first: every window's counts take the locale's separator.
+    ZetDuizendtal(texts::groupSeparator());
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(texts::fixedText("Form1"));
     setFont(fonts::window());

@@ -86,26 +86,48 @@ void CompanionWindow::zoomToStandBeside(FixedLayoutWindow* main)
         companionMargins =
             companionMargins.expandedTo(shown->frameGeometry().size() - shown->size());
     }
-    // The main window at 100 %. Its menu bar does not follow the zoom exactly, which a second
-    // look makes up for.
-    const auto atFull = [main](int length) {
-        return static_cast<int>(std::ceil(length / main->zoom()));
-    };
-    const QSize designedMain(atFull(main->width()), atFull(main->height()));
-    double zoom =
-        WindowPlacement::sideBySideZoom(designedMain, main->frameGeometry().size() - main->size(),
-                                        companion, companionMargins, available.size());
-    for (int look = 0; look < 5; ++look) {
-        Zoom::program().showAt(zoom);
+    const QSize designedMain(static_cast<int>(std::ceil(main->width() / main->zoom())),
+                             static_cast<int>(std::ceil(main->height() / main->zoom())));
+    const auto fitsAt = [&](int percent) {
+        Zoom::program().showAt(percent / 100.0);
         bool fits = available.contains(main->frameGeometry());
         for (CompanionWindow* shown : companions) {
             shown->openBeside(main);
             fits = shown->placeBeside() && available.contains(shown->frameGeometry()) && fits;
         }
-        if (fits || zoom <= Zoom::kSmallest)
-            break;
-        zoom = std::max(Zoom::kSmallest, zoom - 0.01);
+        return fits;
+    };
+    // At their designed sizes the windows would fit up to about this zoom: a layout's least size
+    // can make a companion larger than that, and a menu bar does not follow the zoom exactly.
+    const int most = static_cast<int>(std::lround(
+        100 * WindowPlacement::sideBySideZoom(designedMain,
+                                              main->frameGeometry().size() - main->size(),
+                                              companion, companionMargins, available.size())));
+    const int largest = static_cast<int>(std::lround(100 * Zoom::kLargest));
+    if (fitsAt(most)) {
+        int fitting = most;
+        while (fitting < largest && fitsAt(fitting + 1))
+            ++fitting;
+        // The last look was one percent too many.
+        if (fitting < largest)
+            fitsAt(fitting);
+        return;
     }
+    // The largest zoom below it that fits, halving the range; the smallest where none does.
+    const int smallest = static_cast<int>(std::lround(100 * Zoom::kSmallest));
+    int low = smallest;
+    int high = most - 1;
+    int tried = most;
+    while (low < high) {
+        const int middle = (low + high + 1) / 2;
+        tried = middle;
+        if (fitsAt(middle))
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    if (tried != low)
+        fitsAt(low);
 }
 
 void CompanionWindow::showZoomed(double zoom)
