@@ -9,6 +9,7 @@
 #include "windows/klasresultaat/trechter_plot.h"
 #include "windows/main/main_window.h"
 #include "windows/program/application.h"
+#include "windows/scale/zoom.h"
 #include "windows/verloop/verloop_window.h"
 
 #include <QAccessible>
@@ -25,11 +26,42 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTest>
 
+#include <array>
 #include <memory>
+#include <string>
+
+namespace {
+
+// A class of 30 as a chat gives it: each student's name, then the code of a run of 1000 groups
+// of 23, some names long, as a projector must show them whole.
+std::string KlasVanDertig()
+{
+    const std::array<const char*, 30> namen{"Anouk",       "Bram de Vries", "Mohammed El Amrani",
+                                            "Eva",         "Daan",          "Sophie van den Berg",
+                                            "Lucas",       "Noor",          "Sem Jansen",
+                                            "Julia",       "Finn",          "Saar",
+                                            "Liam Bakker", "Tess",          "Milan",
+                                            "Zoë de Jong", "Levi",          "Fenna",
+                                            "Noah Visser", "Emma",          "Jesse",
+                                            "Lotte Smit",  "Thijs",         "Yara",
+                                            "Ruben",       "Isa Mulder",    "Gijs",
+                                            "Femke",       "Stijn",         "Lieke"};
+    std::string chat;
+    for (std::uint32_t i = 0; i < namen.size(); ++i) {
+        const std::uint32_t zaad = 1000 + i;
+        chat += "04-01-2027 10:" + std::to_string(10 + i) + " - " + namen[i] + ": " +
+                DeelcodeTekst({23, 1000, Naspelen(23, 1000, zaad), zaad}) + "\n";
+    }
+    return chat;
+}
+
+} // namespace
 
 class KlasresultaatWindowTest : public QObject {
     Q_OBJECT
@@ -51,6 +83,8 @@ private slots:
     void screenReaderHearsTheChoiceTheRowAndWhatEachCellCounts();
     void listSurvivesARestart();
     void damagedStoreIsSetAsideAndToldOnce();
+    void noColumnIsCutOnClassroomScreens_data();
+    void noColumnIsCutOnClassroomScreens();
 
 private:
     template <typename T> T* child(QWidget* window, const char* name) const
@@ -84,9 +118,38 @@ private:
             QVERIFY2(headerMetrics.horizontalAdvance(header) <= room, qPrintable(header));
             for (int row = 0; row < model->rowCount(); ++row) {
                 const QString cell = model->index(row, column).data().toString();
-                QVERIFY2(cellMetrics.horizontalAdvance(cell) <= room, qPrintable(cell));
+                QVERIFY2(cellMetrics.horizontalAdvance(cell) <= room,
+                         qPrintable(QStringLiteral("%1: %2 px in %3")
+                                        .arg(cell)
+                                        .arg(cellMetrics.horizontalAdvance(cell))
+                                        .arg(room)));
             }
         }
+    }
+    // Every column of a table stands in its view, none behind a scroll bar or past the window's
+    // edge.
+    void expectEveryColumnInView(const char* name) const
+    {
+        QTableView* view = table(name);
+        QCOMPARE(view->horizontalScrollBar()->maximum(), 0);
+        const int columns = view->model()->columnCount();
+        const int end = view->horizontalHeader()->sectionViewportPosition(columns - 1) +
+                        view->horizontalHeader()->sectionSize(columns - 1);
+        QVERIFY2(end <= view->viewport()->width(),
+                 qPrintable(QStringLiteral("%1: columns end at %2 of %3")
+                                .arg(name)
+                                .arg(end)
+                                .arg(view->viewport()->width())));
+        const QRect inWindow(view->mapTo(klas, QPoint(0, 0)), view->size());
+        QVERIFY2(klas->rect().contains(inWindow),
+                 qPrintable(QStringLiteral("%1 at %2,%3 %4 x %5 in a window of %6 x %7")
+                                .arg(name)
+                                .arg(inWindow.x())
+                                .arg(inWindow.y())
+                                .arg(inWindow.width())
+                                .arg(inWindow.height())
+                                .arg(klas->width())
+                                .arg(klas->height())));
     }
     QString spoken() const { return child<Announcer>(klas, "Aankondiging")->accessibleName(); }
     QString shown() const { return child<QLabel>(klas, "Samenvatting")->text(); }
@@ -498,5 +561,56 @@ void KlasresultaatWindowTest::damagedStoreIsSetAsideAndToldOnce()
     QVERIFY(QFile::exists(storePath()));
 }
 
-QTEST_MAIN(KlasresultaatWindowTest)
+// A class of 30 with their names, on a laptop's screen and a projector's, at every zoom: every
+// column of both tables whole, none cut or behind a scroll bar.
+void KlasresultaatWindowTest::noColumnIsCutOnClassroomScreens_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<double>("zoom");
+    for (const char* screen : {"laptop", "projector"}) {
+        for (double zoom : {0.5, 0.67, 0.75, 0.8, 0.9, 1.0, 1.1, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0})
+            QTest::addRow("%s at %d %%", screen, qRound(zoom * 100))
+                << QString::fromLatin1(screen) << zoom;
+    }
+}
+
+void KlasresultaatWindowTest::noColumnIsCutOnClassroomScreens()
+{
+    QFETCH(QString, screen);
+    QFETCH(double, zoom);
+    QScreen* on = nullptr;
+    for (QScreen* each : QGuiApplication::screens())
+        on = each->name() == screen ? each : on;
+    QVERIFY(on);
+    form->move(on->availableGeometry().topLeft() + QPoint(10, 10));
+    QTRY_COMPARE(form->screen(), on);
+    Zoom::program().setFactor(zoom);
+    showKlas();
+    klas->move(on->availableGeometry().topLeft() + QPoint(20, 20));
+    QTRY_COMPARE(klas->screen(), on);
+    paste(QString::fromStdString(KlasVanDertig()));
+    QTRY_COMPARE(rows("Klastabel").size(), 30);
+    // Every student's name found beside the code.
+    for (const QString& row : rows("Klastabel"))
+        QVERIFY2(!row.startsWith(QStringLiteral(" | ")), qPrintable(row));
+    QTRY_VERIFY(klas->controller().AllesNagespeeld());
+    QTRY_VERIFY(!rows("Klastabel").join(u'\n').contains(QStringLiteral("wordt nagerekend")));
+    QVERIFY2(on->availableGeometry().contains(klas->frameGeometry()),
+             qPrintable(QStringLiteral("the window at zoom %1").arg(klas->zoom())));
+    for (const char* name : {"Klastabel", "Totaaltabel"}) {
+        expectEveryTextFits(name);
+        expectEveryColumnInView(name);
+    }
+    Zoom::program().setFactor(1.0);
+}
+
+int main(int argc, char** argv)
+{
+    // A laptop's screen and, beside it, a projector's.
+    return windowTest::runOnScreens<KlasresultaatWindowTest>(
+        R"({"windowFrameMargins": true, "screens": [)"
+        R"({"name": "projector", "x": 0, "y": 0, "width": 1920, "height": 1080, "dpr": 1},)"
+        R"({"name": "laptop", "x": 1920, "y": 0, "width": 1366, "height": 768, "dpr": 1}]})",
+        argc, argv);
+}
 #include "klasresultaat_window_test.moc"

@@ -11,6 +11,7 @@
 #include "windows/klasresultaat/klasresultaat_store.h"
 #include "windows/klasresultaat/naspeling_worker.h"
 #include "windows/klasresultaat/trechter_plot.h"
+#include "windows/scale/zoom.h"
 #include "windows/texts/texts.h"
 
 #include <QAction>
@@ -258,16 +259,21 @@ void TForm4::buildControls()
     funnelRow->addStretch();
     funnelRow->addWidget(uitleg_->button());
 
+    // The codes across the window's width, so that every column of them stands whole at the
+    // designed size; under them the totals, and beside those the funnel.
+    auto* totals = new QVBoxLayout;
+    totals->addWidget(totaalLabel);
+    totals->addWidget(totaaltabel_);
+    totals->addLayout(funnelRow);
+    totals->addStretch();
+
     auto* right = new QVBoxLayout;
-    right->addWidget(totaalLabel);
-    right->addWidget(totaaltabel_);
-    right->addLayout(funnelRow);
     right->addWidget(trechter_, 1);
     // The explanation under the funnel, never over it.
     right->addWidget(uitleg_, 1);
 
     auto* columns = new QHBoxLayout;
-    columns->addLayout(left, 1);
+    columns->addLayout(totals);
     columns->addLayout(right, 1);
 
     auto* page = new QVBoxLayout(this);
@@ -276,6 +282,7 @@ void TForm4::buildControls()
     page->addWidget(codes_);
     page->addLayout(addRow);
     page->addWidget(opslagmelding_);
+    page->addLayout(left, 1);
     page->addLayout(columns, 1);
 }
 
@@ -330,6 +337,11 @@ void TForm4::sizeColumnsFor(QTableView* view, Klasvenster::Tabel tabel, bool alw
     std::vector<std::vector<std::string>> breedste = klas_.BreedsteTeksten(tabel);
     if (!always && breedste == sized)
         return;
+    // Before the table has its columns there is nothing to size: it is sized when it has them.
+    if (view->horizontalHeader()->count() != static_cast<int>(breedste.size())) {
+        sized.clear();
+        return;
+    }
     sized = std::move(breedste);
     const QFontMetrics metrics(font());
     const QFontMetrics headerMetrics(view->horizontalHeader()->font());
@@ -356,6 +368,8 @@ void TForm4::sizeColumnsFor(QTableView* view, Klasvenster::Tabel tabel, bool alw
 
 void TForm4::zoomChanged()
 {
+    // The funnel as small as the window's zoom lets the totals stand beside it.
+    trechter_->setMinimumSize(Zoom::scaled(240, zoom()), Zoom::scaled(160, zoom()));
     sizeColumns();
 }
 
@@ -435,6 +449,7 @@ void TForm4::showClass()
     klasModel_->setTable(klas_.KlasTabel());
     totaalModel_->setTable(klas_.TotaalTabel());
     sizeColumnsFor(klastabel_, Klasvenster::Tabel::Klastabel, false);
+    sizeColumnsFor(totaaltabel_, Klasvenster::Tabel::Totaaltabel, false);
     samenvatting_->setText(texts::fromEngine(klas_.Samenvatting()));
     opslagmelding_->setText(texts::fromEngine(klas_.Opslagmelding()));
     opslagmelding_->setVisible(!klas_.Opslagmelding().empty());
