@@ -49,5 +49,6 @@ EMSCRIPTEN_BINDINGS(verloopvenster)
         .function("DeelcodeGespeld", &Verloopvenster::DeelcodeGespeld)
         .function("GrafiekTitel", &Verloopvenster::GrafiekTitel)
         .function("GrafiekBeschrijving", &Verloopvenster::GrafiekBeschrijving)
+        .function("Uitleg", &Verloopvenster::Uitleg)
         .function("Grafiek", &grafiek);
 }

@@ -21,6 +21,7 @@
 #include "engine/experiment/experiment.h"
 #include "engine/klasresultaat/klasresultaat.h"
 #include "engine/klasresultaat/klasteksten.h"
+#include "engine/klasresultaat/klasuitleg.h"
 #include "json_writer.h"
 
 #include <cstdint>
@@ -87,9 +88,13 @@ int Class(char** argv)
     const Klasresultaat::Toevoeging nieuw = klas.VoegToe(argv[3]);
     klas.Naspeel(std::numeric_limits<std::int64_t>::max());
     json::Object trechter;
-    for (const Klasresultaat::Totaal& totaal : klas.Totalen())
+    json::Object uitleg;
+    for (const Klasresultaat::Totaal& totaal : klas.Totalen()) {
         trechter.add(std::to_string(totaal.aantal),
                      json::text(TrechterTekst(klas, totaal.aantal, separator)));
+        uitleg.add(std::to_string(totaal.aantal),
+                   json::text(KlasresultaatUitleg(klas, totaal.aantal, separator)));
+    }
     std::cout << json::Object()
                      .add("klasTabel", json::table(KlasTabel(klas, separator)))
                      .add("totaalTabel", json::table(TotaalTabel(klas, separator)))
@@ -98,6 +103,7 @@ int Class(char** argv)
                           spoken(TotaalTabel(klas, separator), TotaalTabelVoorleesTekst))
                      .add("samenvatting", json::text(ToevoegSamenvatting(klas, nieuw)))
                      .add("trechter", trechter.str())
+                     .add("uitleg", uitleg.str())
                      .str()
               << '\n';
     return 0;

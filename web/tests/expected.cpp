@@ -13,6 +13,7 @@
 #include "engine/experiment/experiment.h"
 #include "engine/experiment/hoofdvenster.h"
 #include "engine/experiment/voorlezen.h"
+#include "engine/verloop/verloopuitleg.h"
 #include "json_writer.h"
 
 #include <cstdint>
@@ -37,6 +38,9 @@ std::string State(const Experiment& experiment)
         .add("samenvatting", json::text(StandSamenvatting(experiment)))
         .add("verloopTekst", json::text(VerloopTekst(experiment)))
         .add("verloopTekstMetCode", json::text(VerloopTekstMetCode(experiment)))
+        .add("verloopUitleg",
+             json::text(VerloopUitleg(experiment.Aantal(), experiment.AantGroepen(),
+                                      experiment.ProcGunstig(), experiment.Decimaalteken())))
         .str();
 }
 

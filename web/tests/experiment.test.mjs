@@ -430,7 +430,7 @@ describe('window shortcuts by platform', () => {
         test(`on a Mac, ${name} opens each window and reads what was pasted; the shortcuts are named with Meta`, async () => {
             const page = await openAsMac();
             const names = await named(page);
-            assert.ok(names.length >= 5 && names.every((keys) => /^Meta\+\w+$/.test(keys)), names.join(' '));
+            assert.ok(names.length >= 5 && names.every((keys) => /^(Meta\+\w+|F1)$/.test(keys)), names.join(' '));
 
             await page.locator('#EdAantal').focus();
             await page.keyboard.press(`${key}+g`);
@@ -458,7 +458,7 @@ describe('window shortcuts by platform', () => {
          {skip: browserName === 'webkit' && 'WebKitGTK types a letter pressed with WebDriver\'s Meta'}, async () => {
         const page = await open();
         const names = await named(page);
-        assert.ok(names.length >= 5 && names.every((keys) => /^Control\+\w+$/.test(keys)), names.join(' '));
+        assert.ok(names.length >= 5 && names.every((keys) => /^(Control\+\w+|F1)$/.test(keys)), names.join(' '));
         await page.locator('#EdAantal').focus();
         for (const letter of ['g', 'k', 'e'])
             await page.keyboard.press(`Meta+${letter}`);

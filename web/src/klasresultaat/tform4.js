@@ -10,6 +10,7 @@ import {ModalWindow, QuestionBox, windowCommand} from '../controls/dialogs.js';
 import {quietChoices, say} from '../controls/live-region.js';
 import {SelectableTable} from '../controls/selectable-table.js';
 import {nextTurn, sliceMilliseconds} from '../controls/time-slices.js';
+import {Uitleg} from '../controls/uitleg.js';
 import {voerUit} from '../reactie.js';
 import {KlasresultaatStore, isKlassleutel} from './klasresultaat-store.js';
 import {TrechterPlot} from './trechter-plot.js';
@@ -50,6 +51,8 @@ export function TForm4(engine, decimaalteken, scheidingsteken, zegElders,
     });
     const trechter = TrechterPlot(engine, klas, element('Trechter'), element('TrechterBeschrijving'),
                                   scheidingsteken);
+    const uitleg = Uitleg(venster, element('Form4Uitleg'), element('Form4UitlegKnop'),
+                          () => klas.Uitleg());
     const vraag = QuestionBox(element('KlasMelding'), element('KlasMeldingTekst'),
                               element('KlasMeldingJa'), element('KlasMeldingNee'));
 
@@ -133,6 +136,7 @@ export function TForm4(engine, decimaalteken, scheidingsteken, zegElders,
         }, venster);
         keuze.disabled = aantallen.length === 0;
         trechter.toon();
+        uitleg.toon();
     }
 
     // Replays in slices of about a frame's work (time-slices.js), each a few calls into the

@@ -5,6 +5,7 @@
 // (Verloopvenster), which draws the batches through the main window's.
 import {copyText} from '../controls/clipboard.js';
 import {canTakeFocus, closeOnEscape, windowCommand} from '../controls/dialogs.js';
+import {Uitleg} from '../controls/uitleg.js';
 import {voerUit} from '../reactie.js';
 import {herschaal} from '../scale.js';
 import {VerloopPlot} from './verloop-plot.js';
@@ -17,6 +18,8 @@ export function TForm3(engine, form1, scheidingsteken, toonAlles) {
     const verloop = new engine.Verloopvenster(form1.hoofd);
     const grafiek = VerloopPlot(engine, verloop, element('Grafiek'), element('GrafiekBeschrijving'),
                                 scheidingsteken);
+    const uitleg = Uitleg(venster, element('Form3Uitleg'), element('Form3UitlegKnop'),
+                          () => verloop.Uitleg());
 
     const voer = (reactie) => voerUit(reactie, {
         zeg: form1.zeg,
@@ -59,6 +62,7 @@ export function TForm3(engine, form1, scheidingsteken, toonAlles) {
         if (!venster.open)
             return;
         grafiek.toon();
+        uitleg.toon();
         const code = verloop.Deelcode();
         if (deelcode.value !== code)
             deelcode.value = code;
