@@ -415,6 +415,11 @@ TEST(Klasvenster, EachClassHasItsOwnListAndTheLastUsedIsShown)
     EXPECT_EQ(later.GekozenKlas(), 1u);
     EXPECT_EQ(Codes(later), (std::vector{Echt(30, 50, 7u)}));
     EXPECT_EQ(Namen(later), (std::vector<std::string>{"Eva"}));
+    later.KlasChange(0);
+    Klasvenster derde(opslag, ",");
+    derde.Geopend();
+    EXPECT_EQ(derde.GekozenKlas(), 0u);
+    EXPECT_EQ(Codes(derde), (std::vector{oud}));
 }
 
 // Two copies of the program that each add a class meanwhile keep both, each under its own number.
