@@ -193,7 +193,6 @@ describe('accessibility tree', () => {
     test('Form5 says a choice\'s item and reads the class\'s grid in words', async () => {
         const page = await openPage(suite.browser, pageUrl);
         await page.keyboard.press('Control+e');
-        await page.locator('#Jaar').waitFor({state: 'visible'});
         await page.locator('#Jaar').focus();
         await page.evaluate(() => {
             const region = document.getElementById('Form5.Aankondiging');
@@ -248,7 +247,7 @@ describe('accessibility tree', () => {
                 names.push({name: title.textContent, titleHidden: title.closest('[aria-hidden=true]') !== null});
             }
             const quiet = ['Vraag', 'Jaar', 'Zelfde'].filter(
-                (id) => getComputedStyle(document.getElementById(id)).visibility === 'hidden');
+                (id) => document.getElementById(id).getAttribute('aria-hidden') === 'true');
             return {focus: focus.id, names, quiet};
         });
         const window = browserName === 'firefox'
@@ -256,7 +255,7 @@ describe('accessibility tree', () => {
             : [{name: 'Verder onderzoeken', titleHidden: false}];
         assert.deepEqual(await named(page), {focus: 'Vraag', names: window,
                                              quiet: browserName === 'firefox' ? [] : ['Jaar', 'Zelfde']});
-        await page.locator('#Zelfde').waitFor({state: 'visible'});
+        await page.waitForFunction(() => !document.getElementById('Zelfde').hasAttribute('aria-hidden'));
         assert.deepEqual((await named(page)).quiet, []);
         if (browserName === 'chromium') {
             const cdp = await page.context().newCDPSession(page);
@@ -281,9 +280,9 @@ describe('accessibility tree', () => {
                 region, {childList: true, characterData: true, subtree: true});
         });
         await page.keyboard.press('Control+Enter');
-        assert.equal(await page.locator('#TrechterAantal').evaluate((choice) => getComputedStyle(choice).visibility),
-                     browserName === 'firefox' ? 'visible' : 'hidden');
-        await page.locator('#TrechterAantal').waitFor({state: 'visible'});
+        assert.equal(await page.locator('#TrechterAantal').evaluate((choice) => choice.getAttribute('aria-hidden')),
+                     browserName === 'firefox' ? null : 'true');
+        await page.waitForFunction(() => !document.getElementById('TrechterAantal').hasAttribute('aria-hidden'));
         assert.deepEqual(await page.evaluate(() => window.sentences), ['2 codes geteld']);
         await page.context().close();
     });

@@ -31,17 +31,18 @@ export function zonderGelezenItem(sentence, choice, readByBrowser = choiceReadBy
 // view and when its items change, wherever the focus is, and Orca then reads that choice out of
 // turn ("Jaar keuzevak ingevouwen 365 dagen") between the window's name and its focused control,
 // or before the sentence that answers an action. Such a change is made while the choices without
-// the focus are kept out of the accessibility tree (hidden), until the user's next key, press,
-// text or focus in the window (within), which finds them in place, or a moment later: Chromium may
-// take a few hundred milliseconds to pass the tree on. Firefox reports no such change, and a choice hidden
-// and shown again there sends Orca out of its focus mode.
+// the focus are kept out of the accessibility tree (aria-hidden; hidden from view, Chromium gives
+// the choice back without its name and item), until the user's next key, press, text or focus in
+// the window (within), or a moment later: Chromium may take a few hundred milliseconds to pass
+// the tree on. Firefox reports no such change, and a choice hidden and shown again there sends
+// Orca out of its focus mode.
 export const quietMilliseconds = 1000;
 
 export function quietChoices(choices, change = () => {}, within = null, reportsItems = !choiceReadByBrowser) {
     const quiet = !reportsItems ? [] : choices.filter((choice) => choice !== document.activeElement &&
-                                                               choice.style.visibility === '');
+                                                               !choice.hasAttribute('aria-hidden'));
     for (const choice of quiet)
-        choice.style.visibility = 'hidden';
+        choice.setAttribute('aria-hidden', 'true');
     change();
     if (quiet.length === 0)
         return;
@@ -51,7 +52,7 @@ export function quietChoices(choices, change = () => {}, within = null, reportsI
         for (const type of events)
             within?.removeEventListener(type, show, true);
         for (const choice of quiet)
-            choice.style.visibility = '';
+            choice.removeAttribute('aria-hidden');
     };
     const timer = setTimeout(show, quietMilliseconds);
     for (const type of events)
