@@ -1,73 +1,32 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Works the offline page from the keyboard in a browser with Orca listening, and prints what Orca
-# would have said: a check by ear, run by hand rather than by CTest. On an X server of its own
-# (Xvfb), with a session bus, a home folder of its own (so the class's list and the browser's
-# profile start empty) and Orca without a speech server: Orca writes every utterance to its debug
-# log as "SPEECH OUTPUT: '...'", which is what this prints, each step headed by the keys pressed.
+# would have said, each step headed by the keys pressed: a check by ear, run by hand rather than
+# by CTest, in the session of orca_session.sh.
 #
 # Usage: listen_to_page_with_orca.sh BROWSER PAGE
 # BROWSER is chromium or firefox (Firefox ESR); PAGE the built page, a single HTML file. The
 # share codes that are pasted into the class window are taken from the page itself: three runs
 # are drawn (two of the same size, so that the funnel has two sizes to choose from) and each
 # run's code is copied with the course window's button and read back from the clipboard.
-# Orca runs once per user: it refuses to start beside another Orca of the same user, so run one
-# browser after the other. VP_ORCA_KEEP=1 keeps the scratch folder (Orca's whole debug log, the
-# browser's output) and prints where it is.
+# Run one browser after the other: Orca runs once per user. VP_ORCA_KEEP=1 keeps the scratch
+# folder (Orca's whole debug log, the browser's output) and prints where it is.
 # Needs (Debian): orca, at-spi2-core, dbus, xvfb, openbox, xdotool, xclip, chromium or
 # firefox-esr; locales with nl_NL.UTF-8 for Orca's Dutch.
 set -euo pipefail
-# shellcheck source=own_display.sh
-. "$(dirname "$0")/own_display.sh"
+# shellcheck source=orca_session.sh
+. "$(dirname "$0")/orca_session.sh"
 
 if [ -z "${VP_ORCA_SESSION:-}" ]; then
     [ $# -eq 2 ] || { echo "usage: $0 chromium|firefox PAGE" >&2; exit 2; }
-    scratch=$(mktemp -d)
-    trap 'kill "$xvfb" 2>/dev/null || true
-          if [ -n "${VP_ORCA_KEEP:-}" ]; then echo "kept: $scratch" >&2; else rm -rf "$scratch"; fi' EXIT
-    # Xvfb picks a free display and writes its number.
-    start_own_display "$scratch" 1600x1000x24
-    mkdir -p "$scratch/run" && chmod 700 "$scratch/run"
-    HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/.config" \
-        XDG_DATA_HOME="$scratch/home/.local/share" XDG_CACHE_HOME="$scratch/home/.cache" \
-        XDG_RUNTIME_DIR="$scratch/run" VP_ORCA_SCRATCH="$scratch" VP_ORCA_SESSION=1 \
-        dbus-run-session -- "$0" "$@"
-    exit $?
 fi
+orca_session "$0" "$@"
 
 browser=$1
 page=$(realpath "$2")
-scratch=$VP_ORCA_SCRATCH
-mkdir -p "$HOME" "$scratch/orca"
-log="$scratch/orca.log"
-export LANG=nl_NL.UTF-8 LC_ALL=nl_NL.UTF-8
-# No speech server: what Orca says goes to its log only.
-export SPEECHD_CMD=/bin/false
 # Toolkits that ask the environment rather than the accessibility bus whether to take part.
 export GNOME_ACCESSIBILITY=1 ACCESSIBILITY_ENABLED=1 NO_AT_BRIDGE=0
-
-openbox >/dev/null 2>&1 &
-wm_pid=$!
-# Orca buffers its debug log when it writes to a file, so that the last steps' sentences would
-# only show up later or never: it writes to a terminal of its own (script), line by line, and
-# script copies that to the log as it comes. Orca now and then hangs while it starts (on a busy
-# machine, before it has said a word): it is started anew, up to three times, until it says that
-# it is on.
-start_orca() {
-    script -qfec "orca --user-prefs '$scratch/orca' --debug-file /dev/tty" "$log" \
-        </dev/null >/dev/null 2>&1 &
-    orca_pid=$!
-    for _ in $(seq 1 200); do
-        grep -aq "SPEECH OUTPUT:" "$log" 2>/dev/null && return 0
-        sleep 0.1
-    done
-    kill "$orca_pid" 2>/dev/null
-    sleep 1
-    kill -9 "$orca_pid" 2>/dev/null || true
-    return 1
-}
-start_orca || start_orca || start_orca || { echo "Orca did not start" >&2; exit 1; }
-sleep 1
+start_listening
 
 case $browser in
 chromium)
@@ -113,47 +72,8 @@ EOF
     exit 2
     ;;
 esac
-browser_pid=$!
-trap 'kill "$browser_pid" 2>/dev/null; sleep 1; kill "$orca_pid" "$wm_pid" 2>/dev/null || true' EXIT
+listened_to $!
 
-# What Orca said since the last look.
-said_before=0
-listen() {
-    sleep "${1:-1.5}"
-    local lines
-    # Each sentence with the time Orca said it: one that comes late shows up under the next step
-    # although it belongs to this one; the times tell.
-    lines=$(grep -a "SPEECH OUTPUT:" "$log" | tr -d '\r' |
-                sed -e "s/^\([0-9:]*\)\.\([0-9][0-9][0-9]\)[0-9]* - SPEECH OUTPUT: /\1.\2 /" \
-                    -e "s/ voice=.*$//" -e "s/ ACSS(.*$//" -e "s/{.established.: False}$//" || true)
-    local count
-    count=$(printf '%s\n' "$lines" | grep -c . || true)
-    printf '%s\n' "$lines" | tail -n +"$((said_before + 1))" | sed -e 's/^/    /'
-    said_before=$count
-    last_said=$(printf '%s\n' "$lines" | tail -n 5)
-}
-step() {
-    echo "== $(date +%T.%3N) $1"
-}
-# Keys as a person presses them: a chord's modifiers go down first and come up last. (xdotool's
-# own "key ctrl+g" lets go of Ctrl before g, and Orca then takes the lone g for its own command.)
-keys() {
-    local key
-    for key in "$@"; do
-        if [[ $key == *+* ]]; then
-            local modifiers
-            IFS=+ read -ra modifiers <<<"${key%+*}"
-            xdotool keydown "${modifiers[@]}"
-            sleep 0.05
-            xdotool key "${key##*+}"
-            sleep 0.05
-            xdotool keyup "${modifiers[@]}"
-        else
-            xdotool key "$key"
-        fi
-        sleep 0.15
-    done
-}
 # The share code the course window's button put on the clipboard: the last word of what it
 # copied, whatever the button may add around it.
 copied_code() {
@@ -162,18 +82,13 @@ copied_code() {
 
 # Orca has found the page once it has spoken its title.
 step "start: waiting for Orca to speak the page's title"
-for _ in $(seq 1 600); do
-    grep -aq "SPEECH OUTPUT: '.*Verjaardagsprlobleem" "$log" 2>/dev/null && break
-    sleep 0.1
-done
-grep -aq "SPEECH OUTPUT: '.*Verjaardagsprlobleem" "$log" 2>/dev/null ||
-    echo "    (Orca did not speak the title within a minute)"
+wait_for_speech Verjaardagsprlobleem 60
 listen 3
 
-# The page leaves the focus on the document: Tab goes through the bar's five buttons to the size
-# field, where the first run gets a size of its own (the page starts at 25); then on past the
-# group grid to the draw button.
-for stop in INFO1 NieuweGroep1 VerloopTonen Klasresultaat VerderOnderzoeken EdAantal; do
+# The page leaves the focus on the document: Tab goes through the bar's six buttons to the size
+# field, where the first run gets a size of its own (the page starts at 25); then on to the draw
+# button, the next in the window's Tab order as on the desktop.
+for stop in INFO1 NieuweGroep1 VerloopTonen Klasresultaat VerderOnderzoeken WerkbladAfdrukken EdAantal; do
     step "Tab ($stop)"
     keys Tab
     listen 1.2
@@ -181,11 +96,9 @@ done
 step "Ctrl+A, 30 (EdAantal)"
 keys ctrl+a 3 0
 listen
-for stop in Gr BuAantGr; do
-    step "Tab ($stop)"
-    keys Tab
-    listen 1.2
-done
+step "Tab (BuAantGr)"
+keys Tab
+listen 1.2
 # Six draws, 2 to 3 seconds apart: each is to be heard once.
 for draw in 1 2 3 4 5 6; do
     step "space (draw $draw)"
@@ -214,7 +127,7 @@ echo "    (clipboard: ${codes[0]})"
 # which starts a new run, then Tab forward to the size field.
 another_run() {
     local size=$1 draws=$2
-    step "Escape; Shift+Tab to NieuweGroep1, space; Tab to EdAantal; Ctrl+A, $size; Tab, Tab; space x$draws"
+    step "Escape; Shift+Tab to NieuweGroep1, space; Tab to EdAantal; Ctrl+A, $size; Tab; space x$draws"
     keys Escape
     listen 1
     local tries
@@ -232,7 +145,7 @@ another_run() {
     done
     keys ctrl+a $(echo "$size" | sed -e 's/./& /g')
     listen 1
-    keys Tab Tab
+    keys Tab
     listen 1
     for _ in $(seq 1 "$draws"); do
         keys space

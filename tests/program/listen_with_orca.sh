@@ -1,11 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Works the main window's draws, the questions' window, the class window and the course window
-# from the keyboard with Orca listening, and prints
-# what Orca would have said: a check by ear, run by hand rather than by CTest. On an X server of
-# its own (Xvfb), with a session bus, a home folder of its own (so the class's list starts empty)
-# and Orca without a speech server: Orca writes every utterance to its debug log as
-# "SPEECH OUTPUT: '...'", which is what this prints, each step headed by the keys pressed.
+# of the desktop program from the keyboard with Orca listening, and prints what Orca would have
+# said, each step headed by the keys pressed: a check by ear, run by hand rather than by CTest, in
+# the session of orca_session.sh.
 #
 # Usage: listen_with_orca.sh PROGRAM CODE...
 # The codes are pasted into the class window as a chat; give valid ones to see the tables fill
@@ -14,67 +12,20 @@
 # Needs (Debian): orca, at-spi2-core, dbus, xvfb, openbox, xdotool, xclip; locales with nl_NL.UTF-8 for
 # Orca's Dutch.
 set -euo pipefail
-# shellcheck source=own_display.sh
-. "$(dirname "$0")/own_display.sh"
+# shellcheck source=orca_session.sh
+. "$(dirname "$0")/orca_session.sh"
 
-if [ -z "${VP_ORCA_SESSION:-}" ]; then
-    scratch=$(mktemp -d)
-    trap 'kill "$xvfb" 2>/dev/null || true; [ -n "${VP_ORCA_KEEP:-}" ] || rm -rf "$scratch"' EXIT
-    # Xvfb picks a free display and writes its number.
-    start_own_display "$scratch" 1600x1000x24
-    mkdir -p "$scratch/run" && chmod 700 "$scratch/run"
-    HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/.config" \
-        XDG_DATA_HOME="$scratch/home/.local/share" XDG_RUNTIME_DIR="$scratch/run" \
-        VP_ORCA_SCRATCH="$scratch" VP_ORCA_SESSION=1 dbus-run-session -- "$0" "$@"
-    exit $?
-fi
+orca_session "$0" "$@"
 
 program=$1
 shift
-scratch=$VP_ORCA_SCRATCH
-mkdir -p "$HOME" "$scratch/orca"
-log="$scratch/orca.log"
-export LANG=nl_NL.UTF-8 LC_ALL=nl_NL.UTF-8
-# No speech server: what Orca says goes to its log only.
-export SPEECHD_CMD=/bin/false
-
-# A window manager, so that windows are activated and the keyboard follows them.
-openbox >/dev/null 2>&1 &
-wm_pid=$!
-orca --user-prefs "$scratch/orca" --debug-file "$log" >/dev/null 2>&1 &
-orca_pid=$!
+start_listening
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb
 "$program" >/dev/null 2>&1 &
-program_pid=$!
-trap 'kill "$program_pid" "$orca_pid" "$wm_pid" 2>/dev/null || true' EXIT
+listened_to $!
 
 # Orca has found the program once it has spoken of its main window.
-for _ in $(seq 1 300); do
-    grep -q "SPEECH OUTPUT: '.*Verjaardagsprlobleem" "$log" 2>/dev/null && break
-    sleep 0.1
-done
-
-# What Orca said since the last look.
-said_before=0
-listen() {
-    sleep "${1:-1.5}"
-    local lines
-    # Each sentence with the time Orca said it: its log is written in bursts, so a sentence may
-    # show up under the next step although it was said at once; the times tell.
-    lines=$(grep -a "SPEECH OUTPUT:" "$log" |
-                sed -e "s/^\([0-9:]*\)\.\([0-9][0-9][0-9]\)[0-9]* - SPEECH OUTPUT: /\1.\2 /" \
-                    -e "s/ voice=.*$//" -e "s/ ACSS(.*$//" || true)
-    local count
-    count=$(printf '%s\n' "$lines" | grep -c . || true)
-    printf '%s\n' "$lines" | tail -n +"$((said_before + 1))" | sed -e 's/^/    /'
-    said_before=$count
-}
-step() {
-    echo "== $(date +%T.%3N) $1"
-}
-keys() {
-    xdotool key --delay 150 "$@"
-}
+wait_for_speech Verjaardagsprlobleem 30
 
 step "start"
 listen 2
