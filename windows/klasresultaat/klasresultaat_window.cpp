@@ -135,6 +135,8 @@ void TForm4::buildControls()
     klasNaam_->setObjectName(QStringLiteral("KlasNaam"));
     klasNaam_->setAccessibleName(texts::fixedText("KlasNaamLabel").chopped(1));
     klasNaam_->setMaxLength(static_cast<int>(Klassen::kMaxNaam));
+    // As wide as a class's name needs, not as the row.
+    klasNaam_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     klasNaamLabel->setBuddy(klasNaam_);
     connect(klasNaam_, &QLineEdit::returnPressed, this, &TForm4::NieuweKlasClick);
     auto* nieuweKlas = new QPushButton(texts::fixedText("NieuweKlas"), this);
