@@ -91,6 +91,8 @@ inline constexpr std::array kVasteTeksten{
     // The share code of the run in the course window, and its copy button.
     VasteTekst{"Deelcode",       "Deelcode:"},
     VasteTekst{"KopieerCode",    "Code kopiëren"},
+    // On the page, where the device has a share sheet: the code into a chat or another app.
+    VasteTekst{"Delen",          "Delen"},
     // The window in which a teacher pools the class's codes, and the command that opens it.
     VasteTekst{"Form4",          "Klasresultaat"},
     VasteTekst{"Klasresultaat",  "Klasresultaat"},

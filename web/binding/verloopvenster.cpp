@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The course window's controller for the page: the batches, the share code and its copy button,
-// and the plot of the run's course laid out for the page's canvas.
+// The course window's controller for the page: the batches, the share code and its copy and share
+// buttons, and the plot of the run's course laid out for the page's canvas.
 #include "engine/verloop/verloopvenster.h"
 #include "plot.h"
 
@@ -44,7 +44,14 @@ EMSCRIPTEN_BINDINGS(verloopvenster)
         .constructor<Hoofdvenster&>()
         .class_function("Trekken", &trekken)
         .function("TrekClick", &Verloopvenster::TrekClick)
+        .class_property("kBevestigingMs", &Verloopvenster::kBevestigingMs)
         .function("KopieerCodeClick", &Verloopvenster::KopieerCodeClick)
+        .function("KlembordGeweigerd", &Verloopvenster::KlembordGeweigerd)
+        .function("BevestigingVoorbij", &Verloopvenster::BevestigingVoorbij)
+        .function("DelenMislukt", &Verloopvenster::DelenMislukt)
+        .function("KopieerKnopTekst", &Verloopvenster::KopieerKnopTekst)
+        .function("DeelcodeMelding", &Verloopvenster::DeelcodeMelding)
+        .function("DeelTekst", &Verloopvenster::DeelTekst)
         .function("Deelcode", &Verloopvenster::Deelcode)
         .function("DeelcodeGespeld", &Verloopvenster::DeelcodeGespeld)
         .function("GrafiekTitel", &Verloopvenster::GrafiekTitel)

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The course window, TForm3: the plot of the run's course, the batches of 10, 100 and 1000
-// groups, and the run's share code with its copy button. Not modal; shown, it follows every draw,
-// and hidden it lets them pass by. It only adapts: its handlers go to its controller
+// groups, and the run's share code with its buttons (deelcode-row.js), which on a phone stand
+// under the main window's results too. Not modal; shown, it follows every draw, and hidden it lets
+// them pass by. It only adapts: its handlers go to its controller
 // (Verloopvenster), which draws the batches through the main window's.
-import {copyText} from '../controls/clipboard.js';
 import {canTakeFocus, closeOnEscape, windowCommand} from '../controls/dialogs.js';
 import {Uitleg} from '../controls/uitleg.js';
+import {DeelcodeRows} from '../deelcode/deelcode-row.js';
 import {voerUit} from '../reactie.js';
 import {herschaal} from '../scale.js';
 import {VerloopPlot} from './verloop-plot.js';
@@ -14,30 +15,24 @@ import {VerloopPlot} from './verloop-plot.js';
 // region says what this window says, and whose state changes with every batch.
 export function TForm3(engine, form1, scheidingsteken, toonAlles) {
     const venster = element('Form3');
-    const deelcode = element('Deelcode');
     const verloop = new engine.Verloopvenster(form1.hoofd);
     const grafiek = VerloopPlot(engine, verloop, element('Grafiek'), element('GrafiekBeschrijving'),
                                 scheidingsteken);
     const uitleg = Uitleg(venster, element('Form3Uitleg'), element('Form3UitlegKnop'),
                           () => verloop.Uitleg());
 
-    const voer = (reactie) => voerUit(reactie, {
-        zeg: form1.zeg,
-        // The old way of copying copies from the field that shows the code.
-        kopieer: (tekst) => copyText(tekst, deelcode.value === tekst ? deelcode : null),
-    });
+    const voer = (reactie) => voerUit(reactie, {zeg: form1.zeg});
+    // The run's code in this window, and on a phone under the main window's results, once drawn.
+    const deelcodes = DeelcodeRows(engine, verloop, form1.zeg,
+                                   [{voorvoegsel: ''}, {voorvoegsel: 'Form1.', alleenMetCode: true}]);
 
     // Trek10Click, Trek100Click, Trek1000Click.
     function TrekClick(groepen) {
         voer(verloop.TrekClick(groepen));
         toonAlles();
     }
-    function KopieerCodeClick() {
-        voer(verloop.KopieerCodeClick());
-    }
     for (const {naam, groepen} of engine.Verloopvenster.Trekken())
         element(naam).addEventListener('click', () => TrekClick(groepen));
-    element('KopieerCode').addEventListener('click', KopieerCodeClick);
 
     let terugNaar = null;
     function sluit() {
@@ -59,13 +54,11 @@ export function TForm3(engine, form1, scheidingsteken, toonAlles) {
     });
 
     function toon() {
+        deelcodes.toon();
         if (!venster.open)
             return;
         grafiek.toon();
         uitleg.toon();
-        const code = verloop.Deelcode();
-        if (deelcode.value !== code)
-            deelcode.value = code;
     }
 
     return {
