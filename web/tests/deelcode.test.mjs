@@ -9,7 +9,7 @@ import assert from 'node:assert/strict';
 import {describe, test} from 'node:test';
 
 import {fixedTime} from './browser.mjs';
-import {pageUrl, suiteBrowser, webkitLacks} from './support.mjs';
+import {pageUrl, suiteBrowser} from './support.mjs';
 
 const suite = suiteBrowser();
 
@@ -198,14 +198,13 @@ describe('Code kopiëren', () => {
 });
 
 describe('the code where the student is', () => {
-    // A phone upright (narrower than WebKitGTK's window can be) and on its side: the narrow layout.
+    // A phone upright and on its side: the narrow layout.
     const phones = [
         {name: 'phone upright 390x844', viewport: {width: 390, height: 844}},
         {name: 'phone on its side 844x390', viewport: {width: 844, height: 390}},
     ];
     for (const {name, viewport} of phones) {
-        test(`${name}: under the results once a group is drawn, without the course panel`,
-             {skip: webkitLacks.narrow(viewport.width)}, async () => {
+        test(`${name}: under the results once a group is drawn, without the course panel`, async () => {
             const page = await open({viewport, init: shareSheet, argument: null});
             assert.equal(await page.evaluate(() => document.documentElement.dataset.schikking), 'smal');
             assert.equal(await shown(under(page, 'Deelcode')), false);
