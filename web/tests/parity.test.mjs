@@ -133,7 +133,7 @@ async function play(page, step) {
         return;
     }
     case 'choose':
-        await at.selectOption(control === 'Klas' ? {label: rest} : rest);
+        await at.selectOption(rest);
         return;
     case 'rename': {
         // The row made the current one, F2, the name typed over, Return.
