@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/onderzoek/onderzoekuitleg.h"
 
+#include "engine/common/getal_schrijven.h"
 #include "engine/onderzoek/exacte_kans.h"
 #include "engine/onderzoek/onderzoekteksten.h"
 
@@ -8,13 +9,13 @@ namespace {
 
 std::string Personen(std::int64_t aantal)
 {
-    return std::to_string(aantal) + (aantal == 1 ? " persoon" : " personen");
+    return GetalTekst(aantal) + (aantal == 1 ? " persoon" : " personen");
 }
 
 std::string Dagen(const Jaar& jaar)
 {
     const std::int32_t dagen = jaar.AantalDagen();
-    return std::to_string(dagen) + " " + std::string(Eenheid(jaar)) + (dagen == 1 ? "" : "en");
+    return GetalTekst(dagen) + " " + std::string(Eenheid(jaar)) + (dagen == 1 ? "" : "en");
 }
 
 // The chance that all n persons have different days, as a product: "365/365 × 364/365 × … ×
@@ -46,12 +47,10 @@ std::string ZelfdeDagUitleg(const Jaar& jaar, std::int32_t personen, std::int32_
     const std::string kans = KansTekst(ExacteKansZelfdeDag(jaar, personen, zelfde), decimaalteken);
     std::string tekst;
     if (zelfde == 2) {
-        tekst = "Waarom is de kans al 50 % bij " + Personen(helft) +
-                ", en niet pas bij de helft "
-                "van " +
-                Dagen(jaar) +
+        tekst = "Waarom is de kans al 50 % bij " + Personen(helft) + ", en niet pas bij " +
+                std::to_string((jaar.AantalDagen() + 1) / 2) + ", de helft van " + Dagen(jaar) +
                 "? Het gaat niet om één bepaalde dag, maar om elk paar: " + Personen(personen) +
-                (personen == 1 ? " vormt " : " vormen ") + std::to_string(Paren(personen)) +
+                (personen == 1 ? " vormt " : " vormen ") + GetalTekst(Paren(personen)) +
                 (Paren(personen) == 1 ? " paar" : " paren") +
                 ", en elk paar kan dezelfde verjaardag hebben.";
         if (jaar.GelijkeKansen() && personen <= jaar.AantalDagen())
@@ -76,7 +75,7 @@ std::string ZelfdeDagUitleg(const Jaar& jaar, std::int32_t personen, std::int32_
                 " personen tegelijk op dezelfde dag vallen. Daarom is de kans pas 50 % vanaf " +
                 Personen(helft) + ", en met " + Personen(personen) + " is ze " + kans + ".";
         if (zelfde == 3)
-            tekst += " " + Personen(personen) + " vormen " + std::to_string(groepjes) +
+            tekst += " " + Personen(personen) + " vormen " + GetalTekst(groepjes) +
                      " drietallen, maar één drietal is maar zelden op één dag jarig.";
         tekst[0] = static_cast<char>(tekst[0] - 'a' + 'A');
     }
@@ -94,10 +93,10 @@ std::string MijnVerjaardagUitleg(const Jaar& jaar, std::int32_t anderen,
     std::string tekst =
         "Nu moet iemand anders op jóuw verjaardag jarig zijn: één vaste dag. Daarom is de kans "
         "pas 50 % vanaf " +
-        std::to_string(helft) + (helft == 1 ? " andere" : " anderen") +
+        GetalTekst(helft) + (helft == 1 ? " andere" : " anderen") +
         ", veel meer dan bij een gedeelde verjaardag in de groep. Daar telt elk paar; hier alleen "
         "de paren met jou erin: " +
-        std::to_string(anderen) + " in plaats van " + std::to_string(Paren(anderen + 1)) + ".";
+        GetalTekst(anderen) + " in plaats van " + GetalTekst(Paren(anderen + 1)) + ".";
     if (jaar.GelijkeKansen())
         tekst += "\n\nIedere andere persoon is met kans 1/" + d +
                  " op jouw dag jarig, dus niemand is het "
@@ -156,9 +155,7 @@ std::string JaarUitleg(const Jaar& jaar)
                "maar eens in de vier jaar voorkomt. Eén dag op de 365 maakt de kans daardoor maar "
                "een klein beetje kleiner.";
     case Jaar::Soort::EigenVerdeling:
-        return "Niet elke dag is even waarschijnlijk: op sommige dagen worden meer kinderen "
-               "geboren dan op andere. Omdat die aantallen per dag niet veel verschillen, "
-               "verandert de kans daardoor maar heel weinig.";
+        return EigenVerdelingUitleg();
     case Jaar::Soort::Maanden:
     case Jaar::Soort::Weekdagen:
     case Jaar::Soort::ZelfGekozen:
@@ -167,4 +164,11 @@ std::string JaarUitleg(const Jaar& jaar)
                "dagen, hoe sneller twee op dezelfde vallen.";
     }
     return {};
+}
+
+std::string EigenVerdelingUitleg()
+{
+    return "Niet elke dag is even waarschijnlijk: op sommige dagen worden meer kinderen geboren "
+           "dan op andere. Omdat die aantallen per dag niet veel verschillen, verandert de kans "
+           "daardoor maar heel weinig.";
 }

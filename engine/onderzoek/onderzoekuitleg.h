@@ -27,6 +27,8 @@ std::string OnzeKlasUitleg(const Jaar& klasjaar, std::int32_t klasgrootte,
 // What the year itself changes (29 February, unequal days, another number of days); empty for
 // 365 equally likely days.
 std::string JaarUitleg(const Jaar& jaar);
+// What a pasted distribution of births changes, also before one is read.
+std::string EigenVerdelingUitleg();
 
 // n(n - 1) / 2: the pairs among n persons.
 std::int64_t Paren(std::int32_t personen);

@@ -178,6 +178,8 @@ public:
     // Where the run stands, above the plot; also the plot's description for a screen reader.
     std::string GrafiekTitel() const;
     std::string GrafiekBeschrijving() const { return GrafiekTitel(); }
+    // The window's explanation ("Uitleg") of the question asked, with its settings and year.
+    std::string Uitleg() const;
     plot::PlotRequest GrafiekAanvraag(double breedte, double hoogte, double pixelverhouding,
                                       std::string groepscheiding) const;
     plot::Curve Curve(const plot::Plot& grafiek) const;

@@ -7,11 +7,13 @@
 #include "engine/deelcode/naspeling.h"
 #include "window_test_support.h"
 #include "windows/controls/uitleg_panel.h"
+#include "windows/onderzoek/onderzoek_window.h"
 #include "windows/scale/zoom.h"
 #include "windows/style/colours.h"
 #include "windows/texts/texts.h"
 
 #include <QAccessible>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -84,6 +86,7 @@ void UitlegPanelTest::addWindows()
     QTest::addColumn<QString>("name");
     QTest::addRow("course window") << "Form3";
     QTest::addRow("class window") << "Form4";
+    QTest::addRow("questions window") << "Form5";
 }
 
 UitlegPanelTest::Venster UitlegPanelTest::show(const QString& name)
@@ -98,6 +101,19 @@ UitlegPanelTest::Venster UitlegPanelTest::show(const QString& name)
                    [form3] {
                        QTest::mouseClick(windowTest::child<QPushButton>(form3, "Trek1000"),
                                          Qt::LeftButton);
+                   }};
+    } else if (name == QLatin1String("Form5")) {
+        TForm5* form5 = &windows->program.form5();
+        venster = {form5,
+                   [form5] { return form5->controller().Uitleg(); },
+                   {"Onderzoeksgrafiek", "Trek1", "Trek10000", "Opnieuw", "Personen", "Vraag"},
+                   "Trek1",
+                   [form5] {
+                       auto* personen = windowTest::child<QLineEdit>(form5, "Personen");
+                       personen->setFocus();
+                       personen->selectAll();
+                       QTest::keyClicks(personen, QStringLiteral("40"));
+                       QTest::keyClick(personen, Qt::Key_Return);
                    }};
     } else {
         TForm4* form4 = windows->klas();
@@ -128,7 +144,7 @@ void UitlegPanelTest::opensWithTheControllersText_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("byKey"); // F1, or a click on the button
-    for (const char* window : {"Form3", "Form4"}) {
+    for (const char* window : {"Form3", "Form4", "Form5"}) {
         QTest::addRow("%s by F1", window) << window << true;
         QTest::addRow("%s by its button", window) << window << false;
     }
@@ -206,7 +222,8 @@ void UitlegPanelTest::standsBesideTheResultsAtEveryZoom_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<double>("zoom");
-    for (const QString& window : {QStringLiteral("Form3"), QStringLiteral("Form4")})
+    for (const QString& window :
+         {QStringLiteral("Form3"), QStringLiteral("Form4"), QStringLiteral("Form5")})
         for (double zoom : {0.5, 1.0, 2.0, 3.0})
             QTest::newRow(qPrintable(QStringLiteral("%1 at %2 %").arg(window).arg(zoom * 100)))
                 << window << zoom;
@@ -219,12 +236,17 @@ void UitlegPanelTest::standsBesideTheResultsAtEveryZoom()
     const Venster venster = show(name);
     const QSize designed = venster.window->size();
     Zoom::program().setFactor(zoom);
-    // The window takes the zoom, as far as it fits its screen.
+    // The window takes the zoom, as far as it fits its screen and no smaller than its controls
+    // need.
     const QSize available = venster.window->screen()->availableGeometry().size() -
                             (venster.window->frameGeometry().size() - venster.window->size());
     const double fits = std::min(available.width() / double(designed.width()),
                                  available.height() / double(designed.height()));
-    QTRY_VERIFY2(std::abs(venster.window->width() - designed.width() * std::min(zoom, fits)) < 3,
+    const auto wanted = [&] {
+        return std::max(static_cast<double>(venster.window->minimumSizeHint().width()),
+                        designed.width() * std::min(zoom, fits));
+    };
+    QTRY_VERIFY2(std::abs(venster.window->width() - wanted()) < 3,
                  qPrintable(QString::number(venster.window->width())));
     venster.change();
     QTest::keyClick(windowTest::child<QWidget>(venster.window, venster.start), Qt::Key_F1);

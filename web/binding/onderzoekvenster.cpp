@@ -252,5 +252,6 @@ EMSCRIPTEN_BINDINGS(onderzoekvenster)
         .function("IsHistogram", &Onderzoekvenster::IsHistogram)
         .function("Groepen", &groepen)
         .function("GrafiekBeschrijving", &Onderzoekvenster::GrafiekBeschrijving)
+        .function("Uitleg", &Onderzoekvenster::Uitleg)
         .function("Grafiek", &grafiek);
 }

@@ -247,3 +247,49 @@ test('the funnel counts the runs that share a dot', async () => {
     assert.deepEqual(page.errors, []);
     await page.context().close();
 });
+
+describe('the questions window\'s explanation', () => {
+    test('F1 and its button open it for the question asked; it follows the settings; Escape keeps the window', async () => {
+        const page = await open();
+        await page.keyboard.press('Control+e');
+        await page.locator('#Trek1').focus();
+        await page.keyboard.press('F1');
+        assert.equal(await page.getByRole('region', {name: 'Uitleg'}).isVisible(), true);
+        assert.equal(await focused(page), 'Form5Uitleg');
+        assert.match(await shownText(page, 'Form5Uitleg'), /niet pas bij 183, de helft van 365 dagen\? .* 23 personen vormen 253 paren/);
+        await page.keyboard.press('Escape');
+        assert.equal(await page.locator('#Form5Uitleg').isVisible(), false);
+        assert.equal(await page.locator('#Form5').evaluate((d) => d.open), true);
+        assert.equal(await focused(page), 'Trek1');
+
+        await page.locator('#Form5UitlegKnop').click();
+        await page.locator('#Personen').fill('40');
+        await page.keyboard.press('Enter');
+        assert.match(await shownText(page, 'Form5Uitleg'), /40 personen vormen 780 paren/);
+        await page.locator('#Vraag').selectOption(await page.locator('#Vraag').evaluate((s) => s.options[1].value));
+        assert.match(await shownText(page, 'Form5Uitleg'), /jóuw verjaardag/);
+        const ids = ['Onderzoeksgrafiek', 'Trek1', 'Opnieuw', 'Theorie'];
+        const [panel, ...others] = await boxes(page, ['Form5Uitleg', ...ids]);
+        others.forEach((other, i) => assert.ok(!overlaps(panel, other), ids[i]));
+        assert.deepEqual(page.errors, []);
+        await page.context().close();
+    });
+
+    for (const {name, viewport, skip} of [
+        {name: 'a phone of 320 px', viewport: {width: 320, height: 640}, skip: webkitLacks.narrow(320)},
+        {name: 'a page zoomed to 400 % (320 x 256)', viewport: {width: 320, height: 256}, skip: webkitLacks.narrow(320)},
+    ]) {
+        test(`on ${name} it fits beside the plot`, {skip}, async () => {
+            const page = await open({viewport});
+            await page.keyboard.press('Control+e');
+            await page.locator('#Form5UitlegKnop').click();
+            const [panel, plot] = await boxes(page, ['Form5Uitleg', 'Onderzoeksgrafiek']);
+            assert.ok(!overlaps(panel, plot), `${JSON.stringify(panel)} over ${JSON.stringify(plot)}`);
+            const {scroll, client, right} = await page.locator('#Form5Uitleg').evaluate((p) => ({
+                scroll: p.scrollWidth, client: p.clientWidth, right: p.getBoundingClientRect().right}));
+            assert.ok(scroll <= client && right <= viewport.width, `${scroll} in ${client}, to ${right}`);
+            assert.deepEqual(page.errors, []);
+            await page.context().close();
+        });
+    }
+});

@@ -8,6 +8,7 @@
 #include "windows/accessibility/accessibility.h"
 #include "windows/accessibility/announcer.h"
 #include "windows/controls/text_table_model.h"
+#include "windows/controls/uitleg_panel.h"
 #include "windows/onderzoek/bounded_text_area.h"
 #include "windows/onderzoek/onderzoek_plot.h"
 #include "windows/onderzoek/paste_part.h"
@@ -143,6 +144,8 @@ void TForm5::buildControls()
     opnieuw_ = addButton("Opnieuw");
     connect(opnieuw_, &QPushButton::clicked, this, &TForm5::OpnieuwClick);
     knoppen->addWidget(opnieuw_);
+    uitleg_ = new UitlegPanel([this] { return onderzoek_.Uitleg(); }, this);
+    knoppen->addWidget(uitleg_->button());
     knoppen->addStretch();
 
     // The counts beside the theory, each a caption and its text.
@@ -204,6 +207,8 @@ void TForm5::buildControls()
     auto* rechts = new QVBoxLayout;
     rechts->addWidget(grafiek_, 1);
     rechts->addWidget(klasgroep_, 1);
+    // The explanation under the plot, never over it.
+    rechts->addWidget(uitleg_, 1);
 
     auto* kolommen = new QHBoxLayout;
     kolommen->addLayout(links, 2);

@@ -7,6 +7,7 @@
 #include "windows/accessibility/announcer.h"
 #include "windows/controls/reactie.h"
 #include "windows/controls/text_table_model.h"
+#include "windows/controls/uitleg_panel.h"
 #include "windows/onderzoek/bounded_text_area.h"
 #include "windows/onderzoek/onderzoek_plot.h"
 #include "windows/texts/texts.h"
@@ -146,6 +147,7 @@ void TForm5::showState()
     laatsteGroep_->setText(texts::fromEngine(onderzoek_.LaatsteGroep()));
     klasModel_->setTable(onderzoek_.KlasTabel());
     grafiek_->refresh();
+    uitleg_->refresh();
 }
 
 void TForm5::VraagChange(int index)

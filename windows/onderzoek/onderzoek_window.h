@@ -22,6 +22,7 @@ class QPushButton;
 class QTableView;
 class BoundedTextArea;
 class TextTableModel;
+class UitlegPanel;
 
 class TForm5 : public CompanionWindow {
     Q_OBJECT
@@ -86,6 +87,7 @@ private:
     std::array<QLabel*, Onderzoekvenster::kUitslagen.size()> uitslagen_{};
     QLabel* laatsteGroep_ = nullptr;
     OnderzoekPlot* grafiek_ = nullptr;
+    UitlegPanel* uitleg_ = nullptr;
     TextTableModel* klasModel_ = nullptr;
     QTableView* klasgroep_ = nullptr;
     Announcer* announcer_ = nullptr;

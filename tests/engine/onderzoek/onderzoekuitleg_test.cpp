@@ -8,9 +8,11 @@
 #include "engine/onderzoek/exacte_kans.h"
 #include "engine/onderzoek/onderzoekteksten.h"
 #include "engine/onderzoek/onderzoekuitleg.h"
+#include "engine/onderzoek/onderzoekvenster.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -28,7 +30,9 @@ TEST(OnderzoekUitleg, PairsExplainWhy23AndNot183)
     const Jaar jaar;
     for (std::int32_t n : {2, 23, 40}) {
         const std::string uitleg = ZelfdeDagUitleg(jaar, n, 2, ",");
-        EXPECT_TRUE(Bevat(uitleg, "50 % bij 23 personen")) << uitleg;
+        EXPECT_TRUE(
+            Bevat(uitleg, "50 % bij 23 personen, en niet pas bij 183, de helft van 365 dagen"))
+            << uitleg;
         EXPECT_TRUE(Bevat(uitleg, std::to_string(n) + " personen vormen " +
                                       std::to_string(n * (n - 1) / 2)))
             << uitleg;
@@ -47,7 +51,7 @@ TEST(OnderzoekUitleg, ThreeOnOneDayNeedsItsOwnThreshold)
     EXPECT_TRUE(
         Bevat(uitleg, "pas 50 % vanaf " + std::to_string(HelftVanaf(Jaar(), 3)) + " personen"))
         << uitleg;
-    EXPECT_TRUE(Bevat(uitleg, "88 personen vormen 109736 drietallen")) << uitleg;
+    EXPECT_TRUE(Bevat(uitleg, "88 personen vormen 109.736 drietallen")) << uitleg;
 }
 
 TEST(OnderzoekUitleg, MyBirthdayCountsOnlyThePairsWithMe)
@@ -89,7 +93,7 @@ TEST(KlasresultaatUitleg, TheLargeDotIsTheWholeClass)
     while (!klas.Naspeel(1'000'000)) {
     }
     const std::string uitleg = KlasresultaatUitleg(klas, 23, ",");
-    EXPECT_TRUE(Bevat(uitleg, "1 code met groepen van 23 personen, samen 1000 groepen, "
+    EXPECT_TRUE(Bevat(uitleg, "1 code met groepen van 23 personen, samen 1.000 groepen, "
                               "waarvan " +
                                   ProcTekst(gunstig / 10.0, ",") + " gunstig"))
         << uitleg;
@@ -168,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
         Klasstand{"the_size_with_most_groups",
                   {{1000, 1u}, {1000, 2u}},
                   0,
-                  "2 codes met groepen van 23 personen, samen 2000 groepen"}),
+                  "2 codes met groepen van 23 personen, samen 2.000 groepen"}),
     [](const testing::TestParamInfo<Klasstand>& info) { return info.param.name; });
 
 TEST(KlasresultaatUitleg, SaysHowManyDotsLieOnOneAnother)
@@ -189,5 +193,66 @@ TEST(KlasresultaatUitleg, SaysHowManyDotsLieOnOneAnother)
                                   std::to_string(trechter.samenvallend.size())))
         << uitleg;
 }
+
+// The questions' window's controller explains the question asked, with its settings and year.
+struct Onderzoekstand {
+    std::string name;
+    std::function<void(Onderzoekvenster&)> zet;
+    std::vector<std::string> verwacht;
+};
+
+class TheQuestionsWindowExplains : public testing::TestWithParam<Onderzoekstand> {};
+
+TEST_P(TheQuestionsWindowExplains, TheQuestionAsked)
+{
+    Onderzoekvenster venster(",", [] { return 45296789u; });
+    GetParam().zet(venster);
+    const std::string uitleg = venster.Uitleg();
+    for (const std::string& deel : GetParam().verwacht)
+        EXPECT_TRUE(Bevat(uitleg, deel)) << deel << " in " << uitleg;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Onderzoekvenster, TheQuestionsWindowExplains,
+    testing::Values(
+        Onderzoekstand{"pairs_of_23",
+                       [](Onderzoekvenster&) {},
+                       {"niet pas bij 183, de helft van 365 dagen", "23 personen vormen 253 paren",
+                        "hier " + KansTekst(ExacteKansZelfdeDag(Jaar(), 23, 2), ",")}},
+        Onderzoekstand{"pairs_of_40",
+                       [](Onderzoekvenster& v) { v.PersonenChange("40"); },
+                       {"40 personen vormen 780 paren"}},
+        Onderzoekstand{"three_on_one_day",
+                       [](Onderzoekvenster& v) {
+                           v.ZelfdeChange(1);
+                           v.PersonenChange("88");
+                       },
+                       {"pas 50 % vanaf 88 personen", "88 personen vormen 109.736 drietallen"}},
+        Onderzoekstand{"my_birthday",
+                       [](Onderzoekvenster& v) {
+                           v.VraagChange(1);
+                           v.PersonenChange("22");
+                       },
+                       {"pas 50 % vanaf 253 anderen", "22 in plaats van 253"}},
+        Onderzoekstand{"the_first_shared_birthday",
+                       [](Onderzoekvenster& v) { v.VraagChange(2); },
+                       {"Elke staaf telt", "Gemiddeld zijn er 24,6 personen nodig"}},
+        Onderzoekstand{"the_29th_of_february",
+                       [](Onderzoekvenster& v) { v.JaarChange(2); },
+                       {"29 februari", "23 personen vormen 253 paren"}},
+        Onderzoekstand{"a_distribution_not_yet_read",
+                       [](Onderzoekvenster& v) { v.JaarChange(6); },
+                       {"23 personen vormen 253 paren", "Niet elke dag is even waarschijnlijk"}},
+        Onderzoekstand{
+            "our_class",
+            [](Onderzoekvenster& v) {
+                v.VraagChange(3);
+                v.VerjaardagenLezenClick("5 juni\n5 juni\n1 januari");
+            },
+            {"eigen klas",
+             "een klas van 3 personen minstens één gedeelde verjaardag "
+             "heeft, is " +
+                 KansTekst(ExacteKansZelfdeDag(Jaar(Jaar::Soort::Schrikkel), 3, 2), ",")}}),
+    [](const testing::TestParamInfo<Onderzoekstand>& info) { return info.param.name; });
 
 } // namespace

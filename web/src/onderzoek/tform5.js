@@ -10,6 +10,7 @@ import {ModalWindow, windowCommand} from '../controls/dialogs.js';
 import {SelectableTable} from '../controls/selectable-table.js';
 import {quietChoices, say, zonderGelezenItem} from '../controls/live-region.js';
 import {itemsForSlice, nextTurn, sliceMilliseconds} from '../controls/time-slices.js';
+import {Uitleg} from '../controls/uitleg.js';
 import {voerUit} from '../reactie.js';
 import {BoundedTextArea} from './bounded-text-area.js';
 import {OnderzoekPlot} from './onderzoek-plot.js';
@@ -54,6 +55,8 @@ export function TForm5(engine, decimaalteken, scheidingsteken) {
     const grafiek = OnderzoekPlot(engine, onderzoek, element('Onderzoeksgrafiek'),
                                   element('OnderzoeksgrafiekBeschrijving'), scheidingsteken);
     const klasgroep = SelectableTable(element('Klasgroep'), {voorlezen: engine.KlasgroepVoorleesTekst});
+    const uitleg = Uitleg(venster, element('Form5Uitleg'), element('Form5UitlegKnop'),
+                          () => onderzoek.Uitleg());
 
     const keuzes = {
         Vraag: engine.Onderzoekvenster.VraagItems(),
@@ -126,6 +129,7 @@ export function TForm5(engine, decimaalteken, scheidingsteken) {
         tekst('LaatsteGroep', onderzoek.LaatsteGroep());
         klasgroep.toon(onderzoek.KlasTabel());
         grafiek.toon();
+        uitleg.toon();
     }
 
     // An action on the controller, then its state and what it answered; none while a batch is
