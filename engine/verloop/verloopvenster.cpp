@@ -61,6 +61,11 @@ std::string Verloopvenster::KopieerKnopTekst() const
     return std::string(teksten::Van("KopieerCode"));
 }
 
+std::vector<std::string> Verloopvenster::KopieerKnopTeksten() const
+{
+    return {std::string(teksten::Van("KopieerCode")), std::string(verloopteksten::kKnopGekopieerd)};
+}
+
 std::string Verloopvenster::DeelcodeMelding() const
 {
     // Said of that code: a run drawn on or a new one leaves it behind.

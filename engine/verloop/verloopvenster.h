@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class Verloopvenster {
 public:
@@ -44,6 +45,9 @@ public:
     static constexpr std::int32_t kBevestigingMs = 2000;
     // The copy button's caption: "Code kopiëren", or "Gekopieerd" for the moment after a copy.
     std::string KopieerKnopTekst() const;
+    // Every caption the copy button can read: a view sizes the button to the widest of them, so
+    // that it keeps its width while it reads "Gekopieerd".
+    std::vector<std::string> KopieerKnopTeksten() const;
     // By the code: why copying or sharing it did not work, while it is still the run's code;
     // empty: nothing to say.
     std::string DeelcodeMelding() const;

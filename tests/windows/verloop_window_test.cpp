@@ -8,6 +8,7 @@
 #include "window_test_support.h"
 #include "windows/main/main_window.h"
 #include "windows/program/application.h"
+#include "windows/scale/zoom.h"
 #include "windows/system/bell.h"
 #include "windows/verloop/verloop_plot.h"
 #include "windows/verloop/verloop_window.h"
@@ -16,11 +17,13 @@
 #include <QAction>
 #include <QClipboard>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -54,6 +57,8 @@ private slots:
     void ctrlCCopiesThePlot();
     void shareCodeFollowsTheRun();
     void copyIsConfirmedOnTheButtonForAMoment();
+    void copyButtonKeepsItsWidthWhileConfirming_data();
+    void copyButtonKeepsItsWidthWhileConfirming();
     void closingMainWindowEndsProgram();
 
 private:
@@ -152,7 +157,7 @@ void VerloopWindowTest::startsHidden()
     QStringList captions;
     for (const char* name : {"Trek10", "Trek100", "Trek1000"})
         captions << child<QPushButton>(progress, name)->text();
-    QCOMPARE(captions, QStringList({"10 groepen", "100 groepen", "1000 groepen"}));
+    QCOMPARE(captions, QStringList({"10 groepen", "100 groepen", "1.000 groepen"}));
 }
 
 void VerloopWindowTest::ctrlGShowsRestoresAndActivates()
@@ -443,6 +448,36 @@ void VerloopWindowTest::copyIsConfirmedOnTheButtonForAMoment()
     QCOMPARE(copy->text(), QStringLiteral("Gekopieerd"));
     QTest::mouseClick(child<QPushButton>(progress, "Trek10"), Qt::LeftButton);
     QCOMPARE(copy->text(), QStringLiteral("Code kopiëren"));
+}
+
+// A button that shrinks under the student's pointer as it confirms the copy looks like a fault;
+// at the designed size the style's least width for a button hides it, projected it shows.
+void VerloopWindowTest::copyButtonKeepsItsWidthWhileConfirming_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::addRow("designed size") << 1.0;
+    QTest::addRow("projected") << 2.0;
+}
+
+void VerloopWindowTest::copyButtonKeepsItsWidthWhileConfirming()
+{
+    QFETCH(double, zoom);
+    Zoom::program().setFactor(zoom);
+    const auto restore = qScopeGuard([] { Zoom::program().setFactor(1.0); });
+    auto* copy = child<QPushButton>(progress, "KopieerCode");
+    typeSize("23");
+    clickDraw();
+    showProgress();
+    progress->layout()->activate();
+    const int width = copy->width();
+    QTest::mouseClick(copy, Qt::LeftButton);
+    QCOMPARE(copy->text(), QStringLiteral("Gekopieerd"));
+    progress->layout()->activate();
+    QCOMPARE(copy->width(), width);
+    QTRY_COMPARE_WITH_TIMEOUT(copy->text(), QStringLiteral("Code kopiëren"),
+                              5 * Verloopvenster::kBevestigingMs);
+    progress->layout()->activate();
+    QCOMPARE(copy->width(), width);
 }
 
 void VerloopWindowTest::ctrlCCopiesThePlot()

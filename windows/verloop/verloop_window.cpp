@@ -20,6 +20,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <string>
 #include <utility>
 
 TForm3::TForm3(Hoofdvenster& hoofd, QWidget* parent)
@@ -113,6 +115,17 @@ void TForm3::zoomChanged()
     else
         face.setPointSizeF(font().pointSizeF());
     deelcode_->setFont(face);
+
+    // The copy button as wide as its widest caption, so that it keeps its width while it reads
+    // "Gekopieerd".
+    const QString shown = kopieerCode_->text();
+    int widest = 0;
+    for (const std::string& tekst : verloop_.KopieerKnopTeksten()) {
+        kopieerCode_->setText(texts::fromEngine(tekst));
+        widest = std::max(widest, kopieerCode_->sizeHint().width());
+    }
+    kopieerCode_->setText(shown);
+    kopieerCode_->setMinimumWidth(widest);
 }
 
 void TForm3::showEvent(QShowEvent* event)

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/common/getal_schrijven.h"
 #include "engine/deelcode/deelcode.h"
 #include "engine/deelcode/naspeling.h"
 #include "engine/experiment/hoofdvenster.h"
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -61,6 +63,20 @@ TEST(Verloopvenster, TheCopyButtonSaysGekopieerdUntilTheMomentHasPassed)
     EXPECT_EQ(gestart.verloop.DeelcodeMelding(), "");
     gestart.verloop.BevestigingVoorbij();
     EXPECT_EQ(gestart.verloop.KopieerKnopTekst(), "Code kopiëren");
+}
+
+// A view sizes the copy button by these: a caption missing from them lets the button shrink.
+TEST(Verloopvenster, TheCopyButtonsCaptionsHoldEveryCaptionItReads)
+{
+    Gestart gestart;
+    const std::vector<std::string> teksten = gestart.verloop.KopieerKnopTeksten();
+    const auto bekend = [&teksten](const std::string& tekst) {
+        return std::ranges::find(teksten, tekst) != teksten.end();
+    };
+    EXPECT_TRUE(bekend(gestart.verloop.KopieerKnopTekst()));
+    gestart.verloop.TrekClick(10);
+    gestart.verloop.KopieerCodeClick();
+    EXPECT_TRUE(bekend(gestart.verloop.KopieerKnopTekst()));
 }
 
 // What the clipboard or the share sheet refused is said and shown by the code, and the button
@@ -151,7 +167,7 @@ TEST_P(Batch, DrawsItsGroupsAndTheCopiedCodeReplaysTheRun)
     EXPECT_EQ(code->groepen, GetParam().groepen + 1);
     EXPECT_EQ(Naspelen(code->aantal, code->groepen, code->startZaad), code->gunstig);
     EXPECT_TRUE(gestart.verloop.GrafiekTitel().starts_with(
-        "Na " + std::to_string(GetParam().groepen + 1) + " groepen: "))
+        "Na " + GetalTekst(GetParam().groepen + 1) + " groepen: "))
         << gestart.verloop.GrafiekTitel();
 }
 
