@@ -112,6 +112,10 @@ describe('accessibility tree', () => {
                 ...changes.map((change) => change.type))).observe(region, {
                 childList: true, characterData: true, subtree: true});
         });
+        // Firefox reports the group grid's changes of a draw in the document's order: a live
+        // region before the grid has its sentence followed by them, and Orca drops it.
+        assert.equal(await page.evaluate(() => document.getElementById('GrTabel').compareDocumentPosition(
+            document.getElementById('Aankondiging')) & Node.DOCUMENT_POSITION_FOLLOWING), 4);
         for (let draw = 1; draw < 6; ++draw) {
             await page.locator('#BuAantGr').press('Enter');
             assert.deepEqual(await page.evaluate(() => {
