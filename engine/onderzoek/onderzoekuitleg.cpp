@@ -48,7 +48,7 @@ std::string ZelfdeDagUitleg(const Jaar& jaar, std::int32_t personen, std::int32_
     std::string tekst;
     if (zelfde == 2) {
         tekst = "Waarom is de kans al 50 % bij " + Personen(helft) + ", en niet pas bij " +
-                std::to_string((jaar.AantalDagen() + 1) / 2) + ", de helft van " + Dagen(jaar) +
+                GetalTekst((jaar.AantalDagen() + 1) / 2) + ", de helft van " + Dagen(jaar) +
                 "? Het gaat niet om één bepaalde dag, maar om elk paar: " + Personen(personen) +
                 (personen == 1 ? " vormt " : " vormen ") + GetalTekst(Paren(personen)) +
                 (Paren(personen) == 1 ? " paar" : " paren") +
