@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/klasresultaat/klasteksten.h"
 
+#include "engine/common/getal_schrijven.h"
 #include "engine/deelcode/deelcode.h"
 #include "engine/deelcode/deelcodes_lezen.h"
 #include "engine/kans/band.h"
@@ -20,7 +21,7 @@ double Procent(std::int64_t gunstig, std::int64_t groepen)
 
 std::string Aantal(std::int64_t aantal, std::string_view enkelvoud, std::string_view meervoud)
 {
-    return std::to_string(aantal).append(" ").append(aantal == 1 ? enkelvoud : meervoud);
+    return GetalTekst(aantal).append(" ").append(aantal == 1 ? enkelvoud : meervoud);
 }
 
 // A count in a table's cell with what it counts: "1 code", "3 codes".
@@ -97,7 +98,7 @@ std::string ToevoegSamenvatting(const Klasresultaat& klas, const Klasresultaat::
         const bool eerste = samenvatting.empty();
         if (!eerste)
             samenvatting += ", ";
-        samenvatting += std::to_string(tellingen[i]);
+        samenvatting += GetalTekst(static_cast<std::int64_t>(tellingen[i]));
         if (eerste)
             samenvatting += tellingen[i] == 1 ? " code" : " codes";
         if (kVolgorde[i] == Status::WordtNagerekend && tellingen[i] > 1)
@@ -112,7 +113,7 @@ std::string ToevoegSamenvatting(const Klasresultaat& klas, const Klasresultaat::
                         " onleesbare staan in de lijst)";
     }
     if (nieuw.vol) {
-        samenvatting += ". De lijst is vol: hoogstens " + std::to_string(Klasresultaat::kMaxCodes) +
+        samenvatting += ". De lijst is vol: hoogstens " + GetalTekst(Klasresultaat::kMaxCodes) +
                         " codes, de rest is niet toegevoegd";
     }
     return samenvatting;
@@ -128,8 +129,8 @@ TextTable KlasTabel(const Klasresultaat& klas, std::string_view decimaalteken)
         tabel.setCell(6, rij, StatusTekst(regel.status));
         if (regel.run) {
             tabel.setCell(2, rij, std::to_string(regel.run->aantal));
-            tabel.setCell(3, rij, std::to_string(regel.run->groepen));
-            tabel.setCell(4, rij, std::to_string(regel.run->gunstig));
+            tabel.setCell(3, rij, GetalTekst(regel.run->groepen));
+            tabel.setCell(4, rij, GetalTekst(regel.run->gunstig));
             tabel.setCell(
                 5, rij, ProcTekst(Procent(regel.run->gunstig, regel.run->groepen), decimaalteken));
         }
@@ -141,8 +142,8 @@ TextTable TotaalTabel(const Klasresultaat& klas, std::string_view decimaalteken)
 {
     TextTable tabel = MetKoppen(kTotaalKoppen);
     for (const Klasresultaat::Totaal& totaal : klas.Totalen()) {
-        tabel.addRow({std::to_string(totaal.aantal), std::to_string(totaal.codes),
-                      std::to_string(totaal.groepen), std::to_string(totaal.gunstig),
+        tabel.addRow({std::to_string(totaal.aantal), GetalTekst(totaal.codes),
+                      GetalTekst(totaal.groepen), GetalTekst(totaal.gunstig),
                       ProcTekst(totaal.procent, decimaalteken),
                       ProcTekst(100.0 * totaal.kans, decimaalteken), BandTekst(totaal.binnenBand)});
     }
@@ -178,8 +179,8 @@ std::vector<std::vector<std::string>> KlasTabelBreedsteTeksten(const Klasresulta
     for (char letter : deelcode::kLetters)
         teksten[1].push_back(getallen + std::string(5, letter) + "-" + std::string(5, letter));
     teksten[2].push_back(std::to_string(deelcode::kMaxAantal));
-    teksten[3].push_back(std::to_string(deelcode::kMaxGroepen));
-    teksten[4].push_back(std::to_string(deelcode::kMaxGroepen));
+    teksten[3].push_back(GetalTekst(deelcode::kMaxGroepen));
+    teksten[4].push_back(GetalTekst(deelcode::kMaxGroepen));
     teksten[5].push_back(ProcTekst(100.0, decimaalteken));
     for (Status status : kStatussen)
         teksten[6].emplace_back(StatusTekst(status));
@@ -195,9 +196,9 @@ std::vector<std::vector<std::string>> TotaalTabelBreedsteTeksten(std::string_vie
     const std::int64_t meesteGroepen =
         static_cast<std::int64_t>(Klasresultaat::kMaxCodes) * Klasresultaat::kMaxNagespeeld;
     teksten[0].push_back(std::to_string(deelcode::kMaxAantal));
-    teksten[1].push_back(std::to_string(Klasresultaat::kMaxCodes));
-    teksten[2].push_back(std::to_string(meesteGroepen));
-    teksten[3].push_back(std::to_string(meesteGroepen));
+    teksten[1].push_back(GetalTekst(Klasresultaat::kMaxCodes));
+    teksten[2].push_back(GetalTekst(meesteGroepen));
+    teksten[3].push_back(GetalTekst(meesteGroepen));
     teksten[4].push_back(ProcTekst(100.0, decimaalteken));
     teksten[5].push_back(ProcTekst(100.0, decimaalteken));
     teksten[6] = {kTotaalKoppen[6], BandTekst(true), BandTekst(false)};
@@ -263,7 +264,7 @@ std::string TrechterTekst(const Klasresultaat& klas, std::int32_t aantal,
             ++buiten;
     }
     std::string tekst = begin + Aantal(totaal->codes, "reeks", "reeksen");
-    tekst += ", samen " + std::to_string(totaal->gunstig) + " van " +
+    tekst += ", samen " + GetalTekst(totaal->gunstig) + " van " +
              Aantal(totaal->groepen, "groep", "groepen") + " gunstig, ";
     tekst += ProcTekst(totaal->procent, decimaalteken);
     tekst +=
@@ -285,7 +286,7 @@ std::string WissenVraag(std::size_t aantal)
 {
     return aantal == 1 ? std::string("De code van de lijst wissen? Dit kan niet ongedaan worden "
                                      "gemaakt.")
-                       : "Alle " + std::to_string(aantal) +
+                       : "Alle " + GetalTekst(static_cast<std::int64_t>(aantal)) +
                              " codes van de lijst wissen? Dit kan niet ongedaan worden gemaakt.";
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/klasresultaat/klasuitleg.h"
 
+#include "engine/common/getal_schrijven.h"
 #include "engine/kans/band.h"
 #include "engine/kans/probability.h"
 #include "engine/klasresultaat/trechter.h"
@@ -22,8 +23,9 @@ std::string KlasresultaatUitleg(const Klasresultaat& klas, std::optional<std::in
     std::string tekst =
         "Elke kleine stip is het experiment van één leerling: hoe hoger de stip, hoe groter het "
         "percentage gunstige groepen; hoe verder naar rechts, hoe meer groepen die leerling trok. "
-        "De as naar rechts is logaritmisch: elke stap is tien keer zoveel groepen (1, 10, 100, "
-        "1000, ...), zodat een leerling met 20 groepen en een met 2000 op één plaatje passen.";
+        "De as naar rechts is logaritmisch: elke stap is tien keer zoveel groepen (1, 10, 100, " +
+        GetalTekst(1000) + ", ...), zodat een leerling met 20 groepen en een met " +
+        GetalTekst(2000) + " op één plaatje passen.";
     std::optional<Klasresultaat::Totaal> totaal;
     if (aantal) {
         for (const Klasresultaat::Totaal& t : klas.Totalen())
@@ -32,9 +34,9 @@ std::string KlasresultaatUitleg(const Klasresultaat& klas, std::optional<std::in
     }
     if (totaal) {
         const std::string n = std::to_string(totaal->aantal);
-        tekst += "\n\nDe grote stip is de hele klas samen: " + std::to_string(totaal->codes) +
+        tekst += "\n\nDe grote stip is de hele klas samen: " + GetalTekst(totaal->codes) +
                  (totaal->codes == 1 ? " code" : " codes") + " met groepen van " + n +
-                 " personen, samen " + std::to_string(totaal->groepen) +
+                 " personen, samen " + GetalTekst(totaal->groepen) +
                  (totaal->groepen == 1 ? " groep" : " groepen") + ", waarvan " +
                  ProcTekst(totaal->procent, decimaalteken) +
                  " gunstig, tegen de theoretische "
@@ -51,13 +53,13 @@ std::string KlasresultaatUitleg(const Klasresultaat& klas, std::optional<std::in
              "één leerling, en ligt daarom dichter bij P(n) dan bijna elke leerling apart.";
     if (totaal && totaal->codes > 1) {
         const std::int64_t perLeerling = totaal->groepen / totaal->codes;
-        tekst +=
-            " Bij " + std::to_string(perLeerling) + (perLeerling == 1 ? " groep" : " groepen") +
-            " (gemiddeld per leerling) reikt de band " +
-            Halve(Band95(totaal->kans, static_cast<double>(perLeerling)), decimaalteken) +
-            " procentpunt boven en onder P(" + std::to_string(totaal->aantal) + "), bij " +
-            std::to_string(totaal->groepen) + " groepen (de hele klas) nog maar " +
-            Halve(Band95(totaal->kans, static_cast<double>(totaal->groepen)), decimaalteken) + ".";
+        tekst += " Bij " + GetalTekst(perLeerling) + (perLeerling == 1 ? " groep" : " groepen") +
+                 " (gemiddeld per leerling) reikt de band " +
+                 Halve(Band95(totaal->kans, static_cast<double>(perLeerling)), decimaalteken) +
+                 " procentpunt boven en onder P(" + std::to_string(totaal->aantal) + "), bij " +
+                 GetalTekst(totaal->groepen) + " groepen (de hele klas) nog maar " +
+                 Halve(Band95(totaal->kans, static_cast<double>(totaal->groepen)), decimaalteken) +
+                 ".";
     }
     tekst += "\n\nHebben leerlingen precies dezelfde uitkomst (evenveel groepen en evenveel "
              "gunstige), dan liggen hun stippen op elkaar; het getal naast zo'n stip zegt "
@@ -68,9 +70,9 @@ std::string KlasresultaatUitleg(const Klasresultaat& klas, std::optional<std::in
         for (const Trechter::Samenvallend& stip : trechter.samenvallend)
             samen += stip.keer;
         if (samen > 0)
-            tekst += " Nu liggen " + std::to_string(samen) + " van de " +
-                     std::to_string(trechter.runs.size()) + " stippen op " +
-                     std::to_string(trechter.samenvallend.size()) +
+            tekst += " Nu liggen " + GetalTekst(samen) + " van de " +
+                     GetalTekst(static_cast<std::int64_t>(trechter.runs.size())) + " stippen op " +
+                     GetalTekst(static_cast<std::int64_t>(trechter.samenvallend.size())) +
                      (trechter.samenvallend.size() == 1 ? " plaats" : " plaatsen") + " samen.";
     }
     tekst += "\n\nIn de tabel staat per groepsgrootte of het percentage van de klas samen "

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/onderzoek/onderzoekteksten.h"
 
+#include "engine/common/getal_schrijven.h"
 #include "engine/kans/band.h"
 #include "engine/kans/probability.h"
 #include "engine/onderzoek/invoertekst.h"
@@ -40,7 +41,7 @@ using invoer::Citaat;
 
 std::string Meervoud(std::int64_t aantal, std::string_view enkel, std::string_view meer)
 {
-    return std::to_string(aantal) + " " + std::string(aantal == 1 ? enkel : meer);
+    return GetalTekst(aantal) + " " + std::string(aantal == 1 ? enkel : meer);
 }
 
 } // namespace
@@ -162,7 +163,7 @@ std::string GroepTekst(std::int64_t nummer, const Groep& groep, const Jaar& jaar
     if (groep.gedeeld.size() > kGenoemdeDagen) {
         const std::size_t meer = groep.gedeeld.size() - kGenoemdeDagen;
         const std::string eenheid(Eenheid(jaar));
-        tekst += " en nog " + std::to_string(meer) + " " +
+        tekst += " en nog " + GetalTekst(static_cast<std::int64_t>(meer)) + " " +
                  (meer == 1            ? eenheid
                   : eenheid == "maand" ? "maanden"
                                        : eenheid + "en");
@@ -191,7 +192,7 @@ std::string MijnVerjaardagTekst(std::int64_t nummer, const MijnVerjaardagGroep& 
 std::string EersteGedeeldeTekst(std::int64_t nummer, const EersteGedeeldeTrekking& trekking,
                                 const Jaar& jaar)
 {
-    return "Keer " + std::to_string(nummer) + ": na " + std::to_string(trekking.Aantal()) +
+    return "Keer " + std::to_string(nummer) + ": na " + GetalTekst(trekking.Aantal()) +
            " personen, " + GedeeldeDagKort({trekking.dag, trekking.personen}, jaar);
 }
 
@@ -233,9 +234,9 @@ std::string GroepenSamenvatting(std::int64_t gunstig, std::int64_t groepen,
 {
     if (groepen == 0)
         return "nog geen groepen getrokken";
-    return std::to_string(gunstig) +
+    return GetalTekst(gunstig) +
            (gunstig == 1 ? " gunstige groep van " : " gunstige groepen van ") +
-           std::to_string(groepen) + ", " + GeteldProcentTekst(gunstig, groepen, decimaalteken);
+           GetalTekst(groepen) + ", " + GeteldProcentTekst(gunstig, groepen, decimaalteken);
 }
 
 std::string OnderzoekVerloopTekst(std::int64_t groepen, std::int64_t gunstig,
@@ -245,7 +246,7 @@ std::string OnderzoekVerloopTekst(std::int64_t groepen, std::int64_t gunstig,
         return "Nog geen groepen getrokken";
     const double procent = 100.0 * static_cast<double>(gunstig) / static_cast<double>(groepen);
     const Band band = Band95(kans.kans, static_cast<double>(groepen));
-    return "Na " + std::to_string(groepen) + (groepen == 1 ? " groep: " : " groepen: ") +
+    return "Na " + GetalTekst(groepen) + (groepen == 1 ? " groep: " : " groepen: ") +
            GeteldProcentTekst(gunstig, groepen, decimaalteken) + " gunstig; exacte kans " +
            KansTekst(kans, decimaalteken) + "; " +
            (procent >= band.onder && procent <= band.boven ? "binnen" : "buiten") + " de band";
@@ -255,13 +256,12 @@ std::string HelftVanafTekst(std::int32_t vanaf, bool anderen)
 {
     const char* wie =
         anderen ? (vanaf == 1 ? " andere" : " anderen") : (vanaf == 1 ? " persoon" : " personen");
-    return "50 % vanaf " + std::to_string(vanaf) + wie;
+    return "50 % vanaf " + GetalTekst(vanaf) + wie;
 }
 
 std::string MediaanTekst(std::int32_t mediaan)
 {
-    return "50 % na hoogstens " + std::to_string(mediaan) +
-           (mediaan == 1 ? " persoon" : " personen");
+    return "50 % na hoogstens " + GetalTekst(mediaan) + (mediaan == 1 ? " persoon" : " personen");
 }
 
 std::string EersteGedeeldeVerloopTekst(std::int64_t keer, double gemiddeld, double verwacht,
@@ -270,7 +270,7 @@ std::string EersteGedeeldeVerloopTekst(std::int64_t keer, double gemiddeld, doub
     if (keer == 0)
         return "Nog geen keer getrokken; verwacht " + DecimaalTekst(verwacht, 1, decimaalteken) +
                " personen";
-    return "Na " + std::to_string(keer) + " keer: gemiddeld " +
+    return "Na " + GetalTekst(keer) + " keer: gemiddeld " +
            DecimaalTekst(gemiddeld, 1, decimaalteken) + " personen; verwacht " +
            DecimaalTekst(verwacht, 1, decimaalteken);
 }
@@ -285,9 +285,9 @@ std::string JaarOmschrijving(Jaar::Soort soort, std::int32_t dagen)
     case Jaar::Soort::Weekdagen:
         return "7 weekdagen";
     case Jaar::Soort::ZelfGekozen:
-        return std::to_string(dagen) + " dagen";
+        return GetalTekst(dagen) + " dagen";
     case Jaar::Soort::EigenVerdeling:
-        return "eigen verdeling (" + std::to_string(dagen) + " dagen)";
+        return "eigen verdeling (" + GetalTekst(dagen) + " dagen)";
     case Jaar::Soort::Dagen365:
     case Jaar::Soort::Dagen366:
     case Jaar::Soort::Schrikkel:
@@ -344,10 +344,10 @@ std::string VerdelingGelezen(std::size_t dagen, bool perRegel, std::int64_t som,
                              const std::vector<std::int32_t>& overgeslagen)
 {
     std::string tekst =
-        std::to_string(dagen) + " dagen gelezen, " +
+        GetalTekst(static_cast<std::int64_t>(dagen)) + " dagen gelezen, " +
         (perRegel ? "van elke regel het laatste getal" : "alle getallen op volgorde") + "; samen " +
-        std::to_string(som) + " geboorten, per dag " + std::to_string(kleinste) + " tot " +
-        std::to_string(grootste);
+        GetalTekst(som) + " geboorten, per dag " + GetalTekst(kleinste) + " tot " +
+        GetalTekst(grootste);
     if (!overgeslagen.empty()) {
         tekst += overgeslagen.size() == 1 ? "; regel " : "; regels ";
         tekst += std::to_string(overgeslagen.front());
@@ -392,14 +392,14 @@ std::string GeenSchrikkeljaar(std::string_view stuk, std::string_view jaartal)
 
 std::string PersonenFout(std::string_view veld, std::int32_t inGebruik)
 {
-    return Citaat(veld) + " is geen geldig aantal personen: kies 1 tot en met 1000; het blijft " +
-           std::to_string(inGebruik);
+    return Citaat(veld) + " is geen geldig aantal personen: kies 1 tot en met " + GetalTekst(1000) +
+           "; het blijft " + GetalTekst(inGebruik);
 }
 
 std::string DagenFout(std::string_view veld, std::int32_t inGebruik)
 {
-    return Citaat(veld) + " is geen geldig aantal dagen: kies 2 tot en met 10.000; het blijft " +
-           std::to_string(inGebruik);
+    return Citaat(veld) + " is geen geldig aantal dagen: kies 2 tot en met " + GetalTekst(10'000) +
+           "; het blijft " + GetalTekst(inGebruik);
 }
 
 std::string VerdelingFout(std::string_view bericht, bool eerdereVerdeling)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Onderzoekvenster's results: each result's caption and text for the question shown, its
 // accessible name, and the class's birthdays as a table.
+#include "engine/common/getal_schrijven.h"
 #include "engine/onderzoek/invoer.h"
 #include "engine/onderzoek/onderzoekteksten.h"
 #include "engine/onderzoek/onderzoekvenster.h"
@@ -47,9 +48,9 @@ std::string Onderzoekvenster::UitslagTekst(Uitslag uitslag) const
     case Vraag::MijnVerjaardag:
         switch (uitslag) {
         case Uitslag::Groepen:
-            return std::to_string(groepen_);
+            return GetalTekst(groepen_);
         case Uitslag::Gunstig:
-            return std::to_string(gunstig_);
+            return GetalTekst(gunstig_);
         case Uitslag::Procent:
             return Procent();
         case Uitslag::Theorie:
@@ -63,7 +64,7 @@ std::string Onderzoekvenster::UitslagTekst(Uitslag uitslag) const
     case Vraag::EersteGedeelde:
         switch (uitslag) {
         case Uitslag::Groepen:
-            return std::to_string(groepen_);
+            return GetalTekst(groepen_);
         case Uitslag::Gunstig:
             if (groepen_ == 0)
                 return {};
@@ -75,7 +76,7 @@ std::string Onderzoekvenster::UitslagTekst(Uitslag uitslag) const
             for (std::size_t aantal = 0; groepen_ > 0 && aantal < aantallen_.size(); ++aantal) {
                 tot += aantallen_[aantal];
                 if (2 * tot >= groepen_)
-                    return std::to_string(aantal);
+                    return GetalTekst(static_cast<std::int64_t>(aantal));
             }
             return {};
         }

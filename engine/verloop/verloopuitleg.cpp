@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/verloop/verloopuitleg.h"
 
+#include "engine/common/getal_schrijven.h"
 #include "engine/kans/band.h"
 #include "engine/kans/probability.h"
 
@@ -40,7 +41,7 @@ std::string VerloopUitleg(std::int32_t aantal, std::int64_t groepen, double proc
     const Band band = Band95(kans, static_cast<double>(bandGroepen));
     const double marge = (band.boven - band.onder) / 2;
     const std::string naGroepen =
-        "na " + std::to_string(bandGroepen) + (bandGroepen == 1 ? " groep" : " groepen");
+        "na " + GetalTekst(bandGroepen) + (bandGroepen == 1 ? " groep" : " groepen");
 
     std::string tekst =
         "De lijn laat na elke getrokken groep zien welk deel van alle groepen tot nu toe gunstig "

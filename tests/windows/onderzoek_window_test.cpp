@@ -319,9 +319,9 @@ void OnderzoekWindowTest::drawsCountAndTellTheLastGroup()
              : button == QLatin1String("Trek100") ? QStringLiteral("100 groepen")
                                                   : QStringLiteral("10.000 groepen"));
     click(qPrintable(button));
-    QCOMPARE(label("Groepen"), QString::number(groups));
+    QCOMPARE(label("Groepen"), QLocale().toString(groups));
     const Onderzoekvenster& onderzoek = form5->controller();
-    QCOMPARE(label("Gunstig"), QString::number(onderzoek.Gunstig()));
+    QCOMPARE(label("Gunstig"), QLocale().toString(qint64(onderzoek.Gunstig())));
     QCOMPARE(label("Procent"),
              QString::fromStdString(onderzoek.UitslagTekst(Onderzoekvenster::Uitslag::Procent)));
     QVERIFY(label("Procent").endsWith(QStringLiteral(" %")));
@@ -336,7 +336,8 @@ void OnderzoekWindowTest::drawsCountAndTellTheLastGroup()
         QVERIFY(said.front().startsWith(label("LaatsteGroep") + QStringLiteral(". ")));
     else
         QCOMPARE(said.front(), plot()->accessibleDescription());
-    QVERIFY2(plot()->accessibleDescription().startsWith(QStringLiteral("Na %1 groep").arg(groups)),
+    QVERIFY2(plot()->accessibleDescription().startsWith(
+                 QStringLiteral("Na %1 groep").arg(QLocale().toString(groups))),
              qPrintable(plot()->accessibleDescription()));
 
     click("Opnieuw");
@@ -573,7 +574,7 @@ void OnderzoekWindowTest::badInputGetsItsMessageAndChangesNothing_data()
         << "365 dagen"
         << "Personen"
         << "1001"
-        << "'1001' is geen geldig aantal personen: kies 1 tot en met 1000; het blijft 23";
+        << "'1001' is geen geldig aantal personen: kies 1 tot en met 1.000; het blijft 23";
     QTest::addRow("a negative number of days")
         << "Zelfde verjaardag in de groep"
         << "Zelf kiezen"
@@ -661,7 +662,7 @@ void OnderzoekWindowTest::histogramHasBarsWhereThereAreCountsAndTheExactCurveOve
     const Onderzoekvenster& onderzoek = form5->controller();
     QCOMPARE(onderzoek.Groepen(), 10'000);
     QVERIFY2(
-        plot()->accessibleDescription().startsWith(QStringLiteral("Na 10000 keer: gemiddeld ")),
+        plot()->accessibleDescription().startsWith(QStringLiteral("Na 10.000 keer: gemiddeld ")),
         qPrintable(plot()->accessibleDescription()));
     QVERIFY(plot()->accessibleDescription().endsWith(QStringLiteral(" personen; verwacht 24,6")));
 

@@ -96,10 +96,10 @@ void OnderzoekWindowVoorlezenTest::personenIsNamedByWhatItCounts_data()
     QTest::addColumn<int>("vraag");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("name");
-    QTest::addRow("three on one day") << 0 << QStringLiteral("Aantal personen (1 tot 1000):")
+    QTest::addRow("three on one day") << 0 << QStringLiteral("Aantal personen (1 tot 1.000):")
                                       << QStringLiteral("Aantal personen");
     QTest::addRow("someone on my birthday")
-        << 1 << QStringLiteral("Aantal anderen (1 tot 1000):") << QStringLiteral("Aantal anderen");
+        << 1 << QStringLiteral("Aantal anderen (1 tot 1.000):") << QStringLiteral("Aantal anderen");
 }
 
 void OnderzoekWindowVoorlezenTest::personenIsNamedByWhatItCounts()

@@ -216,7 +216,7 @@ describe('accessibility tree', () => {
         await page.locator('#Vraag').selectOption('Iemand op mijn verjaardag');
         assert.equal(await page.locator('#Personen').evaluate((field) => field.getAttribute('aria-label')),
                      'Aantal anderen');
-        assert.equal(await page.locator('#PersonenLabel').textContent(), 'Aantal anderen (1 tot 1000):');
+        assert.equal(await page.locator('#PersonenLabel').textContent(), 'Aantal anderen (1 tot 1.000):');
         await page.locator('#Vraag').selectOption('Onze klas');
         assert.equal(await page.locator('#Personen').evaluate((field) => field.getAttribute('aria-label')),
                      'Aantal personen');

@@ -309,9 +309,10 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"just_outside_below", 250, 50.7, 25, ",",
                              "Na 250 groepen: 50,7 % gunstig; P(25) = 56,9 %; buiten de band"},
                     TextCase{"outside_above", 1000, 60.0, 25, ",",
-                             "Na 1000 groepen: 60,0 % gunstig; P(25) = 56,9 %; buiten de band"},
-                    TextCase{"a_million_groups", 1'000'000, 50.7, 23, ",",
-                             "Na 1000000 groepen: 50,7 % gunstig; P(23) = 50,7 %; binnen de band"},
+                             "Na 1.000 groepen: 60,0 % gunstig; P(25) = 56,9 %; buiten de band"},
+                    TextCase{
+                        "a_million_groups", 1'000'000, 50.7, 23, ",",
+                        "Na 1.000.000 groepen: 50,7 % gunstig; P(23) = 50,7 %; binnen de band"},
                     TextCase{"decimal_point", 4, 25.0, 11, ".",
                              "Na 4 groepen: 25.0 % gunstig; P(11) = 14.1 %; binnen de band"}),
     ParamName());

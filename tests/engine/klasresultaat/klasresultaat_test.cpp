@@ -378,7 +378,7 @@ TEST(Klasteksten, ARowReadAloudSaysWhatEachNumberIs)
     const TextTable totalen = TotaalTabel(klas, ",");
     EXPECT_EQ(
         voorgelezen(totalen, 1, TotaalTabelVoorleesTekst),
-        (std::vector<std::string>{"groepsgrootte 23", "2 codes", "1500 groepen",
+        (std::vector<std::string>{"groepsgrootte 23", "2 codes", "1.500 groepen",
                                   std::to_string(totaal.gunstig) + " gunstig",
                                   "klas samen " + ProcTekst(totaal.procent, ",") + " gunstig",
                                   "theoretische kans 50,7 %", std::string(totalen.cell(6, 1))}));
@@ -386,7 +386,7 @@ TEST(Klasteksten, ARowReadAloudSaysWhatEachNumberIs)
     const TextTable regels = KlasTabel(klas, ",");
     EXPECT_EQ(voorgelezen(regels, 1, KlasTabelVoorleesTekst),
               (std::vector<std::string>{
-                  "Anouk", GespeldeCode(DeelcodeTekst(run)), "groepsgrootte 23", "1000 groepen",
+                  "Anouk", GespeldeCode(DeelcodeTekst(run)), "groepsgrootte 23", "1.000 groepen",
                   std::to_string(run.gunstig) + " gunstig",
                   ProcTekst(static_cast<double>(run.gunstig) / 10.0, ",") + " gunstig", "geteld"}));
     // A piece that reads as no code has no numbers to read.
@@ -516,7 +516,7 @@ TEST(Klasresultaat, HoldsAtMostTenThousandCodes)
     EXPECT_EQ(klas.Regels().size(), Klasresultaat::kMaxCodes);
     klas.Naspeel(1'000'000'000);
     EXPECT_EQ(ToevoegSamenvatting(klas, vol),
-              "1 code geteld, 1 onleesbaar. De lijst is vol: hoogstens 10000 codes, de rest is "
+              "1 code geteld, 1 onleesbaar. De lijst is vol: hoogstens 10.000 codes, de rest is "
               "niet toegevoegd");
     EXPECT_TRUE(klas.VoegToe(DeelcodeTekst({23, 1, 0, 1u})).vol);
 }

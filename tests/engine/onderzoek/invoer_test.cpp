@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/onderzoek/invoer.h"
 
+#include "engine/common/getal_schrijven.h"
+
 #include "param_name.h"
 
 #include <gtest/gtest.h>
@@ -77,7 +79,7 @@ TEST_P(GoodDistributions, ReadOneCountPerDay)
         << gelezen.samenvatting;
     const std::int64_t sum =
         std::accumulate(gelezen.aantallen.begin(), gelezen.aantallen.end(), std::int64_t{0});
-    EXPECT_NE(gelezen.samenvatting.find("samen " + std::to_string(sum) + " geboorten"),
+    EXPECT_NE(gelezen.samenvatting.find("samen " + GetalTekst(sum) + " geboorten"),
               std::string::npos)
         << gelezen.samenvatting;
     EXPECT_DOUBLE_EQ(gelezen.jaar->Kans(1), static_cast<double>(GetParam().first) / sum);

@@ -104,7 +104,7 @@ TEST(Jaar, DescriptionsNameTheKindAndItsSize)
               "365¼ dagen (29 februari eens in de vier jaar)");
     EXPECT_EQ(Jaar(Jaar::Soort::Maanden).Omschrijving(), "12 maanden");
     EXPECT_EQ(Jaar(Jaar::Soort::Weekdagen).Omschrijving(), "7 weekdagen");
-    EXPECT_EQ(Jaar::ZelfGekozen(1000).Omschrijving(), "1000 dagen");
+    EXPECT_EQ(Jaar::ZelfGekozen(1000).Omschrijving(), "1.000 dagen");
     EXPECT_EQ(pasted366().Omschrijving(), "eigen verdeling (366 dagen)");
 }
 

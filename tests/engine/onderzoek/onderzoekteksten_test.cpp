@@ -451,11 +451,11 @@ TEST(Onderzoekteksten, WhereARunStands)
     EXPECT_EQ(OnderzoekVerloopTekst(250, 130, kans, ","),
               "Na 250 groepen: 52,0 % gunstig; exacte kans 50,73 %; binnen de band");
     EXPECT_EQ(OnderzoekVerloopTekst(1000, 600, kans, ","),
-              "Na 1000 groepen: 60,0 % gunstig; exacte kans 50,73 %; buiten de band");
+              "Na 1.000 groepen: 60,0 % gunstig; exacte kans 50,73 %; buiten de band");
     EXPECT_EQ(OnderzoekVerloopTekst(1, 1, kans, ","),
               "Na 1 groep: 100,0 % gunstig; exacte kans 50,73 %; binnen de band");
     EXPECT_EQ(EersteGedeeldeVerloopTekst(1000, 24.8, 24.6166, ","),
-              "Na 1000 keer: gemiddeld 24,8 personen; verwacht 24,6");
+              "Na 1.000 keer: gemiddeld 24,8 personen; verwacht 24,6");
     EXPECT_EQ(EersteGedeeldeVerloopTekst(0, 0, 24.6166, ","),
               "Nog geen keer getrokken; verwacht 24,6 personen");
     EXPECT_EQ(GroepenSamenvatting(1, 2, ","), "1 gunstige groep van 2, 50,0 %");
@@ -464,7 +464,7 @@ TEST(Onderzoekteksten, WhereARunStands)
 TEST(Onderzoekteksten, MessagesQuoteTheTextShort)
 {
     EXPECT_EQ(onderzoekteksten::PersonenFout("2000", 23),
-              "'2000' is geen geldig aantal personen: kies 1 tot en met 1000; het blijft 23");
+              "'2000' is geen geldig aantal personen: kies 1 tot en met 1.000; het blijft 23");
     EXPECT_EQ(onderzoekteksten::DagenFout("-5", 150),
               "'-5' is geen geldig aantal dagen: kies 2 tot en met 10.000; het blijft 150");
     // Cut at 40 bytes, not inside the two bytes of an é.

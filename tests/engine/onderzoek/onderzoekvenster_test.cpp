@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/onderzoek/onderzoekvenster.h"
 
+#include "engine/common/getal_schrijven.h"
 #include "engine/onderzoek/exacte_kans.h"
 #include "engine/onderzoek/onderzoekteksten.h"
 
@@ -262,7 +263,7 @@ TEST(Onderzoekvenster, ACountedPercentageShowsTheGroupThatWasNot)
     const std::string procent = venster.UitslagTekst(Uitslag::Procent);
     EXPECT_NE(procent, "100,0 %");
     EXPECT_TRUE(procent.starts_with("99,9")) << procent;
-    EXPECT_TRUE(venster.GrafiekTitel().starts_with("Na " + std::to_string(venster.Groepen()) +
+    EXPECT_TRUE(venster.GrafiekTitel().starts_with("Na " + GetalTekst(venster.Groepen()) +
                                                    " groepen: " + procent + " gunstig; "))
         << venster.GrafiekTitel();
 }
@@ -301,7 +302,7 @@ TEST(Onderzoekvenster, TheHistogramsMeanApproachesTheExpectation)
     const double gemiddeld = som / 20'000;
     EXPECT_NEAR(gemiddeld, 24.6166, 0.43);
     EXPECT_EQ(venster.UitslagTekst(Uitslag::Gunstig), DecimaalTekst(gemiddeld, 1, ","));
-    EXPECT_EQ(venster.GrafiekTitel(), "Na 20000 keer: gemiddeld " +
+    EXPECT_EQ(venster.GrafiekTitel(), "Na 20.000 keer: gemiddeld " +
                                           DecimaalTekst(gemiddeld, 1, ",") +
                                           " personen; verwacht 24,6");
     const std::string mediaan = venster.UitslagTekst(Uitslag::Procent);
@@ -532,20 +533,20 @@ INSTANTIATE_TEST_SUITE_P(
     Onderzoekvenster, BadInput,
     testing::Values(
         FoutCase{"persons_above_a_thousand", 0, 0, "Personen", "2000",
-                 "'2000' is geen geldig aantal personen: kies 1 tot en met 1000; het blijft 23"},
+                 "'2000' is geen geldig aantal personen: kies 1 tot en met 1.000; het blijft 23"},
         FoutCase{"persons_negative", 1, 0, "Personen", "-5",
-                 "'-5' is geen geldig aantal personen: kies 1 tot en met 1000; het blijft 23"},
+                 "'-5' is geen geldig aantal personen: kies 1 tot en met 1.000; het blijft 23"},
         FoutCase{"persons_zero", 0, 0, "Personen", "0",
-                 "'0' is geen geldig aantal personen: kies 1 tot en met 1000; het blijft 23"},
+                 "'0' is geen geldig aantal personen: kies 1 tot en met 1.000; het blijft 23"},
         FoutCase{"persons_a_word", 0, 0, "Personen", "veel",
-                 "'veel' is geen geldig aantal personen: kies 1 tot en met 1000; het blijft 23"},
+                 "'veel' is geen geldig aantal personen: kies 1 tot en met 1.000; het blijft 23"},
         FoutCase{"persons_with_decimals", 0, 0, "Personen", "2,5",
-                 "'2,5' is geen geldig aantal personen: kies 1 tot en met 1000; het blijft 23"},
+                 "'2,5' is geen geldig aantal personen: kies 1 tot en met 1.000; het blijft 23"},
         FoutCase{"persons_badly_grouped", 0, 0, "Personen", "1.00",
-                 "'1.00' is geen geldig aantal personen: kies 1 tot en met 1000; het blijft 23"},
+                 "'1.00' is geen geldig aantal personen: kies 1 tot en met 1.000; het blijft 23"},
         FoutCase{"persons_ten_megabytes", 0, 0, "Personen", kTienMegabyte,
                  "'" + std::string(40, '7') +
-                     "…' is geen geldig aantal personen: kies 1 tot en met 1000; het blijft 23"},
+                     "…' is geen geldig aantal personen: kies 1 tot en met 1.000; het blijft 23"},
         FoutCase{"days_one", 0, 5, "Dagen", "1",
                  "'1' is geen geldig aantal dagen: kies 2 tot en met 10.000; het blijft 150"},
         FoutCase{"days_above_ten_thousand", 2, 5, "Dagen", "10001",

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/common/getal_schrijven.h"
 #include "engine/experiment/hoofdvenster.h"
 #include "engine/kans/band.h"
 #include "engine/kans/probability.h"
@@ -35,8 +36,7 @@ TEST_P(TheCourseIsExplained, WithTheRunsOwnNumbers)
     EXPECT_NE(uitleg.find("P(" + n + ") = " + ProcTekst(100 * kans, ",")), std::string::npos);
     const std::int64_t bandGroepen = stand.groepen > 0 ? stand.groepen : 100;
     const Band band = Band95(kans, static_cast<double>(bandGroepen));
-    EXPECT_NE(uitleg.find("na " + std::to_string(bandGroepen) + " groep"), std::string::npos)
-        << uitleg;
+    EXPECT_NE(uitleg.find("na " + GetalTekst(bandGroepen) + " groep"), std::string::npos) << uitleg;
     EXPECT_NE(uitleg.find("loopt de band van " + ProcTekst(band.onder, ",") + " tot " +
                           ProcTekst(band.boven, ",")),
               std::string::npos)
@@ -91,8 +91,7 @@ TEST_P(TheCourseWindowExplains, TheRunAsItStands)
     const double kans = BerekenKans(25);
     const std::int64_t bandGroepen = GetParam().groepen > 0 ? GetParam().groepen : 100;
     const Band band = Band95(kans, static_cast<double>(bandGroepen));
-    EXPECT_NE(uitleg.find("na " + std::to_string(bandGroepen) + " groep"), std::string::npos)
-        << uitleg;
+    EXPECT_NE(uitleg.find("na " + GetalTekst(bandGroepen) + " groep"), std::string::npos) << uitleg;
     EXPECT_NE(uitleg.find("loopt de band van " + ProcTekst(band.onder, ",") + " tot " +
                           ProcTekst(band.boven, ",")),
               std::string::npos)
