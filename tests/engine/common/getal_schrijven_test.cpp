@@ -48,6 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Geschreven{"a_thousand", 1000, "1.000", "1\u202f000"},
                     Geschreven{"four_digits", 1105, "1.105", "1\u202f105"},
                     Geschreven{"ten_thousand", 10000, "10.000", "10\u202f000"},
+                    Geschreven{"a_hundred_thousand", 100000, "100.000", "100\u202f000"},
                     Geschreven{"a_million", 1000000, "1.000.000", "1\u202f000\u202f000"},
                     Geschreven{"negative", -12345, "-12.345", "-12\u202f345"},
                     Geschreven{"negative_below_a_thousand", -999, "-999", "-999"},
