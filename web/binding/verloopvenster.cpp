@@ -23,6 +23,15 @@ emscripten::val trekken()
     return lijst;
 }
 
+// Every caption the copy button can read, as an array of strings.
+emscripten::val kopieerKnopTeksten(const Verloopvenster& verloop)
+{
+    emscripten::val lijst = emscripten::val::array();
+    for (const std::string& tekst : verloop.KopieerKnopTeksten())
+        lijst.call<void>("push", tekst);
+    return lijst;
+}
+
 // The plot for a canvas of breedte x hoogte CSS pixels at pixelverhouding screen pixels each,
 // measured in the page's plot font (binding::fontMeasures), with its curve.
 emscripten::val grafiek(const Verloopvenster& verloop, double breedte, double hoogte,
@@ -50,6 +59,7 @@ EMSCRIPTEN_BINDINGS(verloopvenster)
         .function("BevestigingVoorbij", &Verloopvenster::BevestigingVoorbij)
         .function("DelenMislukt", &Verloopvenster::DelenMislukt)
         .function("KopieerKnopTekst", &Verloopvenster::KopieerKnopTekst)
+        .function("KopieerKnopTeksten", &kopieerKnopTeksten)
         .function("DeelcodeMelding", &Verloopvenster::DeelcodeMelding)
         .function("DeelTekst", &Verloopvenster::DeelTekst)
         .function("Deelcode", &Verloopvenster::Deelcode)

@@ -146,6 +146,31 @@ describe('Code kopiëren', () => {
         await close(page);
     });
 
+    // A button that shrinks under the student's finger as it confirms the copy looks like a fault;
+    // the captions it does not read stay out of what a screen reader calls it.
+    const places = [
+        {name: 'in the course panel', viewport: laptop, id: 'KopieerCode'},
+        {name: 'under the results on a phone', viewport: {width: 390, height: 844}, id: 'Form1.KopieerCode'},
+    ];
+    for (const {name, viewport, id} of places) {
+        test(`keeps its width while it reads "Gekopieerd", ${name}`, async () => {
+            // With Delen beside it, with which it shares the row's width.
+            const page = await open({viewport, init: shareSheet, argument: null});
+            await page.locator('#BuAantGr').click();
+            if (id === 'KopieerCode')
+                await openPanel(page);
+            const copy = page.locator(`[id="${id}"]`);
+            const width = () => copy.evaluate((button) => button.getBoundingClientRect().width);
+            const before = await width();
+            await copy.click();
+            await page.waitForFunction((id) => document.getElementById(id).textContent === 'Gekopieerd', id);
+            assert.equal(await width(), before);
+            assert.equal(await copy.evaluate((button) => button.checkVisibility()), true);
+            assert.equal(await page.getByRole('button', {name: 'Gekopieerd', exact: true}).count(), 1);
+            await close(page);
+        });
+    }
+
     // The clipboard that refuses: the asynchronous one rejects or is not there, and the old copy
     // command copies nothing either.
     const refusals = [

@@ -15,6 +15,9 @@ import {voerUit} from '../reactie.js';
 // whether the row itself is only shown once there is a code.
 export function DeelcodeRows(engine, verloop, zeg, plaatsen) {
     const metDelen = hasShareSheet();
+    // Every caption of the copy button, one a line, which the style sheet lays under its caption
+    // unseen: the button is as wide as the widest, and keeps its width while it reads "Gekopieerd".
+    const opschriften = verloop.KopieerKnopTeksten().join('\n');
     const rijen = plaatsen.map(({voorvoegsel, alleenMetCode = false}) => {
         const element = (naam) => document.getElementById(voorvoegsel + naam);
         const rij = {
@@ -24,6 +27,7 @@ export function DeelcodeRows(engine, verloop, zeg, plaatsen) {
             melding: element('DeelcodeMelding'),
         };
         rij.geheel = alleenMetCode ? rij.veld.parentElement : null;
+        rij.kopieer.dataset.opschriften = opschriften;
         rij.kopieer.addEventListener('click', () => KopieerCodeClick(rij.veld));
         rij.delen.addEventListener('click', DelenClick);
         rij.delen.hidden = !metDelen;
