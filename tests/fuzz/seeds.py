@@ -109,9 +109,10 @@ def klas():
     return {"codes_plakken_narekenen_wissen": gewoon, "opslag_faalt": opslag}
 
 
-# Hoofdvenster: the action (0 to 9), then what it takes; the course window adds 10 to 12.
+# Hoofdvenster: the action (0 to 9), then what it takes; the course window adds 10 to 15.
 TYP, TYP_ERACHTER, PLAK, OP, NEER, TREK_GROEP, NIEUW, GELUID, KLOK, GETOOND = range(10)
-BATCH, KOPIEER_CODE, GROOTTE = range(10, 13)
+BATCH, KOPIEER_CODE, GROOTTE, VOORBIJ, KLEMBORD_GEWEIGERD, DELEN_MISLUKT = range(10, 16)
+VERLOOP_ACTIES = 15
 
 
 def hoofd(acties):
@@ -128,24 +129,42 @@ def hoofd(acties):
 
 
 def verloop():
+    a = VERLOOP_ACTIES
     return (Input().u32(CLOCK)
-            .number(KOPIEER_CODE, 0, 12)
-            .number(BATCH, 0, 12).number(2, 0, 2).number(BATCH, 0, 12).number(1, 0, 2)
-            .number(KOPIEER_CODE, 0, 12)
-            .number(GROOTTE, 0, 12).number(0, 0, 4000).number(0, 0, 3000).number(2, 0, 2)
+            .number(KOPIEER_CODE, 0, a)
+            .number(BATCH, 0, a).number(2, 0, 2).number(BATCH, 0, a).number(1, 0, 2)
+            .number(KOPIEER_CODE, 0, a)
+            .number(GROOTTE, 0, a).number(0, 0, 4000).number(0, 0, 3000).number(2, 0, 2)
             .number(4, 0, 4)
-            .number(NIEUW, 0, 12).number(TYP, 0, 12).number(1, 0, 1).number(3, 0, 16)
-            .number(BATCH, 0, 12).number(0, 0, 2)
-            .number(GROOTTE, 0, 12).number(4000, 0, 4000).number(3000, 0, 3000)
+            .number(NIEUW, 0, a).number(TYP, 0, a).number(1, 0, 1).number(3, 0, 16)
+            .number(BATCH, 0, a).number(0, 0, 2)
+            .number(GROOTTE, 0, a).number(4000, 0, 4000).number(3000, 0, 3000)
             .number(0, 0, 2).number(1, 0, 4)
-            .number(KOPIEER_CODE, 0, 12))
+            .number(KOPIEER_CODE, 0, a))
+
+
+# The copy button's moment, a refused clipboard and share sheet before the first group and after,
+# and a code drawn on since: each leaves the button and the message by the code as it should.
+def verloop_weigeren():
+    a = VERLOOP_ACTIES
+    return (Input().u32(CLOCK)
+            .number(KLEMBORD_GEWEIGERD, 0, a).number(DELEN_MISLUKT, 0, a)
+            .number(BATCH, 0, a).number(0, 0, 2)
+            .number(KOPIEER_CODE, 0, a).number(VOORBIJ, 0, a)
+            .number(KOPIEER_CODE, 0, a).number(KLEMBORD_GEWEIGERD, 0, a)
+            .number(KOPIEER_CODE, 0, a).number(DELEN_MISLUKT, 0, a)
+            .number(TREK_GROEP, 0, a)
+            .number(DELEN_MISLUKT, 0, a).number(KOPIEER_CODE, 0, a)
+            .number(NIEUW, 0, a).number(VOORBIJ, 0, a)
+            .number(BATCH, 0, a).number(1, 0, 2).number(KOPIEER_CODE, 0, a))
 
 
 def main():
     for name, seeds in {"onderzoekvenster": onderzoek(), "klasvenster": klas(),
                         "hoofdvenster": {"typen_trekken_klok": hoofd(9)},
                         "verloopvenster": {"reeksen_code_grootte": verloop(),
-                                           "typen_trekken_klok": hoofd(12)}}.items():
+                                           "weigeren_en_moment": verloop_weigeren(),
+                                           "typen_trekken_klok": hoofd(VERLOOP_ACTIES)}}.items():
         folder = HERE / f"{name}_corpus"
         folder.mkdir(exist_ok=True)
         for seed, data in seeds.items():

@@ -1,21 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Plays any sequence of the course window's actions (its batches of 10, 100 and 1000 groups, the
-// copy of the share code) among the main window's, which the course window shows. After every
-// step, besides the main window's checks (hoofdvenster_speler.h), the plot is laid out at some
-// size and its curve drawn, and: the title and description are never empty; the share code is
-// there from the first group on, reads back as the run the main window shows, is spelt and
-// copied as itself, and a copy without a code says nothing.
+// copy of the share code, the end of the copy button's moment of "Gekopieerd", a clipboard or a
+// share sheet that refuses the code) among the main window's, which the course window shows.
+// After every step, besides the main window's checks (hoofdvenster_speler.h), the plot is laid
+// out at some size and its curve drawn, and: the title and description are never empty; the share
+// code is there from the first group on, reads back as the run the main window shows, is spelt,
+// copied and shared (in the share sentence) as itself, and a copy without a code says nothing; the
+// copy button reads one of its captions, "Gekopieerd" only from a copy of the code shown until its
+// moment ends or the clipboard refuses; the message by the code is a refusal's, said of the code
+// shown; a new code leaves the confirmation and the message behind.
 //
 // An input: the clock (four bytes at its end), then steps, each an action and what it takes.
 // The tests run it briefly; run it long by hand in the clang sanitizer build:
 //   cmake --build build/test-sanitize --target verloopvenster_fuzzer_long
+#include "engine/common/teksten.h"
 #include "engine/deelcode/deelcode.h"
+#include "engine/verloop/verloopteksten.h"
 #include "engine/verloop/verloopvenster.h"
 #include "hoofdvenster_speler.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -36,6 +44,20 @@ void Controleer(const Verloopvenster& venster, const Experiment& experiment,
     const plot::Plot grafiek = plot::LayOut(
         aanvraag, fuzzing::Measures(plot::FontPixels(aanvraag.width, aanvraag.height)));
     static_cast<void>(venster.Curve(grafiek));
+
+    const std::string deeltekst = venster.DeelTekst();
+    Require(deeltekst.empty() == code.empty());
+    Require(deeltekst.ends_with(code));
+    const std::vector<std::string> opschriften = venster.KopieerKnopTeksten();
+    Require(std::ranges::find(opschriften, venster.KopieerKnopTekst()) != opschriften.end());
+    const std::string melding = venster.DeelcodeMelding();
+    Require(melding.empty() || (!code.empty() && (melding == verloopteksten::kKlembordGeweigerd ||
+                                                  melding == verloopteksten::kDelenMislukt)));
+}
+
+bool LeestGekopieerd(const Verloopvenster& venster)
+{
+    return venster.KopieerKnopTekst() == verloopteksten::kKnopGekopieerd;
 }
 
 } // namespace
@@ -54,7 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Controleer(venster, experiment, formaat, scheiding);
     constexpr int kActies = fuzzing::HoofdvensterSpeler::kActies;
     for (int stap = 0; stap < fuzzing::kMaxSteps && invoer.remaining_bytes() > 0; ++stap) {
-        const int actie = invoer.ConsumeIntegralInRange(0, kActies + 2);
+        const std::string codeVoor = venster.Deelcode();
+        const int actie = invoer.ConsumeIntegralInRange(0, kActies + 5);
         if (actie < kActies) {
             speler.Stap(invoer, actie);
         } else if (actie == kActies) {
@@ -70,11 +93,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const Reactie reactie = venster.KopieerCodeClick();
             Require(reactie.klembord == venster.Deelcode());
             Require(reactie.aankondiging.empty() == reactie.klembord.empty());
+            Require(LeestGekopieerd(venster) == !reactie.klembord.empty());
+            Require(venster.DeelcodeMelding().empty());
+        } else if (actie == kActies + 3) {
+            venster.BevestigingVoorbij();
+            Require(venster.KopieerKnopTekst() == teksten::Van("KopieerCode"));
+        } else if (actie == kActies + 4) {
+            const Reactie reactie = venster.KlembordGeweigerd();
+            Require(reactie.aankondiging == verloopteksten::kKlembordGeweigerd);
+            Require(!LeestGekopieerd(venster));
+            Require(venster.DeelcodeMelding() == (codeVoor.empty() ? "" : reactie.aankondiging));
+        } else if (actie == kActies + 5) {
+            const bool gekopieerd = LeestGekopieerd(venster);
+            const Reactie reactie = venster.DelenMislukt();
+            Require(reactie.aankondiging == verloopteksten::kDelenMislukt);
+            Require(LeestGekopieerd(venster) == gekopieerd);
+            Require(venster.DeelcodeMelding() == (codeVoor.empty() ? "" : reactie.aankondiging));
         } else {
             formaat = fuzzing::ChoosePlotSize(invoer);
             scheiding = fuzzing::kGroupSeparators[invoer.ConsumeIntegralInRange<std::size_t>(
                 0, std::size(fuzzing::kGroupSeparators) - 1)];
         }
+        if (venster.Deelcode() != codeVoor)
+            Require(!LeestGekopieerd(venster) && venster.DeelcodeMelding().empty());
         speler.Controleer();
         Controleer(venster, experiment, formaat, scheiding);
     }
