@@ -138,7 +138,8 @@ describe('codes across the editions', () => {
         // of 1000 groups as a blue point.
         const funnel = await readPlot(page, 'Trechter');
         const pooled = desktop.totaalTabel[1];
-        assert.deepEqual(colourAt(funnel, 3000, Number(pooled[3]) / 30), [0, 0, 0]);
+        // A count of 1000 or more stands with the separator between its thousands.
+        assert.deepEqual(colourAt(funnel, 3000, Number(pooled[3].replaceAll('.', '')) / 30), [0, 0, 0]);
         assert.deepEqual(colourAt(funnel, 1000, Number(desktop.klasTabel[1][gunstig]) / 10), [0, 114, 178]);
         await page.locator('#TrechterAantal').selectOption('40');
         assert.equal(await page.locator('#TrechterBeschrijving').textContent(), desktop.trechter['40']);

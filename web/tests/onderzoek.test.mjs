@@ -245,7 +245,7 @@ describe('the controller\'s texts and counts', () => {
         await play(page, steps.slice(-1));
         const expected = native(steps);
         assert.deepEqual(pick(await read(page), keys), pick(expected, keys));
-        assert.equal(await page.locator('#Groepen').textContent(), '10101');
+        assert.equal(await page.locator('#Groepen').textContent(), '10.101');
         assert.equal((await page.locator('[id="Form5.Aankondiging"]').textContent()).replace(/\u00a0$/, ''),
                      expected.aankondigingen.at(-1));
         assert.deepEqual(page.errors, []);
