@@ -9,6 +9,18 @@
 // How long a locator waits for its element.
 export const timeout = 30000;
 
+// Whether an element's accessible name is the one a role step asks for, as Playwright matches it:
+// a regular expression that finds it, or a text that is a part of it in any case (exact: the whole
+// of it).
+export function nameMatches(accessible, {name, exact}) {
+    if (name === undefined)
+        return true;
+    const shown = (accessible ?? '').replace(/\s+/g, ' ').trim();
+    if (name instanceof RegExp)
+        return name.test(shown);
+    return exact ? shown === name : shown.toLowerCase().includes(name.toLowerCase());
+}
+
 export class ElementQueries {
     constructor(page, steps) {
         this.page = page;
@@ -19,8 +31,10 @@ export class ElementQueries {
         return new this.constructor(this.page, [...this.steps, {css}]);
     }
 
-    getByRole(role, {name} = {}) {
-        return new this.constructor(this.page, [...this.steps, {role, name}]);
+    // As Playwright matches a name: a part of the accessible name in any case, or with exact the
+    // whole name as it is.
+    getByRole(role, {name, exact = false} = {}) {
+        return new this.constructor(this.page, [...this.steps, {role, name, exact}]);
     }
 
     nth(index) {
@@ -84,6 +98,29 @@ export class ElementQueries {
             else
                 document.execCommand('insertText', false, value);
         }, text);
+    }
+
+    // As Playwright chooses an option: by a text that is its value or its label, or by {value},
+    // {label} or {index}; with the events a user's choice gives.
+    async selectOption(choice) {
+        const picked = await this.evaluate((element, wanted) => {
+            const options = Array.from(element.options);
+            const index = options.findIndex((option, at) => (typeof wanted === 'string'
+                ? option.value === wanted || option.label === wanted
+                : wanted.index === at || option.value === wanted.value || option.label === wanted.label));
+            if (index < 0)
+                return false;
+            element.selectedIndex = index;
+            element.dispatchEvent(new Event('input', {bubbles: true}));
+            element.dispatchEvent(new Event('change', {bubbles: true}));
+            return true;
+        }, choice);
+        if (!picked)
+            throw new Error(`${this.description()} has no option ${JSON.stringify(choice)}`);
+    }
+
+    dblclick(options = {}) {
+        return this.click({...options, clickCount: 2});
     }
 
     async check() {

@@ -12,7 +12,7 @@ import {readFileSync} from 'node:fs';
 
 import puppeteer from 'puppeteer-core';
 
-import {ElementQueries, timeout} from './element-queries.mjs';
+import {ElementQueries, nameMatches, timeout} from './element-queries.mjs';
 
 export const firefoxPath = process.env.FIREFOX || '/usr/bin/firefox-esr';
 
@@ -44,16 +44,26 @@ function keyboardOf(page) {
 // Firefox names the graphic role by the newer of its two ARIA names.
 const firefoxRoles = {img: 'image'};
 
-// The elements a step finds under one root: a CSS selector, or a role with an exact name.
-function stepSelector(step) {
+// The elements a step finds under one root: a CSS selector, or a role with the whole name, as
+// Puppeteer's query takes names.
+function stepSelector(step, {whole = true} = {}) {
     if (step.css)
         return step.css;
     const role = firefoxRoles[step.role] ?? step.role;
-    if (step.name === undefined)
+    if (typeof step.name !== 'string' || !whole)
         return `::-p-aria([role="${role}"])`;
     if (/["\]]/.test(step.name))
         throw new Error(`the name '${step.name}' cannot go into an aria query`);
     return `::-p-aria([name="${step.name}"][role="${role}"])`;
+}
+
+// An element's name, where Firefox's own (by the query above) is not the whole one asked for: its
+// label, as the page writes it.
+function writtenName(element) {
+    const labelledBy = element.getAttribute('aria-labelledby');
+    if (labelledBy)
+        return labelledBy.split(/\s+/).map((id) => document.getElementById(id)?.textContent ?? '').join(' ');
+    return element.getAttribute('aria-label') ?? element.labels?.[0]?.textContent ?? element.textContent ?? '';
 }
 
 // The locator over Puppeteer's element handles (element-queries.mjs).
@@ -61,8 +71,19 @@ class Locator extends ElementQueries {
     // The elements of one step within the roots (null: the page).
     async find(roots, step) {
         const found = [];
-        for (const root of roots ?? [this.page.puppeteer])
-            found.push(...await root.$$(stepSelector(step)));
+        if (typeof step.name === 'string' || step.name === undefined) {
+            for (const root of roots ?? [this.page.puppeteer])
+                found.push(...await root.$$(stepSelector(step)));
+            if (found.length > 0 || step.name === undefined || step.exact)
+                return found;
+        }
+        // As Playwright matches a name: a part of it, in any case (nameMatches).
+        for (const root of roots ?? [this.page.puppeteer]) {
+            for (const element of await root.$$(stepSelector(step, {whole: false}))) {
+                if (nameMatches(await element.evaluate(writtenName), step))
+                    found.push(element);
+            }
+        }
         return found;
     }
 
@@ -91,13 +112,13 @@ class Locator extends ElementQueries {
     }
 
     // Modifiers are held down on the keyboard around the click, as a user holds them.
-    async click({button = 'left', position, modifiers = []} = {}) {
+    async click({button = 'left', position, modifiers = [], clickCount = 1} = {}) {
         const handle = await this.handle();
         const keyboard = this.page.puppeteer.keyboard;
         for (const modifier of modifiers)
             await keyboard.down(modifier);
         try {
-            await handle.click({button, offset: position});
+            await handle.click({button, offset: position, count: clickCount});
         } finally {
             for (const modifier of [...modifiers].reverse())
                 await keyboard.up(modifier);
@@ -110,19 +131,6 @@ class Locator extends ElementQueries {
     }
 
     // As Playwright picks an option: by its value, with the input and change events a user's pick gives.
-    async selectOption(value) {
-        const picked = await this.evaluate((element, chosen) => {
-            if (!Array.from(element.options, (option) => option.value).includes(chosen))
-                return false;
-            element.value = chosen;
-            element.dispatchEvent(new Event('input', {bubbles: true}));
-            element.dispatchEvent(new Event('change', {bubbles: true}));
-            return true;
-        }, value);
-        if (!picked)
-            throw new Error(`${this.description()} has no option '${value}'`);
-    }
-
     async focus() {
         await (await this.handle()).focus();
     }

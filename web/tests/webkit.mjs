@@ -22,7 +22,7 @@ import {tmpdir} from 'node:os';
 import {basename, join} from 'node:path';
 import {fileURLToPath, pathToFileURL} from 'node:url';
 
-import {ElementQueries, timeout} from './element-queries.mjs';
+import {ElementQueries, nameMatches, timeout} from './element-queries.mjs';
 
 export const webkitDriverPath = process.env.WEBKIT_DRIVER || '/usr/bin/WebKitWebDriver';
 export const xvfbPath = process.env.XVFB || '/usr/bin/Xvfb';
@@ -245,17 +245,19 @@ class Locator extends ElementQueries {
     }
 
     // Modifiers are held down on the keyboard around the click, as a user holds them.
-    async click({button = 'left', position, modifiers = []} = {}) {
+    async click({button = 'left', position, modifiers = [], clickCount = 1} = {}) {
         const {x, y} = await this.point(position);
         const buttons = {left: 0, middle: 1, right: 2};
         const keys = modifiers.map(keyCode);
         const pause = {type: 'pause', duration: 0};
         await this.page.actions([
-            {type: 'key', id: 'toetsen', actions: [...keys.map((value) => ({type: 'keyDown', value})), pause, pause, pause,
+            {type: 'key', id: 'toetsen', actions: [...keys.map((value) => ({type: 'keyDown', value})),
+                                                   ...Array(1 + 2 * clickCount).fill(pause),
                                                    ...keys.map((value) => ({type: 'keyUp', value}))]},
             {type: 'pointer', id: 'muis', parameters: {pointerType: 'mouse'},
              actions: [...keys.map(() => pause), {type: 'pointerMove', x, y, origin: 'viewport'},
-                       {type: 'pointerDown', button: buttons[button]}, {type: 'pointerUp', button: buttons[button]}]},
+                       ...Array.from({length: clickCount}, () => [{type: 'pointerDown', button: buttons[button]},
+                                                                  {type: 'pointerUp', button: buttons[button]}]).flat()]},
         ]);
     }
 
@@ -268,19 +270,6 @@ class Locator extends ElementQueries {
     }
 
     // As Playwright picks an option: by its value, with the input and change events a user's pick gives.
-    async selectOption(value) {
-        const picked = await this.evaluate((element, chosen) => {
-            if (!Array.from(element.options, (option) => option.value).includes(chosen))
-                return false;
-            element.value = chosen;
-            element.dispatchEvent(new Event('input', {bubbles: true}));
-            element.dispatchEvent(new Event('change', {bubbles: true}));
-            return true;
-        }, value);
-        if (!picked)
-            throw new Error(`${this.description()} has no option '${value}'`);
-    }
-
     async focus() {
         await this.evaluate((element) => element.focus());
     }
@@ -446,9 +435,9 @@ class Page {
         });
     }
 
-    // The elements under the roots with this role (and this exact accessible name), as WebKit
-    // computes them; hidden ones left out, as Playwright leaves them out.
-    async queryRole(roots, {role, name}) {
+    // The elements under the roots with this role (and this accessible name, as Playwright matches
+    // it: nameMatches), as WebKit computes them; hidden ones left out, as Playwright leaves them out.
+    async queryRole(roots, {role, name, exact}) {
         const candidates = await this.command('POST', '/execute/sync', {
             script: `const [css, whole, ...roots] = arguments;
                      const found = [];
@@ -464,9 +453,12 @@ class Page {
         for (const candidate of candidates) {
             const id = candidate[elementKey];
             const computed = await this.command('GET', `/element/${id}/computedrole`);
-            if ((webkitRoles[computed] ?? computed) !== role)
+            // A single choice (a select) is a pop-up button to WebKit, a combo box to ARIA.
+            const popup = role === 'combobox' && computed === 'button' &&
+                          await this.command('GET', `/element/${id}/name`) === 'select';
+            if ((webkitRoles[computed] ?? computed) !== role && !popup)
                 continue;
-            if (name !== undefined && (await this.command('GET', `/element/${id}/computedlabel`)).trim() !== name)
+            if (name !== undefined && !nameMatches(await this.command('GET', `/element/${id}/computedlabel`), {name, exact}))
                 continue;
             found.push(candidate);
         }
