@@ -32,8 +32,9 @@ int distance(QColor a, QColor b)
            std::abs(a.blue() - b.blue());
 }
 
-// Pixels nearer the ink than the paper within the area, given in the plot's units.
-int inkPixels(const QImage& image, QRectF area, QColor ink, QColor paper)
+// Pixels of the ink within the area, given in the plot's units: near its colour, so that neither
+// the paper nor P(n)'s line, which may pass beside the dot, counts.
+int inkPixels(const QImage& image, QRectF area, QColor ink)
 {
     const qreal ratio = image.devicePixelRatio();
     const QRect pixels =
@@ -41,8 +42,7 @@ int inkPixels(const QImage& image, QRectF area, QColor ink, QColor paper)
     int found = 0;
     for (int y = pixels.top(); y <= pixels.bottom(); ++y)
         for (int x = pixels.left(); x <= pixels.right(); ++x)
-            found +=
-                distance(image.pixelColor(x, y), ink) < distance(image.pixelColor(x, y), paper);
+            found += distance(image.pixelColor(x, y), ink) < 150;
     return found;
 }
 
@@ -117,7 +117,7 @@ void TrechterPlotTest::countsStandBesideSharedDots()
     const double radius = plot::RunMarks(geometry, trechter.runs).radius;
     const QRectF naast(stip.x + radius + 1, stip.y - geometry.fontPixels / 2.0,
                        geometry.fontPixels * 2.0, geometry.fontPixels);
-    const int inkt = inkPixels(image, naast, view->colours().ink, view->colours().background);
+    const int inkt = inkPixels(image, naast, view->colours().ink);
     if (gedeeld > 1) {
         QCOMPARE(tellingen.size(), std::size_t{1});
         QCOMPARE(tellingen[0].tekst, std::string("3×"));
@@ -128,5 +128,12 @@ void TrechterPlotTest::countsStandBesideSharedDots()
     }
 }
 
-QTEST_MAIN(TrechterPlotTest)
+// A screen that holds the class window at its designed size.
+int main(int argc, char** argv)
+{
+    return windowTest::runOnScreens<TrechterPlotTest>(
+        R"({"screens": [{"name": "large", "x": 0, "y": 0, "width": 2400, "height": 1600}]})", argc,
+        argv);
+}
+
 #include "trechter_plot_test.moc"
