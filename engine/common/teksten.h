@@ -107,10 +107,12 @@ inline constexpr std::array kVasteTeksten{
     VasteTekst{"LegendeSamen",   "klas samen"},
     // The window for the questions after the lesson, and the command that opens it.
     VasteTekst{"Form5",             "Verder onderzoeken"},
-    // The teacher's classes, each with its own list, and the field and button that add one.
+    // The teacher's classes, each with its own list, the field with a class's name, and the
+    // buttons that add a class by that name or give it to the chosen one.
     VasteTekst{"KlasLabel",      "Klas:"},
-    VasteTekst{"KlasNaamLabel",  "Naam van een nieuwe klas:"},
+    VasteTekst{"KlasNaamLabel",  "Naam van een klas:"},
     VasteTekst{"NieuweKlas",     "Nieuwe klas"},
+    VasteTekst{"KlasNaamWijzigen", "Naam wijzigen"},
     VasteTekst{"VerderOnderzoeken", "Verder onderzoeken"},
     VasteTekst{"VraagLabel",        "Vraag:"},
     VasteTekst{"VraagZelfde",       "Zelfde verjaardag in de groep"},

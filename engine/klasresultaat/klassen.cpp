@@ -75,7 +75,9 @@ int Klassen::Voeg(std::string naam)
 void Klassen::VoegSamen(const Klassen& opgeslagen)
 {
     for (const Klas& klas : opgeslagen.lijst) {
-        if (!Plaats(klas.nummer))
+        if (const auto plaats = Plaats(klas.nummer))
+            lijst[*plaats].naam = klas.naam;
+        else
             lijst.push_back(klas);
     }
     std::sort(lijst.begin(), lijst.end(),

@@ -32,7 +32,8 @@ struct Klassen {
     std::size_t GekozenPlaats() const;
     // Adds a class with the next free number and chooses it; its number.
     int Voeg(std::string naam);
-    // Takes the classes another copy of the program added (by number) into this list.
+    // Takes the classes another copy of the program added (by number) into this list, and the
+    // names it gave the classes both have.
     void VoegSamen(const Klassen& opgeslagen);
 
     std::string BewaarTekst() const;

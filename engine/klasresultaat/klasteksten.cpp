@@ -363,6 +363,21 @@ std::string KlasBestaatAl(std::string_view klas)
     return std::string(klas) + " bestaat al en is gekozen";
 }
 
+std::string KlasHernoemd(std::string_view oud, std::string_view nieuw)
+{
+    return std::string(oud) + " heet nu " + std::string(nieuw);
+}
+
+std::string KlasnaamBezet(std::string_view klas)
+{
+    return "Er is al een klas " + std::string(klas) + "; kies een andere naam";
+}
+
+std::string KlasHeetAl(std::string_view klas)
+{
+    return "De klas heet al " + std::string(klas);
+}
+
 std::string NaamGewijzigd(std::string_view naam)
 {
     return naam.empty() ? std::string("Naam gewist") : "Naam: " + std::string(naam);

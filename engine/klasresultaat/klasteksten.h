@@ -93,6 +93,13 @@ std::string KlasToegevoegd(std::string_view klas);
 // A new class with the name of one there is: that one is chosen.
 std::string KlasBestaatAl(std::string_view klas);
 inline constexpr std::string_view kGeenKlasnaam = "Typ eerst de naam van de nieuwe klas";
+// The chosen class renamed: "Klas 1 heet nu 3B".
+std::string KlasHernoemd(std::string_view oud, std::string_view nieuw);
+// A rename refused, as another class has that name already.
+std::string KlasnaamBezet(std::string_view klas);
+// A rename to the name the class has.
+std::string KlasHeetAl(std::string_view klas);
+inline constexpr std::string_view kGeenNieuweKlasnaam = "Typ eerst de nieuwe naam van de klas";
 // The teacher changed the name beside a code.
 std::string NaamGewijzigd(std::string_view naam);
 

@@ -172,6 +172,44 @@ Reactie Klasvenster::NieuweKlasClick(std::string_view naam)
                                : klasteksten::KlasBestaatAl(gekozen));
 }
 
+Reactie Klasvenster::KlasNaamWijzigenClick(std::string_view naam)
+{
+    if (!geladen_)
+        Lees();
+    const std::string schoon = Klasresultaat::SchoneNaam(naam, Klassen::kMaxNaam);
+    Reactie reactie;
+    ++versie_;
+    if (schoon.empty()) {
+        Vertel(reactie, std::string(klasteksten::kGeenNieuweKlasnaam));
+        return reactie;
+    }
+    const bool vergrendeld = opslag_.Vergrendel();
+    // A name another copy gave or took meanwhile counts, so that two classes never share one.
+    const Klasopslag::Gelezen gelezen = opslag_.Lees(Klasopslag::kKlassen);
+    if (gelezen.tekst) {
+        if (const std::optional<Klassen> daar = Klassen::LeesBewaard(*gelezen.tekst))
+            klassen_.VoegSamen(*daar);
+    }
+    Klassen::Klas& gekozen = klassen_.lijst[klassen_.GekozenPlaats()];
+    const auto bezet = klassen_.Plaats(schoon);
+    std::string zin;
+    if (bezet && *bezet != klassen_.GekozenPlaats()) {
+        zin = klasteksten::KlasnaamBezet(klassen_.lijst[*bezet].naam);
+    } else if (gekozen.naam == schoon) {
+        zin = klasteksten::KlasHeetAl(schoon);
+    } else {
+        zin = klasteksten::KlasHernoemd(gekozen.naam, schoon);
+        gekozen.naam = schoon;
+        const Klasopslag::Fout fout = opslag_.Bewaar(Klasopslag::kKlassen, klassen_.BewaarTekst());
+        if (fout && opslagmelding_.empty())
+            opslagmelding_ = klasteksten::BewaarFout(fout.soort, fout.detail);
+    }
+    if (vergrendeld)
+        opslag_.Ontgrendel();
+    Vertel(reactie, std::move(zin));
+    return reactie;
+}
+
 Reactie Klasvenster::Geopend()
 {
     Reactie reactie;
@@ -336,12 +374,12 @@ Reactie Klasvenster::OpslagGewijzigd()
 {
     if (!geladen_)
         return {};
-    // A class another copy added is there to choose.
+    // A class another copy added is there to choose, under the name it was last given.
     if (const Klasopslag::Gelezen index = opslag_.Lees(Klasopslag::kKlassen); index.tekst) {
         if (const std::optional<Klassen> daar = Klassen::LeesBewaard(*index.tekst)) {
-            const std::size_t voorheen = klassen_.lijst.size();
+            const std::vector<std::string> voorheen = KlasNamen();
             klassen_.VoegSamen(*daar);
-            if (klassen_.lijst.size() != voorheen)
+            if (KlasNamen() != voorheen)
                 ++versie_;
         }
     }

@@ -56,6 +56,9 @@ public:
     // Nieuwe klas with the name typed beside it: a class with an empty list, chosen; a name that
     // is there already chooses that class.
     Reactie NieuweKlasClick(std::string_view naam);
+    // Naam wijzigen with the name typed beside it: the chosen class is called so from now on,
+    // its list as it was; refused when no name is typed or another class has it.
+    Reactie KlasNaamWijzigenClick(std::string_view naam);
 
     Reactie ToevoegenClick(std::string_view geplakt);
     // The teacher corrects the name beside a code (row numbers from 0).

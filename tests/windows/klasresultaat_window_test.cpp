@@ -85,6 +85,8 @@ private slots:
     void damagedStoreIsSetAsideAndToldOnce();
     void noColumnIsCutOnClassroomScreens_data();
     void noColumnIsCutOnClassroomScreens();
+    void theChosenClassIsRenamedOrSaysWhyNot_data();
+    void theChosenClassIsRenamedOrSaysWhyNot();
 
 private:
     template <typename T> T* child(QWidget* window, const char* name) const
@@ -563,6 +565,62 @@ void KlasresultaatWindowTest::damagedStoreIsSetAsideAndToldOnce()
 
 // A class of 30 with their names, on a laptop's screen and a projector's, at every zoom: every
 // column of both tables whole, none cut or behind a scroll bar.
+void KlasresultaatWindowTest::theChosenClassIsRenamedOrSaysWhyNot_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<QStringList>("classes");
+    QTest::addRow("new name") << QStringLiteral("3B") << QStringLiteral("Klas 1 heet nu 3B")
+                              << QStringList{QStringLiteral("3B"), QStringLiteral("4A")};
+    QTest::addRow("taken by another")
+        << QStringLiteral("4a") << QStringLiteral("Er is al een klas 4A; kies een andere naam")
+        << QStringList{QStringLiteral("Klas 1"), QStringLiteral("4A")};
+    QTest::addRow("empty") << QStringLiteral(" ")
+                           << QStringLiteral("Typ eerst de nieuwe naam van de klas")
+                           << QStringList{QStringLiteral("Klas 1"), QStringLiteral("4A")};
+}
+
+// The teacher's old list, "Klas 1", gets the class's own name with its codes, kept on disk; a
+// name no class has is needed, and a refusal is said on screen and to the screen reader.
+void KlasresultaatWindowTest::theChosenClassIsRenamedOrSaysWhyNot()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, said);
+    QFETCH(QStringList, classes);
+    showKlas();
+    paste(QString::fromStdString(DeelcodeTekst({23, 100, Naspelen(23, 100, 1u), 1u})));
+    auto* name = child<QLineEdit>(klas, "KlasNaam");
+    auto* choice = child<QComboBox>(klas, "Klas");
+    name->setText(QStringLiteral("4A"));
+    QTest::mouseClick(child<QPushButton>(klas, "NieuweKlas"), Qt::LeftButton);
+    choice->setFocus();
+    QTest::keyClick(choice, Qt::Key_Up);
+    QCOMPARE(choice->currentIndex(), 0);
+
+    name->setText(typed);
+    QTest::mouseClick(child<QPushButton>(klas, "KlasNaamWijzigen"), Qt::LeftButton);
+    QCOMPARE(spoken(), said);
+    QCOMPARE(shown(), said);
+    QStringList items;
+    for (int i = 0; i < choice->count(); ++i)
+        items << choice->itemText(i);
+    QCOMPARE(items, classes);
+    QCOMPARE(choice->currentIndex(), 0);
+    QCOMPARE(table("Klastabel")->model()->rowCount(), 1);
+    // A refused name stays in its field to be corrected.
+    QCOMPARE(name->text().isEmpty(), said.contains(QStringLiteral(" heet nu ")));
+
+    restart();
+    showKlas();
+    choice = child<QComboBox>(klas, "Klas");
+    items.clear();
+    for (int i = 0; i < choice->count(); ++i)
+        items << choice->itemText(i);
+    QCOMPARE(items, classes);
+    QCOMPARE(choice->currentIndex(), 0);
+    QCOMPARE(table("Klastabel")->model()->rowCount(), 1);
+}
+
 void KlasresultaatWindowTest::noColumnIsCutOnClassroomScreens_data()
 {
     QTest::addColumn<QString>("screen");

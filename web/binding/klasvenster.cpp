@@ -69,6 +69,11 @@ Reactie nieuweKlasClick(Klasvenster& klas, const std::string& naam)
     return klas.NieuweKlasClick(naam);
 }
 
+Reactie klasNaamWijzigenClick(Klasvenster& klas, const std::string& naam)
+{
+    return klas.KlasNaamWijzigenClick(naam);
+}
+
 emscripten::val klasNamen(const Klasvenster& klas)
 {
     return binding::listValue(klas.KlasNamen());
@@ -221,6 +226,7 @@ EMSCRIPTEN_BINDINGS(klasvenster)
         .function("GekozenLijst", &Klasvenster::GekozenLijst)
         .function("KlasChange", &klasChange)
         .function("NieuweKlasClick", &nieuweKlasClick)
+        .function("KlasNaamWijzigenClick", &klasNaamWijzigenClick)
         .function("NaamChange", &naamChange)
         .function("ToevoegenClick", &toevoegenClick)
         .function("Verwijder", &verwijder)

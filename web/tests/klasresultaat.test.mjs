@@ -574,6 +574,47 @@ describe('names and classes', () => {
         assert.deepEqual(page.errors, []);
         await page.context().close();
     });
+
+    test('the chosen class is renamed with its list, kept; an empty or a taken name is refused and said', async () => {
+        const [oud] = native('runs', '14', '23', '100');
+        const page = await open();
+        await page.evaluate(([k, t]) => localStorage.setItem(k, t),
+                            [key, `Verjaardagsprobleem klascodes 2\n${oud}\n`]);
+        await page.reload();
+        await page.locator('#scherm.klaar').waitFor();
+        await page.keyboard.press('Control+k');
+        await checked(page);
+        const options = () => page.locator('#Klas option').allTextContents();
+        const said = () => page.locator('#KlasAankondiging').textContent();
+        await page.locator('#KlasNaam').fill('4A');
+        await page.locator('#NieuweKlas').click();
+        await page.locator('#Klas').selectOption({label: 'Klas 1'});
+        for (const [typed, zin] of [[' ', 'Typ eerst de nieuwe naam van de klas'],
+                                    ['4a', 'Er is al een klas 4A; kies een andere naam']]) {
+            await page.locator('#KlasNaam').fill(typed);
+            await page.locator('#KlasNaamWijzigen').click();
+            assert.equal(await said(), zin);
+            assert.equal(await page.locator('#Samenvatting').textContent(), zin);
+            assert.equal(await page.locator('#KlasNaam').inputValue(), typed);
+            assert.deepEqual(await options(), ['Klas 1', '4A']);
+        }
+        await page.locator('#KlasNaam').fill('3B');
+        await page.locator('#KlasNaamWijzigen').click();
+        assert.equal(await said(), 'Klas 1 heet nu 3B');
+        assert.deepEqual(await options(), ['3B', '4A']);
+        assert.equal(await page.locator('#Klas').evaluate((c) => c.selectedOptions[0].text), '3B');
+        assert.equal(await page.locator('#KlasNaam').inputValue(), '');
+        assert.match(await page.evaluate(() => localStorage.getItem('verjaardagsprobleem.klassen')),
+                     /^1\t3B$/m);
+        await page.reload();
+        await page.locator('#scherm.klaar').waitFor();
+        await page.keyboard.press('Control+k');
+        await checked(page);
+        assert.deepEqual(await options(), ['3B', '4A']);
+        assert.deepEqual((await readTable(page, 'Klastabel')).slice(1).map((row) => row[code]), [oud]);
+        assert.deepEqual(page.errors, []);
+        await page.context().close();
+    });
 });
 
 describe('keyboard and screen reader', () => {

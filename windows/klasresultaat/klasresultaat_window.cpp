@@ -143,6 +143,10 @@ void TForm4::buildControls()
     nieuweKlas->setObjectName(QStringLiteral("NieuweKlas"));
     nieuweKlas->setAutoDefault(false);
     connect(nieuweKlas, &QPushButton::clicked, this, &TForm4::NieuweKlasClick);
+    auto* naamWijzigen = new QPushButton(texts::fixedText("KlasNaamWijzigen"), this);
+    naamWijzigen->setObjectName(QStringLiteral("KlasNaamWijzigen"));
+    naamWijzigen->setAutoDefault(false);
+    connect(naamWijzigen, &QPushButton::clicked, this, &TForm4::KlasNaamWijzigenClick);
     auto* klasRow = new QHBoxLayout;
     klasRow->addWidget(klasLabel0);
     klasRow->addWidget(klasKeuze_);
@@ -150,6 +154,7 @@ void TForm4::buildControls()
     klasRow->addWidget(klasNaamLabel);
     klasRow->addWidget(klasNaam_);
     klasRow->addWidget(nieuweKlas);
+    klasRow->addWidget(naamWijzigen);
     klasRow->addStretch();
 
     auto* codesLabel = new QLabel(texts::fixedText("CodesLabel"), this);
@@ -502,6 +507,16 @@ void TForm4::NieuweKlasClick()
         klasNaam_->clear();
     carryOut(reactie);
     watchStore();
+}
+
+void TForm4::KlasNaamWijzigenClick()
+{
+    const std::string naam = texts::toEngine(klasNaam_->text());
+    const std::string voorheen = klas_.KlasNamen()[klas_.GekozenKlas()];
+    const Reactie reactie = klas_.KlasNaamWijzigenClick(naam);
+    if (klas_.KlasNamen()[klas_.GekozenKlas()] != voorheen)
+        klasNaam_->clear();
+    carryOut(reactie);
 }
 
 void TForm4::ToevoegenClick()

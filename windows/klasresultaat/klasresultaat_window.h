@@ -49,6 +49,7 @@ private slots:
     void TrechterAantalChange(int index);
     void KlasChange(int index);
     void NieuweKlasClick();
+    void KlasNaamWijzigenClick();
 
 private:
     void buildControls();

@@ -443,4 +443,93 @@ TEST(Klasvenster, TwoCopiesAddingClassesKeepBoth)
     EXPECT_EQ(Codes(a), (std::vector{Echt(23, 100, 2u)}));
 }
 
+// The chosen class renamed: the old single list, "Klas 1", becomes "3B" with its codes, and is
+// so when the program starts again; a name no class has is needed.
+struct Hernoeming {
+    const char* naam;
+    const char* getypt;
+    const char* gezegd;
+    std::vector<std::string> klassen;
+};
+
+class KlasHernoemen : public testing::TestWithParam<Hernoeming> {};
+
+TEST_P(KlasHernoemen, RenamesTheChosenClassOrSaysWhyNot)
+{
+    const Hernoeming& geval = GetParam();
+    Proefopslag opslag;
+    const std::string oud = Echt(23, 100, 1u);
+    opslag.tekst = "Verjaardagsprobleem klascodes 2\n" + oud + "\t" +
+                   std::to_string(Naspelen(23, 100, 1u)) + "\tEva\n";
+    {
+        Klasvenster eerder(opslag, ",");
+        eerder.Geopend();
+        eerder.NieuweKlasClick("4A");
+        eerder.KlasChange(0);
+    }
+    Klasvenster venster(opslag, ",");
+    const Reactie reactie = venster.KlasNaamWijzigenClick(geval.getypt);
+    EXPECT_EQ(reactie.aankondiging, geval.gezegd);
+    EXPECT_EQ(venster.Samenvatting(), geval.gezegd);
+    EXPECT_EQ(venster.KlasNamen(), geval.klassen);
+    EXPECT_EQ(venster.GekozenKlas(), 0u);
+    EXPECT_EQ(Codes(venster), (std::vector{oud}));
+
+    Klasvenster later(opslag, ",");
+    later.Geopend();
+    EXPECT_EQ(later.KlasNamen(), geval.klassen);
+    EXPECT_EQ(later.GekozenKlas(), 0u);
+    EXPECT_EQ(Codes(later), (std::vector{oud}));
+    EXPECT_EQ(Namen(later), (std::vector<std::string>{"Eva"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Klasvenster, KlasHernoemen,
+    testing::Values(
+        Hernoeming{"NewName", " 3B ", "Klas 1 heet nu 3B", {"3B", "4A"}},
+        Hernoeming{"OnlyTheCaseChanges", "klas 1", "Klas 1 heet nu klas 1", {"klas 1", "4A"}},
+        Hernoeming{"SameName", "Klas 1", "De klas heet al Klas 1", {"Klas 1", "4A"}},
+        Hernoeming{"Empty", "   ", "Typ eerst de nieuwe naam van de klas", {"Klas 1", "4A"}},
+        Hernoeming{"TakenByAnother",
+                   "4a",
+                   "Er is al een klas 4A; kies een andere naam",
+                   {"Klas 1", "4A"}}),
+    [](const testing::TestParamInfo<Hernoeming>& info) { return info.param.naam; });
+
+// A rename in one copy of the program is seen by another, which never gives its old name back at
+// its next save, nor gives the same name to a second class.
+TEST(Klasvenster, ARenameInOneCopyIsKeptByTheOther)
+{
+    Proefopslag opslag;
+    Klasvenster a(opslag, ",");
+    Klasvenster b(opslag, ",");
+    a.Geopend();
+    b.Geopend();
+    b.NieuweKlasClick("4A");
+    a.KlasNaamWijzigenClick("3B");
+    const std::uint64_t versie = b.Versie();
+    b.OpslagGewijzigd();
+    EXPECT_EQ(b.KlasNamen(), (std::vector<std::string>{"3B", "4A"}));
+    EXPECT_GT(b.Versie(), versie);
+    b.KlasChange(0);
+    b.NieuweKlasClick("5C");
+    Klasvenster c(opslag, ",");
+    c.Geopend();
+    EXPECT_EQ(c.KlasNamen(), (std::vector<std::string>{"3B", "4A", "5C"}));
+    // a has not yet seen 4A, and may not call its class so.
+    EXPECT_EQ(a.KlasNaamWijzigenClick("4A").aankondiging,
+              "Er is al een klas 4A; kies een andere naam");
+}
+
+// A rename that cannot be kept is said, as a failed save of the codes is.
+TEST(Klasvenster, ARenameThatCannotBeKeptIsSaid)
+{
+    Proefopslag opslag;
+    Klasvenster venster(opslag, ",");
+    venster.Geopend();
+    opslag.schrijffout = Opslagfout::Vol;
+    venster.KlasNaamWijzigenClick("3B");
+    EXPECT_FALSE(venster.Opslagmelding().empty());
+}
+
 } // namespace

@@ -208,6 +208,15 @@ export function TForm4(engine, decimaalteken, scheidingsteken, zegElders,
         naspelen();
     }
 
+    function KlasNaamWijzigenClick() {
+        const voorheen = klas.KlasNamen()[klas.GekozenKlas()];
+        const reactie = klas.KlasNaamWijzigenClick(klasNaam.value);
+        if (klas.KlasNamen()[klas.GekozenKlas()] !== voorheen)
+            klasNaam.value = '';
+        toon();
+        voer(reactie);
+    }
+
     // The teacher corrects the name beside a code: F2 on the current row, or a double click on
     // the name, opens a field in its cell; Return or leaving it keeps what is typed, Escape not.
     const tabelElement = element('Klastabel');
@@ -284,6 +293,7 @@ export function TForm4(engine, decimaalteken, scheidingsteken, zegElders,
     element('AllesWissen').addEventListener('click', AllesWissenClick);
     klasKeuze.addEventListener('change', KlasChange);
     element('NieuweKlas').addEventListener('click', NieuweKlasClick);
+    element('KlasNaamWijzigen').addEventListener('click', KlasNaamWijzigenClick);
     klasNaam.addEventListener('keydown', (event) => {
         if (event.key === 'Enter' && !commandKey(event)) {
             event.preventDefault();
