@@ -12,7 +12,7 @@ import {join} from 'node:path';
 import {describe, test} from 'node:test';
 
 import {browserName, fixedTime} from './browser.mjs';
-import {expected, pageUrl, readState, shown, suiteBrowser} from './support.mjs';
+import {expected, pageUrl, readState, shown, suiteBrowser, typeSize} from './support.mjs';
 
 const suite = suiteBrowser();
 
@@ -234,9 +234,7 @@ describe('a browser language that is no tag', () => {
         await page.waitForFunction(() => typeof window.letEngineStart === 'function' &&
                                           document.getElementById('BuAantGr') !== null);
         assert.equal(await page.evaluate(() => navigator.language), 'C');
-        await page.locator('#EdAantal').selectText();
-        await page.keyboard.press('Backspace');
-        await page.locator('#EdAantal').pressSequentially('30');
+        await typeSize(page, '30');
         await page.locator('#BuAantGr').click();
         await page.locator('#BuAantGr').click();
         await page.keyboard.press('Control+g');

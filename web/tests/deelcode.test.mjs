@@ -9,7 +9,7 @@ import assert from 'node:assert/strict';
 import {describe, test} from 'node:test';
 
 import {fixedTime} from './browser.mjs';
-import {pageUrl, suiteBrowser} from './support.mjs';
+import {pageUrl, suiteBrowser, windowOpen} from './support.mjs';
 
 const suite = suiteBrowser();
 
@@ -57,7 +57,6 @@ function noShareSheet() {
     delete Navigator.prototype.canShare;
 }
 
-const opened = (page) => page.locator('#Form3').evaluate((d) => d.open);
 async function openPanel(page) {
     await page.locator('#VerloopTonen').click();
     await page.waitForFunction(() => document.getElementById('Form3').open);
@@ -235,7 +234,7 @@ describe('the code where the student is', () => {
             assert.equal(await shown(under(page, 'Deelcode')), false);
 
             await page.locator('#BuAantGr').click();
-            assert.equal(await opened(page), false);
+            assert.equal(await windowOpen(page, 'Form3'), false);
             assert.equal(await under(page, 'Deelcode').inputValue(), await code(page));
             assert.match(await code(page), /^25-1-/);
             // Under the results, before the sound option and the grids.

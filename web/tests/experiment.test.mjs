@@ -5,17 +5,12 @@ import assert from 'node:assert/strict';
 import {after, before, describe, test} from 'node:test';
 
 import {browserName, fixedTime} from './browser.mjs';
-import {countTones, expected, focused, pageUrl, personNumbers, range, readGrid, readState, shown, suiteBrowser} from './support.mjs';
+import {countTones, expected, focused, pageUrl, personNumbers, range, readGrid, readState, shown, suiteBrowser, typeSize,
+        windowOpen} from './support.mjs';
 
 const suite = suiteBrowser();
 
 const open = suite.open;
-
-async function typeSize(page, text) {
-    await page.locator('#EdAantal').selectText();
-    await page.keyboard.press('Backspace');
-    await page.locator('#EdAantal').pressSequentially(text);
-}
 
 describe('start', () => {
     test('shows the engine\'s texts, tables and state before the first draw', async () => {
@@ -203,7 +198,7 @@ describe('group size', () => {
                     await page.locator(what).click();
             }
             assert.deepEqual(await personNumbers(page), range(1, persons));
-            assert.equal(await page.locator('#Foutmelding').evaluate((d) => d.open), false);
+            assert.equal(await windowOpen(page, 'Foutmelding'), false);
             await page.context().close();
         });
     }

@@ -13,7 +13,7 @@ import {join} from 'node:path';
 import {describe, test} from 'node:test';
 
 import {browserName} from './browser.mjs';
-import {axeViolations, focused, painted, readPlot, shiftF10, suiteBrowser, webkitLacks} from './support.mjs';
+import {axeViolations, focused, painted, readPlot, shiftF10, suiteBrowser, webkitLacks, windowOpen} from './support.mjs';
 
 const suite = suiteBrowser();
 
@@ -109,7 +109,7 @@ describe('opening and closing', () => {
         assert.equal(await page.locator('#Form5Titel').textContent(), 'Verder onderzoeken');
         await page.keyboard.press('Escape');
         await focusReturnsTo(page, 'BuAantGr');
-        assert.equal(await page.locator('#Form5').evaluate((d) => d.open), false);
+        assert.equal(await windowOpen(page, 'Form5'), false);
 
         await page.locator('#VerderOnderzoeken').click();
         assert.equal(await focused(page), 'Vraag');

@@ -253,6 +253,17 @@ export async function axeViolations(page, id) {
     return results.violations.map((v) => `${v.id}: ${v.help} (${v.nodes.map((n) => n.target).join(', ')})`);
 }
 
+// Types a size into the main window's size field as a user does: what is there selected and
+// erased, then the text key by key, so that each key applies as it comes.
+export async function typeSize(page, text) {
+    await page.locator('#EdAantal').selectText();
+    await page.keyboard.press('Backspace');
+    await page.locator('#EdAantal').pressSequentially(text);
+}
+
+// Whether the window (a dialog element: Form3, Form4, Form5, Foutmelding) with that id is open.
+export const windowOpen = (page, id) => page.locator(`#${id}`).evaluate((d) => d.open);
+
 // The id of the element that has the focus.
 export const focused = (page) => page.evaluate(() => document.activeElement?.id);
 

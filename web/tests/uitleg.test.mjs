@@ -11,7 +11,7 @@ import {join} from 'node:path';
 import {describe, test} from 'node:test';
 
 import {browserName} from './browser.mjs';
-import {expected, focused, plotPixel, readPlot, suiteBrowser, webkitLacks} from './support.mjs';
+import {expected, focused, plotPixel, readPlot, suiteBrowser, webkitLacks, windowOpen} from './support.mjs';
 
 const suite = suiteBrowser();
 const open = suite.open;
@@ -33,7 +33,7 @@ const overlaps = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width && a.y < b
 
 async function openCourse(page) {
     await page.keyboard.press('Control+g');
-    assert.equal(await page.locator('#Form3').evaluate((d) => d.open), true);
+    assert.equal(await windowOpen(page, 'Form3'), true);
 }
 
 describe('the course window\'s explanation', () => {
@@ -70,7 +70,7 @@ describe('the course window\'s explanation', () => {
             // Escape hides it and leaves the window open.
             await page.keyboard.press('Escape');
             assert.equal(await page.locator('#Form3Uitleg').isVisible(), false);
-            assert.equal(await page.locator('#Form3').evaluate((d) => d.open), true);
+            assert.equal(await windowOpen(page, 'Form3'), true);
             assert.equal(await focused(page), back);
             assert.deepEqual(page.errors, []);
             await page.context().close();
@@ -153,7 +153,7 @@ function native(...args) {
 }
 
 async function paste(page, text) {
-    if (!(await page.locator('#Form4').evaluate((d) => d.open)))
+    if (!(await windowOpen(page, 'Form4')))
         await page.keyboard.press('Control+k');
     await page.locator('#Codes').fill(text);
     await page.keyboard.press('Control+Enter');
@@ -174,7 +174,7 @@ describe('the class window\'s explanation', () => {
         // Escape hides it, gives the focus back and leaves the window open.
         await page.keyboard.press('Escape');
         assert.equal(await page.locator('#Form4Uitleg').isVisible(), false);
-        assert.equal(await page.locator('#Form4').evaluate((d) => d.open), true);
+        assert.equal(await windowOpen(page, 'Form4'), true);
         assert.equal(await focused(page), 'Codes');
 
         await page.locator('#Form4UitlegKnop').click();
@@ -259,7 +259,7 @@ describe('the questions window\'s explanation', () => {
         assert.match(await shownText(page, 'Form5Uitleg'), /niet pas bij 183, de helft van 365 dagen\? .* 23 personen vormen 253 paren/);
         await page.keyboard.press('Escape');
         assert.equal(await page.locator('#Form5Uitleg').isVisible(), false);
-        assert.equal(await page.locator('#Form5').evaluate((d) => d.open), true);
+        assert.equal(await windowOpen(page, 'Form5'), true);
         assert.equal(await focused(page), 'Trek1');
 
         await page.locator('#Form5UitlegKnop').click();

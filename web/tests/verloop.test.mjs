@@ -7,13 +7,11 @@ import {before, describe, test} from 'node:test';
 
 import {browserName} from './browser.mjs';
 import {axisInk, colourAt, contrast, countTones, expected, focused, plotPixel, readPlot, readState, shiftF10,
-        shown, suiteBrowser, webkitLacks} from './support.mjs';
+        shown, suiteBrowser, webkitLacks, windowOpen} from './support.mjs';
 
 const suite = suiteBrowser();
 
 const open = suite.open;
-
-const panelOpen = (page) => page.locator('#Form3').evaluate((d) => d.open);
 
 describe('opening the panel', () => {
     // Each way in, from the element that has the focus before, and where the focus goes back.
@@ -43,10 +41,10 @@ describe('opening the panel', () => {
             const engine = expected(',', '25', 0);
             const page = await open();
             await page.locator(`#${from}`).focus();
-            assert.equal(await panelOpen(page), false);
+            assert.equal(await windowOpen(page, 'Form3'), false);
 
             await way(page);
-            assert.equal(await panelOpen(page), true);
+            assert.equal(await windowOpen(page, 'Form3'), true);
             assert.equal(await page.locator('#Form3').evaluate((d) => d.matches(':modal')), false);
             assert.equal(await page.locator('#Form3Titel').textContent(), engine.vasteTeksten.Form3);
             assert.equal(await focused(page), 'Grafiek');
@@ -59,7 +57,7 @@ describe('opening the panel', () => {
 
             // Escape closes it, and the focus goes back where it came from.
             await page.keyboard.press('Escape');
-            assert.equal(await panelOpen(page), false);
+            assert.equal(await windowOpen(page, 'Form3'), false);
             assert.equal(await focused(page), back);
             assert.deepEqual(page.errors, []);
             await page.context().close();
@@ -82,7 +80,7 @@ describe('opening the panel', () => {
         await page.keyboard.press('Escape');
         assert.equal(await page.locator('#VerloopMenu').isVisible(), false);
         assert.equal(await focused(page), 'BuAantGr');
-        assert.equal(await panelOpen(page), false);
+        assert.equal(await windowOpen(page, 'Form3'), false);
         await page.context().close();
     });
 
@@ -91,7 +89,7 @@ describe('opening the panel', () => {
         await page.locator('#EdAantal').fill('abc');
         await page.getByRole('alertdialog').waitFor();
         await page.keyboard.press('Control+g');
-        assert.equal(await panelOpen(page), false);
+        assert.equal(await windowOpen(page, 'Form3'), false);
         await page.context().close();
     });
 });
