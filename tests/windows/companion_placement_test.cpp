@@ -227,9 +227,12 @@ void CompanionPlacementTest::passendVoorSchermTakesTheLargestZoomSideBySide()
     Zoom::program().setFactor(fitted + 0.01);
     bool fits = available.contains(main->frameGeometry()) && main->size() == main->sizeHint() &&
                 main->zoom() > fitted;
-    if (shown)
-        fits =
-            static_cast<CompanionWindow*>(shown)->placeBeside() && sideBySide(main, shown) && fits;
+    if (shown) {
+        auto* companion = static_cast<CompanionWindow*>(shown);
+        // At that zoom, not at as much less as it takes where it does not fit the screen.
+        fits = companion->placeBeside() && sideBySide(main, shown) &&
+               std::abs(companion->zoom() - (fitted + 0.01)) < 0.005 && fits;
+    }
     QVERIFY2(!fits, qPrintable(QStringLiteral("at %1 too").arg(fitted + 0.01)));
 }
 

@@ -245,6 +245,7 @@ void ZoomTest::keysStepTheZoomOfEveryWindow()
     klas.show();
     QVERIFY(QTest::qWaitForWindowExposed(&klas));
     const QFont designedFont = klas.font();
+    // As it opens at 100 %: as designed, or wider where its controls need more.
     const QSize designedSize = klas.size();
     QWidget* target = window == QLatin1String("main") ? static_cast<QWidget*>(windows->form)
                       : window == QLatin1String("information")
@@ -267,11 +268,11 @@ void ZoomTest::keysStepTheZoomOfEveryWindow()
     QVERIFY2(std::abs(klas.zoom() - std::min(zoom, fits)) < 0.01,
              qPrintable(QString::number(klas.zoom())));
     QCOMPARE(klas.font(), Zoom::scaled(designedFont, klas.zoom()));
-    // As large as the zoom makes it, within the screen and no smaller than its controls need.
-    const QSize wanted =
-        QSize(qRound(designedSize.width() * zoom), qRound(designedSize.height() * zoom))
-            .boundedTo(available)
-            .expandedTo(klas.minimumSizeHint());
+    // As large as its zoom makes it, within the screen and no smaller than its controls need.
+    const QSize wanted = QSize(qRound(klas.designedSize().width() * klas.zoom()),
+                               qRound(klas.designedSize().height() * klas.zoom()))
+                             .boundedTo(available)
+                             .expandedTo(klas.minimumSizeHint());
     QVERIFY2(near(klas.width(), wanted.width()) && near(klas.height(), wanted.height()),
              qPrintable(QStringLiteral("%1 x %2").arg(klas.width()).arg(klas.height())));
 

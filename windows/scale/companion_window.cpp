@@ -30,8 +30,11 @@ CompanionWindow::CompanionWindow(QSize designedSize, const QFont& designedFont, 
                                          [this](const QString& name) { emit windowRequested(name); });
     zoomedSize_ = designedSize_;
     resize(designedSize_);
+    // Its controls can need more room than the designed size times the zoom: where that does not
+    // fit the screen, the window is shown at as much less as fits, rather than cut.
     WindowPlacement* placement = WindowPlacement::followingTheZoom(
-        this, std::nullopt, {[this] { return zoom_; }, [this](double z) { showZoomed(z); }});
+        this, std::nullopt, {[this] { return zoom_; }, [this](double z) { showZoomed(z); }},
+        WindowPlacement::TooLarge::ZoomedToFit);
     placement->setFirstPlace([this]() -> std::optional<QPoint> {
         const std::optional<WindowPlacement::Arrangement> arrangement = besideMain();
         if (!arrangement)
@@ -93,7 +96,9 @@ void CompanionWindow::zoomToStandBeside(FixedLayoutWindow* main)
         bool fits = available.contains(main->frameGeometry());
         for (CompanionWindow* shown : companions) {
             shown->openBeside(main);
-            fits = shown->placeBeside() && available.contains(shown->frameGeometry()) && fits;
+            // At the zoom asked for, not at less as it would take where it does not fit.
+            fits = shown->placeBeside() && available.contains(shown->frameGeometry()) &&
+                   std::abs(shown->zoom_ - percent / 100.0) < 0.005 && fits;
         }
         return fits;
     };

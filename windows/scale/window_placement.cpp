@@ -26,15 +26,19 @@ WindowPlacement::WindowPlacement(QWidget* window, std::optional<QPoint> designed
 
 WindowPlacement* WindowPlacement::followingTheZoom(QWidget* window,
                                                    std::optional<QPoint> designedFrame,
-                                                   Zooming zooming)
+                                                   Zooming zooming, TooLarge tooLarge)
 {
     Zoom::addCommands(window, zooming.shown);
     const std::function<void(double)> show = zooming.show;
     auto* placement = new WindowPlacement(window, designedFrame, std::move(zooming));
     QObject::connect(&Zoom::program(), &Zoom::changed, placement,
-                     [window, placement, show](double factor) {
+                     [window, placement, show, tooLarge](double factor) {
                          show(factor);
-                         if (window->isVisible())
+                         if (!window->isVisible())
+                             return;
+                         if (tooLarge == TooLarge::ZoomedToFit)
+                             placement->fit();
+                         else
                              placement->keepOnScreen();
                      });
     return placement;

@@ -28,10 +28,14 @@ public:
     // system choose.
     WindowPlacement(QWidget* window, std::optional<QPoint> designedFrame, Zooming zooming);
 
+    // What a window does with a zoom of the program's at which it would not fit its screen: cut
+    // to the screen, its contents scrolling, or shown at as much less as fits.
+    enum class TooLarge { CutToScreen, ZoomedToFit };
     // The placement of a window that also follows the program's zoom: the zoom commands in the
     // window, and each change of the program's zoom shown, with the frame kept on screen.
     static WindowPlacement* followingTheZoom(QWidget* window, std::optional<QPoint> designedFrame,
-                                             Zooming zooming);
+                                             Zooming zooming,
+                                             TooLarge tooLarge = TooLarge::CutToScreen);
 
     // Where a window frame is best placed: where it is, or as near to it as keeps the whole frame
     // within the available area; a frame larger than the area keeps its top-left corner, and so
