@@ -133,8 +133,10 @@ Reactie Klasvenster::ToonGekozenKlas(std::optional<std::string> zin)
 
 Reactie Klasvenster::KlasChange(std::size_t plaats)
 {
-    if (!geladen_)
+    if (!geladen_) {
         Lees();
+        ++versie_;
+    }
     if (plaats >= klassen_.lijst.size() || plaats == klassen_.GekozenPlaats())
         return {};
     klassen_.gekozen = klassen_.lijst[plaats].nummer;

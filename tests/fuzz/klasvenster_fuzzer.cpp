@@ -2,14 +2,17 @@
 // Plays any sequence of the teacher's actions in the class window, beside another copy of the
 // program that shares its kept list: codes pasted (real ones, refused ones, junk), rows deleted
 // (also rows that are not there), the list wiped, a funnel's size chosen (also one without runs),
-// the tables copied, the replays handed out and their results handed back, the store failing in
-// every way it can, and the kept list written by the other copy or damaged. After every step
-// everything the window shows is asked for and its funnel laid out at some size, and checked:
+// the tables copied, the replays handed out and their results handed back, a name beside a code
+// corrected, a class chosen, added or renamed (also to a name there is, or none), the store
+// failing in every way it can, and the kept list written by the other copy or damaged. After every
+// step everything the window shows is asked for and its funnel laid out at some size, and checked:
 //  - the funnel's description and, after the first action, the summary are never empty;
 //  - the funnel shown is one of its sizes, or 0 before any run is counted;
 //  - what the window shows changed only with a new Versie, so that a view redraws;
 //  - a paste without a code adds no row; the rows are never more than Klasresultaat::kMaxCodes;
-//  - a copy holds the table's header and one line per row copied.
+//  - a copy holds the table's header and one line per row copied;
+//  - there is always a class, the chosen one among them, and no two share a name (upper or lower
+//    case alike); a class added or renamed to a free name has it, a refused one keeps its own.
 //
 // An input: how the store starts, then steps, each an action and what it takes. The tests run it
 // briefly; run it long by hand in the clang sanitizer build:
@@ -24,7 +27,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,10 +41,12 @@ using klasteksten::Opslagfout;
 // A worker replays no run of more birthdays than this at once; longer ones wait for Naspeel.
 constexpr std::int64_t kMaxWerk = 300'000;
 
-// The kept list in memory, shared by both copies, failing as the fuzzer chooses.
+// The kept lists in memory, shared by both copies, failing as the fuzzer chooses. tekst is the
+// first class's list, the one a damaged disk or another program may write.
 class Geheugenopslag : public Klasopslag {
 public:
     std::optional<std::string> tekst;
+    std::map<int, std::optional<std::string>> lijsten;
     bool toegestaan = true;
     bool onleesbaar = false;
     Opslagfout schrijffout = Opslagfout::Geen;
@@ -47,14 +54,16 @@ public:
     bool vergrendelKan = true;
     int opzij = 0;
 
-    // One class: its list of classes is kept, and fails, as its list of codes does.
+    // The list of classes is kept, and fails, as a list of codes does.
     std::optional<std::string> klassen;
+
+    std::optional<std::string>& Tekst(int lijst) { return lijst == 1 ? tekst : lijsten[lijst]; }
 
     Gelezen Lees(int lijst) override
     {
         if (lijst == kKlassen)
             return {toegestaan, toegestaan ? klassen : std::nullopt};
-        return {toegestaan, toegestaan ? tekst : std::nullopt, onleesbaar};
+        return {toegestaan, toegestaan ? Tekst(lijst) : std::nullopt, lijst == 1 && onleesbaar};
     }
     Fout Bewaar(int lijst, std::string_view nieuw) override
     {
@@ -66,19 +75,21 @@ public:
         }
         if (schrijffout != Opslagfout::Geen)
             return {schrijffout, "No space left on device"};
-        tekst = std::string(nieuw);
-        onleesbaar = false;
+        Tekst(lijst) = std::string(nieuw);
+        if (lijst == 1)
+            onleesbaar = false;
         return {};
     }
     std::optional<std::string> ZetOpzij(int lijst, bool verplaatsen) override
     {
         if (lijst == kKlassen)
             return std::nullopt;
-        if (!opzijKan || !tekst)
+        if (!opzijKan || !Tekst(lijst))
             return std::nullopt;
         if (verplaatsen) {
-            tekst.reset();
-            onleesbaar = false;
+            Tekst(lijst).reset();
+            if (lijst == 1)
+                onleesbaar = false;
         }
         return "klascodes-" + std::to_string(++opzij) + ".txt";
     }
@@ -127,11 +138,36 @@ std::vector<std::string> Bewaarvoorbeelden()
             ""};
 }
 
+// Names a teacher may type for a class or beside a code.
+std::vector<std::string> Naamvoorbeelden()
+{
+    return {"3B",           "4a",
+            "4A",           "Klas 1",
+            " klas 1 ",     "",
+            "   ",          "Anouk de Boer",
+            "a\tb\nc",      std::string(60, 'x'),
+            "\xc3\xa9\xc3", "Bram"};
+}
+
+char Klein(char teken)
+{
+    return teken >= 'A' && teken <= 'Z' ? static_cast<char>(teken - 'A' + 'a') : teken;
+}
+
+std::string Klein(std::string naam)
+{
+    std::transform(naam.begin(), naam.end(), naam.begin(), [](char c) { return Klein(c); });
+    return naam;
+}
+
 std::string Beeld(const Klasvenster& venster, const fuzzing::PlotSize& formaat)
 {
     std::string beeld = venster.Samenvatting() + "|" + venster.Opslagmelding() + "|" +
                         venster.TrechterBeschrijving() + "|" +
                         std::to_string(venster.TrechterAantal()) + "|";
+    for (const std::string& naam : venster.KlasNamen())
+        beeld += naam + "|";
+    beeld += std::to_string(venster.GekozenKlas()) + "|";
     for (const TextTable& tabel : {venster.KlasTabel(), venster.TotaalTabel()})
         for (int rij = 0; rij < tabel.rows(); ++rij)
             for (int kolom = 0; kolom < tabel.columns(); ++kolom)
@@ -167,6 +203,14 @@ void Controleer(const Klasvenster& venster, bool gehandeld)
                 : std::find(aantallen.begin(), aantallen.end(), getoond) != aantallen.end());
     Require(venster.Klas().Regels().size() <= Klasresultaat::kMaxCodes);
     Require(venster.KlasTabel().rows() == static_cast<int>(venster.Klas().Regels().size()) + 1);
+    const std::vector<std::string> klassen = venster.KlasNamen();
+    Require(!klassen.empty() && venster.GekozenKlas() < klassen.size());
+    std::set<std::string> verschillend;
+    for (const std::string& klas : klassen) {
+        Require(!klas.empty() && klas.size() <= Klassen::kMaxNaam);
+        verschillend.insert(Klein(klas));
+    }
+    Require(verschillend.size() == klassen.size());
 }
 
 // A worker thread: replays what it is handed, the short runs, and hands the results back, as
@@ -190,6 +234,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static const std::vector<std::string> plakvoorbeelden = Plakvoorbeelden();
     static const std::vector<std::string> bewaarvoorbeelden = Bewaarvoorbeelden();
+    static const std::vector<std::string> naamvoorbeelden = Naamvoorbeelden();
     FuzzedDataProvider invoer(data, size);
 
     Geheugenopslag opslag;
@@ -214,7 +259,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const bool geladenVoor = venster.Geladen();
         Reactie reactie;
 
-        switch (invoer.ConsumeIntegralInRange(0, 11)) {
+        const int actie = invoer.ConsumeIntegralInRange(0, 15);
+        switch (actie) {
         case 0:
             reactie = venster.Geopend();
             break;
@@ -265,10 +311,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 5: {
             // The other copy adds codes or wipes its list, then this one hears of it.
             elders = true;
-            if (invoer.ConsumeBool())
+            switch (invoer.ConsumeIntegralInRange(0, 3)) {
+            case 0:
                 ander.ToevoegenClick(fuzzing::Pasted(invoer, plakvoorbeelden));
-            else if (ander.AllesWissenClick())
-                ander.AllesWissen();
+                break;
+            case 1:
+                if (ander.AllesWissenClick())
+                    ander.AllesWissen();
+                break;
+            case 2:
+                ander.NieuweKlasClick(fuzzing::Pasted(invoer, naamvoorbeelden));
+                break;
+            default:
+                ander.KlasNaamWijzigenClick(fuzzing::Pasted(invoer, naamvoorbeelden));
+                break;
+            }
             reactie = venster.OpslagGewijzigd();
             break;
         }
@@ -320,6 +377,57 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             opslag.toegestaan = invoer.ConsumeIntegralInRange(0, 7) != 0;
             elders = elders || !opslag.toegestaan;
             continue;
+        }
+        case 12: {
+            const std::size_t rij = invoer.ConsumeIntegralInRange<std::size_t>(0, 60);
+            const std::string naam = fuzzing::Pasted(invoer, naamvoorbeelden);
+            reactie = venster.NaamChange(rij, naam);
+            gehandeld = gehandeld || !reactie.aankondiging.empty();
+            // A name changes no row's code, nor the number of rows, where nothing came in.
+            if (geladenVoor && !elders)
+                Require(venster.Klas().Regels().size() == regelsVoor);
+            break;
+        }
+        case 13: {
+            const std::size_t plaats = invoer.ConsumeIntegralInRange<std::size_t>(0, 7);
+            const bool wissel = geladenVoor && plaats < venster.KlasNamen().size() &&
+                                plaats != venster.GekozenKlas();
+            reactie = venster.KlasChange(plaats);
+            gehandeld = gehandeld || !reactie.aankondiging.empty();
+            if (wissel)
+                Require(venster.GekozenKlas() == plaats && !reactie.aankondiging.empty());
+            break;
+        }
+        case 14:
+        case 15: {
+            const bool nieuw = actie == 14;
+            const std::string naam = fuzzing::Pasted(invoer, naamvoorbeelden);
+            const std::vector<std::string> klassenVoor = venster.KlasNamen();
+            const std::size_t gekozenVoor = venster.GekozenKlas();
+            const std::string schoon = Klasresultaat::SchoneNaam(naam, Klassen::kMaxNaam);
+            reactie = nieuw ? venster.NieuweKlasClick(naam) : venster.KlasNaamWijzigenClick(naam);
+            gehandeld = true;
+            Require(!reactie.aankondiging.empty());
+            const std::vector<std::string> klassen = venster.KlasNamen();
+            const std::string& gekozen = klassen[venster.GekozenKlas()];
+            if (schoon.empty()) {
+                if (geladenVoor)
+                    Require(klassen == klassenVoor && venster.GekozenKlas() == gekozenVoor);
+                break;
+            }
+            if (nieuw) {
+                // The class of that name is chosen, new or there already.
+                Require(Klein(gekozen) == Klein(schoon) || elders);
+                break;
+            }
+            bool bezet = false;
+            for (std::size_t i = 0; i < klassenVoor.size(); ++i)
+                bezet = bezet || (i != gekozenVoor && Klein(klassenVoor[i]) == Klein(schoon));
+            if (geladenVoor && !elders) {
+                Require(venster.GekozenKlas() == gekozenVoor);
+                Require(gekozen == (bezet ? klassenVoor[gekozenVoor] : schoon));
+            }
+            break;
         }
         default:
             formaat = fuzzing::ChoosePlotSize(invoer);

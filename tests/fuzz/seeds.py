@@ -76,37 +76,60 @@ def onderzoek():
             "alle_jaren": rond}
 
 
-# Klasvenster: the store's start, then the action (0 to 11) and what it takes.
+# Klasvenster: the store's start, then the action (0 to 15) and what it takes; 11 chooses the
+# funnel's size on screen.
 (GEOPEND, TOEVOEGEN, VERWIJDER, WISSEN, TRECHTER, ANDER, ELDERS, WERK, NAREKEN, KOPIEER,
  OPSLAG) = range(11)
+NAAM, KLAS, NIEUWE_KLAS, NAAM_WIJZIGEN = range(12, 16)
+KLAS_ACTIES = 15
 
 
 def klas():
     gewoon = (Input().number(1, 0, 1).number(0, 0, 3).number(0, 0, 6)
               .number(1, 0, 7).number(1, 0, 7)
-              .number(GEOPEND, 0, 11)
-              .number(TOEVOEGEN, 0, 11).number(0, 0, 3).number(1, 0, 11)
-              .number(WERK, 0, 11).number(1, 0, 7)
-              .number(NAREKEN, 0, 11).number(2, 0, 2)
-              .number(TRECHTER, 0, 11).number(0, -3, 63).number(1, 0, 1)
-              .number(KOPIEER, 0, 11).number(1, 0, 1).number(0, 0, 3)
-              .number(VERWIJDER, 0, 11).number(2, 0, 4).number(0, 0, 60).number(40, 0, 60)
-              .number(ANDER, 0, 11).number(1, 0, 1).number(0, 0, 3).number(2, 0, 11)
-              .number(WISSEN, 0, 11).number(1, 0, 1))
+              .number(GEOPEND, 0, KLAS_ACTIES)
+              .number(TOEVOEGEN, 0, KLAS_ACTIES).number(0, 0, 3).number(1, 0, 11)
+              .number(WERK, 0, KLAS_ACTIES).number(1, 0, 7)
+              .number(NAREKEN, 0, KLAS_ACTIES).number(2, 0, 2)
+              .number(TRECHTER, 0, KLAS_ACTIES).number(0, -3, 63).number(1, 0, 1)
+              .number(KOPIEER, 0, KLAS_ACTIES).number(1, 0, 1).number(0, 0, 3)
+              .number(VERWIJDER, 0, KLAS_ACTIES).number(2, 0, 4).number(0, 0, 60).number(40, 0, 60)
+              .number(ANDER, 0, KLAS_ACTIES).number(0, 0, 3).number(0, 0, 3).number(2, 0, 11)
+              .number(WISSEN, 0, KLAS_ACTIES).number(1, 0, 1))
     # A kept list that cannot be read nor set aside, a full disk, then all well again and a
     # list written by another program.
     opslag = (Input().number(1, 0, 1).number(0, 0, 3).number(5, 0, 6)
               .number(1, 0, 7).number(1, 0, 7)
-              .number(OPSLAG, 0, 11).number(1, 0, 3).number(0, 0, 3).number(1, 0, 3)
+              .number(OPSLAG, 0, KLAS_ACTIES).number(1, 0, 3).number(0, 0, 3).number(1, 0, 3)
               .number(1, 0, 7)
-              .number(GEOPEND, 0, 11)
-              .number(TOEVOEGEN, 0, 11).number(0, 0, 3).number(0, 0, 11)
-              .number(OPSLAG, 0, 11).number(0, 0, 3).number(1, 0, 3).number(1, 0, 3)
+              .number(GEOPEND, 0, KLAS_ACTIES)
+              .number(TOEVOEGEN, 0, KLAS_ACTIES).number(0, 0, 3).number(0, 0, 11)
+              .number(OPSLAG, 0, KLAS_ACTIES).number(0, 0, 3).number(1, 0, 3).number(1, 0, 3)
               .number(1, 0, 7)
-              .number(TOEVOEGEN, 0, 11).number(0, 0, 3).number(3, 0, 11)
-              .number(ELDERS, 0, 11).number(0, 0, 3).number(0, 0, 6).number(1, 0, 7)
-              .number(WERK, 0, 11).number(0, 0, 7))
-    return {"codes_plakken_narekenen_wissen": gewoon, "opslag_faalt": opslag}
+              .number(TOEVOEGEN, 0, KLAS_ACTIES).number(0, 0, 3).number(3, 0, 11)
+              .number(ELDERS, 0, KLAS_ACTIES).number(0, 0, 3).number(0, 0, 6).number(1, 0, 7)
+              .number(WERK, 0, KLAS_ACTIES).number(0, 0, 7))
+    # Names and classes: a chat with names, a name corrected, a class added, a code in it, the
+    # first class chosen and renamed, a rename to a name there is, and one by the other copy.
+    klassen = (Input().number(0, 0, 1).number(1, 0, 7).number(1, 0, 7)
+               .number(GEOPEND, 0, KLAS_ACTIES)
+               .number(TOEVOEGEN, 0, KLAS_ACTIES).number(0, 0, 3).number(1, 0, 11)
+               .number(NAAM, 0, KLAS_ACTIES).number(1, 0, 60).number(0, 0, 3).number(11, 0, 11)
+               .number(NIEUWE_KLAS, 0, KLAS_ACTIES).number(0, 0, 3).number(0, 0, 11)
+               .number(TOEVOEGEN, 0, KLAS_ACTIES).number(0, 0, 3).number(0, 0, 11)
+               .number(KLAS, 0, KLAS_ACTIES).number(0, 0, 7)
+               .number(NAAM_WIJZIGEN, 0, KLAS_ACTIES).number(0, 0, 3).number(0, 0, 11)
+               .number(NAAM_WIJZIGEN, 0, KLAS_ACTIES).number(0, 0, 3).number(1, 0, 11)
+               .number(ANDER, 0, KLAS_ACTIES).number(3, 0, 3).number(0, 0, 3).number(7, 0, 11)
+               .number(KLAS, 0, KLAS_ACTIES).number(1, 0, 7)
+               .number(WERK, 0, KLAS_ACTIES).number(0, 0, 7))
+    # Once broke the window: the class shown chosen before the window was opened read the kept
+    # list without a new Versie.
+    kiezen = (Input().number(1, 0, 1).number(0, 0, 3).number(0, 0, 6)
+              .number(1, 0, 7).number(1, 0, 7)
+              .number(KLAS, 0, KLAS_ACTIES).number(0, 0, 7))
+    return {"codes_plakken_narekenen_wissen": gewoon, "opslag_faalt": opslag,
+            "namen_en_klassen": klassen, "klas_kiezen_voor_openen": kiezen}
 
 
 # Hoofdvenster: the action (0 to 9), then what it takes; the course window adds 10 to 15.

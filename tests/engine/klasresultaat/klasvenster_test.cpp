@@ -521,6 +521,19 @@ TEST(Klasvenster, ARenameInOneCopyIsKeptByTheOther)
               "Er is al een klas 4A; kies een andere naam");
 }
 
+// The kept list read by a choice of the class shown, before the window said it was opened, is a
+// change a view redraws for.
+TEST(Klasvenster, AChoiceThatReadsTheKeptListIsAChange)
+{
+    Proefopslag opslag;
+    opslag.tekst = "Verjaardagsprobleem klascodes 2\n" + Echt(23, 100, 1u) + "\n";
+    Klasvenster venster(opslag, ",");
+    const std::uint64_t versie = venster.Versie();
+    venster.KlasChange(0);
+    EXPECT_EQ(Codes(venster).size(), 1u);
+    EXPECT_NE(venster.Versie(), versie);
+}
+
 // A rename that cannot be kept is said, as a failed save of the codes is.
 TEST(Klasvenster, ARenameThatCannotBeKeptIsSaid)
 {
