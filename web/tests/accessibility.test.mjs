@@ -291,6 +291,29 @@ describe('accessibility tree', () => {
         await page.context().close();
     });
 
+    // Klas stepped with the arrow keys says the class, then its codes, once: the class by Firefox
+    // itself, by the window's sentence elsewhere.
+    test('Klas says the class chosen, then its codes, once', async () => {
+        const page = await openPage(suite.browser, pageUrl);
+        await page.keyboard.press('Control+k');
+        await page.locator('#KlasNaam').fill('4A');
+        await page.locator('#NieuweKlas').click();
+        await page.locator('#Klas').focus();
+        await page.evaluate(() => {
+            window.sentences = [];
+            const region = document.getElementById('KlasAankondiging');
+            new MutationObserver(() => window.sentences.push(region.textContent)).observe(
+                region, {childList: true, characterData: true, subtree: true});
+        });
+        await page.keyboard.press('ArrowUp');
+        await page.waitForFunction(() => window.sentences.length > 0);
+        assert.equal(await page.locator('#Klas').evaluate((choice) => choice.selectedOptions[0].text), 'Klas 1');
+        assert.deepEqual(await page.evaluate(() => window.sentences),
+                         [browserName === 'firefox' ? 'nog geen codes' : 'Klas 1: nog geen codes']);
+        assert.equal(await page.locator('#Samenvatting').textContent(), 'Klas 1: nog geen codes');
+        await page.context().close();
+    });
+
     // Firefox's tree has no WebDriver command that reads it whole.
     test('the results are a live region, the plot a described graphic', {skip: browserName !== 'chromium' &&
             'reads Chromium\'s accessibility tree'}, async () => {

@@ -19,12 +19,12 @@ export function say(region, sentence) {
 // others only as "like Gecko".
 export const choiceReadByBrowser = /\bGecko\/\d/.test(globalThis.navigator?.userAgent ?? '');
 
-// A sentence answering a choice's change, without the new item it begins with where the browser
-// has said that item already: the item, then the result, once.
+// A sentence answering a choice's change, without the new item it begins with ("366 dagen. ...",
+// "3B: 30 codes") where the browser has said that item already: the item, then the result, once.
 export function zonderGelezenItem(sentence, choice, readByBrowser = choiceReadByBrowser) {
     const item = choice.selectedOptions?.[0]?.text;
-    return readByBrowser && item && sentence.startsWith(item + '. ') ? sentence.slice(item.length + 2)
-                                                                      : sentence;
+    const begint = item && ['. ', ': '].some((na) => sentence.startsWith(item + na));
+    return readByBrowser && begint ? sentence.slice(item.length + 2) : sentence;
 }
 
 // Chromium reports a closed choice's item as newly selected when the choice first comes into

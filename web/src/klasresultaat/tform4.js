@@ -7,7 +7,7 @@
 import {copyText} from '../controls/clipboard.js';
 import {commandKey} from '../controls/command-key.js';
 import {ModalWindow, QuestionBox, windowCommand} from '../controls/dialogs.js';
-import {quietChoices, say} from '../controls/live-region.js';
+import {quietChoices, say, zonderGelezenItem} from '../controls/live-region.js';
 import {SelectableTable} from '../controls/selectable-table.js';
 import {nextTurn, sliceMilliseconds} from '../controls/time-slices.js';
 import {Uitleg} from '../controls/uitleg.js';
@@ -60,9 +60,11 @@ export function TForm4(engine, decimaalteken, scheidingsteken, zegElders,
     let getoondOm = 0;
     let bezig = false;
 
-    function voer(reactie) {
+    // keuze: the choice whose change is answered, whose new item the browser may read itself.
+    function voer(reactie, keuze) {
+        const zonderItem = (zin) => (keuze ? zonderGelezenItem(zin, keuze) : zin);
         voerUit(reactie, {
-            zeg: (zin) => (venster.open ? say(aankondiging, zin) : zegElders(zin)),
+            zeg: (zin) => (venster.open ? say(aankondiging, zonderItem(zin)) : zegElders(zin)),
             meld: (tekst) => vraag.tell(tekst, engine.VasteTekst('OK')),
             kopieer: (tekst) => copyText(tekst),
             zetRij: (rij) => klastabel.zetHuidigeRij(rij),
@@ -194,7 +196,7 @@ export function TForm4(engine, decimaalteken, scheidingsteken, zegElders,
     function KlasChange() {
         const reactie = klas.KlasChange(Number(klasKeuze.value));
         toon();
-        voer(reactie);
+        voer(reactie, klasKeuze);
         naspelen();
     }
 
