@@ -6,9 +6,11 @@
 // out at some size and its curve drawn, and: the title and description are never empty; the share
 // code is there from the first group on, reads back as the run the main window shows, is spelt,
 // copied and shared (in the share sentence) as itself, and a copy without a code says nothing; the
-// copy button reads one of its captions, "Gekopieerd" only from a copy of the code shown until its
-// moment ends or the clipboard refuses; the message by the code is a refusal's, said of the code
-// shown; a new code leaves the confirmation and the message behind.
+// copy button reads one of its captions, and "Gekopieerd" exactly while the code shown is the one
+// last copied and neither its moment has ended nor the clipboard refused it since; the message by
+// the code is the latest refusal's, shown exactly while the code shown is the one it was said of
+// and no copy came since. A run that comes back to the same code (the same start on a clock that
+// stands still) finds both as they were, as the clipboard still holds that code.
 //
 // An input: the clock (four bytes at its end), then steps, each an action and what it takes.
 // The tests run it briefly; run it long by hand in the clang sanitizer build:
@@ -72,6 +74,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string_view scheiding = ".";
     const Experiment& experiment = speler.hoofd().experiment();
 
+    // The code that the clipboard took, and the latest refusal with the code it was said of.
+    std::string gekopieerd;
+    std::string melding;
+    std::string meldingBij;
+
     speler.Controleer();
     Controleer(venster, experiment, formaat, scheiding);
     constexpr int kActies = fuzzing::HoofdvensterSpeler::kActies;
@@ -95,27 +102,37 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Require(reactie.aankondiging.empty() == reactie.klembord.empty());
             Require(LeestGekopieerd(venster) == !reactie.klembord.empty());
             Require(venster.DeelcodeMelding().empty());
+            gekopieerd = reactie.klembord;
+            meldingBij.clear();
         } else if (actie == kActies + 3) {
             venster.BevestigingVoorbij();
+            gekopieerd.clear();
             Require(venster.KopieerKnopTekst() == teksten::Van("KopieerCode"));
         } else if (actie == kActies + 4) {
             const Reactie reactie = venster.KlembordGeweigerd();
             Require(reactie.aankondiging == verloopteksten::kKlembordGeweigerd);
             Require(!LeestGekopieerd(venster));
             Require(venster.DeelcodeMelding() == (codeVoor.empty() ? "" : reactie.aankondiging));
+            gekopieerd.clear();
+            melding = reactie.aankondiging;
+            meldingBij = codeVoor;
         } else if (actie == kActies + 5) {
-            const bool gekopieerd = LeestGekopieerd(venster);
+            const bool leesGekopieerd = LeestGekopieerd(venster);
             const Reactie reactie = venster.DelenMislukt();
             Require(reactie.aankondiging == verloopteksten::kDelenMislukt);
-            Require(LeestGekopieerd(venster) == gekopieerd);
+            Require(LeestGekopieerd(venster) == leesGekopieerd);
             Require(venster.DeelcodeMelding() == (codeVoor.empty() ? "" : reactie.aankondiging));
+            melding = reactie.aankondiging;
+            meldingBij = codeVoor;
         } else {
             formaat = fuzzing::ChoosePlotSize(invoer);
             scheiding = fuzzing::kGroupSeparators[invoer.ConsumeIntegralInRange<std::size_t>(
                 0, std::size(fuzzing::kGroupSeparators) - 1)];
         }
-        if (venster.Deelcode() != codeVoor)
-            Require(!LeestGekopieerd(venster) && venster.DeelcodeMelding().empty());
+        const std::string code = venster.Deelcode();
+        Require(LeestGekopieerd(venster) == (!gekopieerd.empty() && gekopieerd == code));
+        Require(venster.DeelcodeMelding() ==
+                (!meldingBij.empty() && meldingBij == code ? melding : std::string()));
         speler.Controleer();
         Controleer(venster, experiment, formaat, scheiding);
     }
