@@ -237,12 +237,13 @@ async function clipboard(page, expected) {
 }
 
 // What the page says after a step: Firefox says a choice's new item itself, and the window leaves
-// the item out of the sentence it says there.
+// the item out of the sentence it says there ("366 dagen. ...", "Klas 1: 3 codes").
 function heard(expect, step) {
     const item = browserName === 'firefox' && step.match(/^choose \S+ (.+)$/)?.[1];
     if (!item || !expect.aankondigingen)
         return expect;
-    const zonder = (zin) => (zin.startsWith(item + '. ') ? zin.slice(item.length + 2) : zin);
+    const begint = (zin) => ['. ', ': '].some((na) => zin.startsWith(item + na));
+    const zonder = (zin) => (begint(zin) ? zin.slice(item.length + 2) : zin);
     return {...expect, aankondigingen: expect.aankondigingen.map(zonder)};
 }
 
