@@ -101,7 +101,9 @@ void NaspelingWorkerTest::codesKeptUncheckedAreCheckedAfterARestart()
     QVERIFY(QTest::qWaitForWindowExposed(klas));
     const QAbstractItemModel* rows = windowTest::child<QTableView>(klas, "Klastabel")->model();
     QCOMPARE(rows->rowCount(), 1);
-    QTRY_COMPARE_WITH_TIMEOUT(rows->index(0, 5).data().toString(), QStringLiteral("geteld"),
+    // The status stands in the last column.
+    const int status = rows->columnCount() - 1;
+    QTRY_COMPARE_WITH_TIMEOUT(rows->index(0, status).data().toString(), QStringLiteral("geteld"),
                               120'000);
     // And what the replay found is kept, so the next start needs none.
     QTRY_VERIFY(Klasresultaat::LeesBewaard([&] {
