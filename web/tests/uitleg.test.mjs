@@ -66,6 +66,17 @@ describe('the course window\'s explanation', () => {
                 assert.match(tree, /region "Uitleg"/);
                 for (const alinea of uitleg.split('\n\n'))
                     assert.ok(tree.includes(alinea.slice(0, 40)), `${alinea.slice(0, 40)} in ${tree}`);
+                // Focused, the region is said with its description: the whole text, once.
+                const cdp = await page.context().newCDPSession(page);
+                const {nodes} = await cdp.send('Accessibility.getFullAXTree');
+                const said = nodes.find((node) => node.role?.value === 'region' && node.name?.value === 'Uitleg');
+                assert.equal(said?.focused?.value ?? said?.properties?.find((p) => p.name === 'focused')?.value?.value, true);
+                assert.equal(said.description?.value.replace(/\s+/g, ' '), uitleg.replace(/\s+/g, ' '));
+            } else {
+                // The text a screen reader says after the region's name.
+                const described = await page.locator('#Form3Uitleg').evaluate((p) =>
+                    p.getAttribute('aria-describedby')?.split(' ').map((id) => document.getElementById(id)?.textContent).join(' '));
+                assert.equal(described?.replace(/\s+/g, ' '), uitleg.replace(/\n\n/g, '').replace(/\s+/g, ' '));
             }
             // Escape hides it and leaves the window open.
             await page.keyboard.press('Escape');

@@ -37,6 +37,15 @@ UitlegPanel::UitlegPanel(std::function<std::string()> tekst, QWidget* window)
     help->setShortcutContext(Qt::WindowShortcut);
     connect(help, &QAction::triggered, this, &UitlegPanel::open);
     window->addAction(help);
+    // Its text is in place when the window shows, before F1 can ask for it.
+    window->installEventFilter(this);
+}
+
+bool UitlegPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parent() && event->type() == QEvent::Show)
+        refresh();
+    return QPlainTextEdit::eventFilter(watched, event);
 }
 
 void UitlegPanel::open()
@@ -46,11 +55,11 @@ void UitlegPanel::open()
         returnTo_ = focused;
     else if (!isVisible())
         returnTo_ = button_;
-    const bool wasHidden = isHidden();
-    show();
+    // The text and its caret are in place before it opens (refresh keeps them so while hidden):
+    // Orca takes a caret's move that reaches it after the focus for the focus itself, and then
+    // says nothing of the explanation at all.
     refresh();
-    if (wasHidden)
-        moveCursor(QTextCursor::Start);
+    show();
     setFocus(Qt::ShortcutFocusReason);
 }
 
@@ -60,12 +69,12 @@ void UitlegPanel::dismiss()
     hide();
     if (hadFocus && returnTo_)
         returnTo_->setFocus(Qt::OtherFocusReason);
+    // Opened again, it starts at its beginning; moved now, while nobody listens to it.
+    moveCursor(QTextCursor::Start);
 }
 
 void UitlegPanel::refresh()
 {
-    if (isHidden())
-        return;
     const QString tekst = texts::fromEngine(tekst_());
     if (tekst == toPlainText())
         return;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A companion window's explanation ("Uitleg"): a read-only text beside the window's results,
 // hidden until F1 or its button asks for it. It shows the text its window's controller gives
-// for the state it is in, and follows that state while it is open. A screen reader reads it
+// for the state it is in, and follows that state, hidden or open. A screen reader reads it
 // whole: its accessible name is "Uitleg" and its description the text. It takes the window's
 // zoom and the theme's colours of the information window's explanation; Escape hides it and
 // gives the focus back to where it was.
@@ -30,11 +30,12 @@ public slots:
     void open();
     // Hides it; the focus goes back to where it was before it opened.
     void dismiss();
-    // The controller's state changed: an open explanation shows the text for it.
+    // The controller's state changed: the explanation takes the text for it, hidden or open.
     void refresh();
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
 

@@ -2,15 +2,19 @@
 // A window's explanation ("Uitleg"): a panel in the window beside or under its results, never
 // over them, hidden until F1 or its button asks for it. It shows the text the window's controller
 // gives for the state it is in (paragraphs split at an empty line), and follows that state while
-// it is open (toon). The panel is a region named "Uitleg" that takes the focus, so a screen
-// reader reads it whole; Escape in it hides it and gives the focus back to where it was. It
-// prints with the page when it is open.
+// it is open (toon). The panel is a region named "Uitleg" and described by its text, and it takes
+// the focus: a screen reader says its name and then the whole text (a region's name alone would
+// be all that Orca says of it); Escape in it hides it and gives the focus back to where it was.
+// It prints with the page when it is open.
 import {canTakeFocus} from './dialogs.js';
 
 // venster: the window (its element), where F1 works; paneel: the panel, with its text element
 // (.uitleg-tekst); knop: the button; tekst(): the controller's explanation now.
 export function Uitleg(venster, paneel, knop, tekst) {
     const inhoud = paneel.querySelector('.uitleg-tekst');
+    if (!inhoud.id)
+        inhoud.id = `${paneel.id}Tekst`;
+    paneel.setAttribute('aria-describedby', inhoud.id);
     let getoond = null;
     let terugNaar = null;
 
