@@ -1,19 +1,46 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A table on screen over one of the engine's text tables, whose row 0 holds the column headers
 // except in the empty spacer column. The page is built with the table's start (tform1-start.js),
-// its rows without their empty cells at the end; the engine's own table is written in once, where
-// it differs from that (those cells, or a language with another decimal separator). After that a
-// change rewrites only the cells whose text differs, as a draw changes a few of its hundreds.
+// its rows without their empty cells at the end; the engine's own table is checked against the
+// texts the page holds, and the empty cells are added. Where it differs from them (a language
+// with another decimal separator), it is written in whole. After that a change rewrites only the
+// cells whose text differs, as a draw changes a few of its hundreds.
 import {gridMarkup} from './grid-markup.js';
+
+// Whether the body's rows hold the table's texts, each row up to its last text at least.
+function holdsTexts(body, cells) {
+    if (body.rows.length !== cells.length - 1)
+        return false;
+    for (let r = 1; r < cells.length; ++r) {
+        const boxes = body.rows[r - 1].cells;
+        const row = cells[r];
+        if (boxes.length > row.length)
+            return false;
+        for (let k = 0; k < row.length; ++k) {
+            if (k < boxes.length ? boxes[k].textContent !== row[k] : row[k] !== '')
+                return false;
+        }
+    }
+    return true;
+}
 
 export function TextGrid(element, cells, form) {
     const head = element.querySelector('thead');
     const body = element.querySelector('tbody');
-    const markup = gridMarkup(cells, form);
+    // The head is one short row, its markup compared as a whole; the body by its texts.
+    const markup = gridMarkup([cells[0]], form);
     if (head.innerHTML !== markup.head)
         head.innerHTML = markup.head;
-    if (body.innerHTML !== markup.body)
-        body.innerHTML = markup.body;
+    if (holdsTexts(body, cells)) {
+        for (let r = 1; r < cells.length; ++r) {
+            const tr = body.rows[r - 1];
+            const missing = cells[r].length - tr.cells.length;
+            if (missing > 0)
+                tr.insertAdjacentHTML('beforeend', '<td></td>'.repeat(missing));
+        }
+    } else {
+        body.innerHTML = gridMarkup(cells, form).body;
+    }
     const shown = cells.map((row) => row.slice());
     const boxes = Array.from(body.rows, (tr) => Array.from(tr.cells));
     // One text node per cell, rewritten in place: cheaper than a new node per change. An empty

@@ -30,7 +30,9 @@ export function TForm1(engine, decimaalteken, toonAlles) {
     const hoofd = new engine.Hoofdvenster(decimaalteken);
     hoofd.FormCreate();
     geluidUit.checked = true;
-    const gr = TextGrid(element('Gr'), hoofd.GroepTabel(), groepRaster(engine));
+    // The group grid is confirmed at the window's first showing (FormShow), which asks for its
+    // table anyway.
+    let gr = null;
     // The probability table is filled at start and never changes after; it has a current cell.
     TextGrid(element('GrKans'), hoofd.KansTabel(), kansRaster);
     CurrentCell(element('GrKansTabel'), 'GrKans');
@@ -111,7 +113,11 @@ export function TForm1(engine, decimaalteken, toonAlles) {
     }
 
     function toon() {
-        gr.show(hoofd.GroepTabel());
+        const groepen = hoofd.GroepTabel();
+        if (gr)
+            gr.show(groepen);
+        else
+            gr = TextGrid(element('Gr'), groepen, groepRaster(engine));
         const weergave = hoofd.Weergave();
         buAantGr.textContent = weergave.KnopTekst;
         const beschrijving = hoofd.KnopBeschrijving();

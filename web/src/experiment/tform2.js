@@ -9,10 +9,15 @@ import {uitlegMarkup} from './tform1-start.js';
 export function TForm2(engine, terugNaar, zeg) {
     const venster = document.getElementById('Form2');
     const memo = document.getElementById('Memo1');
-    // The explanation stands in the page as it was built; the engine confirms it.
-    const uitleg = uitlegMarkup(engine.Uitleg());
-    if (memo.innerHTML !== uitleg)
-        memo.innerHTML = uitleg;
+    // The explanation stands in the page as it was built; the engine confirms it as the window
+    // first shows, before the user can type in it.
+    let bevestigd = false;
+    const bevestig = () => {
+        bevestigd = true;
+        const uitleg = uitlegMarkup(engine.Uitleg());
+        if (memo.innerHTML !== uitleg)
+            memo.innerHTML = uitleg;
+    };
     const sluit = () => {
         if (!venster.open)
             return;
@@ -24,6 +29,8 @@ export function TForm2(engine, terugNaar, zeg) {
     closeOnEscape(venster, sluit);
     return {
         INFO1Click() {
+            if (!bevestigd)
+                bevestig();
             if (!venster.open)
                 venster.show();
             memo.focus();
