@@ -35,7 +35,8 @@ emscripten::val tableValue(const TextTable& table)
             text += '\x1f';
         }
     }
-    return emscripten::val::take_ownership(textTableValue(text.c_str(), table.rows(), table.columns()));
+    return emscripten::val::take_ownership(
+        textTableValue(text.c_str(), table.rows(), table.columns()));
 }
 
 } // namespace binding
