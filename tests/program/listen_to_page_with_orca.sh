@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Works the offline page from the keyboard in a browser with Orca listening, and prints what Orca
-# would have said, each step headed by the keys pressed: a check by ear, run by hand rather than
-# by CTest, in the session of orca_session.sh.
+# Works the offline page (each companion window's Uitleg too) from the keyboard in a browser with
+# Orca listening, and prints what Orca would have said, each step headed by the keys pressed: a
+# check by ear, run by hand rather than by CTest, in the session of orca_session.sh.
 #
 # Usage: listen_to_page_with_orca.sh BROWSER PAGE
 # BROWSER is chromium or firefox (Firefox ESR); PAGE the built page, a single HTML file. The
@@ -121,6 +121,7 @@ keys space
 listen 2
 codes=("$(copied_code)")
 echo "    (clipboard: ${codes[0]})"
+hear_uitleg "the course window"
 
 # Two more runs for the class's chat: one of another size, one more of the first size. The size
 # field is disabled once a run has groups: Shift+Tab back to "Nieuw Aantal Personen" in the bar,
@@ -234,6 +235,7 @@ listen 2
 step "space (Niet wissen)"
 keys space
 listen 2
+hear_uitleg Klasresultaat
 step "Escape (closes Klasresultaat)"
 keys Escape
 listen 2
@@ -259,6 +261,7 @@ keys shift+Tab shift+Tab shift+Tab
 listen 1
 keys Down
 listen
+hear_uitleg "Verder onderzoeken"
 step "Escape (closes Verder onderzoeken)"
 keys Escape
 listen 2

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Works the main window's draws, the questions' window, the class window and the course window
-# of the desktop program from the keyboard with Orca listening, and prints what Orca would have
-# said, each step headed by the keys pressed: a check by ear, run by hand rather than by CTest, in
-# the session of orca_session.sh.
+# of the desktop program (each companion window's Uitleg too) from the keyboard with Orca
+# listening, and prints what Orca would have said, each step headed by the keys pressed: a check
+# by ear, run by hand rather than by CTest, in the session of orca_session.sh.
 #
 # Usage: listen_with_orca.sh PROGRAM CODE...
 # The codes are pasted into the class window as a chat; give valid ones to see the tables fill
@@ -67,6 +67,7 @@ listen 2
 step "space (1 groep again)"
 keys space
 listen 2
+hear_uitleg "Verder onderzoeken"
 step "Escape (closes Verder onderzoeken)"
 keys Escape
 listen
@@ -126,11 +127,15 @@ listen
 step "Shift+Tab (Deelcode)"
 keys shift+Tab
 listen
-step "Tab 4 times (Code kopiëren), space"
-keys Tab Tab Tab Tab
-listen 1
+step "Tab to Code kopiëren, space"
+for _ in 1 2 3 4 5 6; do
+    keys Tab
+    listen 1
+    case $last_said in *"Code kopiëren"*) break ;; esac
+done
 keys space
 listen
+hear_uitleg "the course window"
 step "Ctrl+K (in the course window)"
 keys ctrl+k
 listen
@@ -140,3 +145,4 @@ listen
 step "Ctrl+K (reopens Klasresultaat)"
 keys ctrl+k
 listen 3
+hear_uitleg Klasresultaat

@@ -104,6 +104,17 @@ step() {
     echo "== $(date +%T.%3N) $1"
 }
 
+# hear_uitleg WINDOW: F1 in the window in front opens its explanation, to be heard whole and once;
+# Escape closes it and the focus is back where it was, the window still open.
+hear_uitleg() {
+    step "F1 (Uitleg in $1)"
+    keys F1
+    listen 4
+    step "Escape (closes the Uitleg, the focus back)"
+    keys Escape
+    listen 2
+}
+
 # Keys as a person presses them: a chord's modifiers go down first and come up last. (xdotool's
 # own "key ctrl+g" lets go of Ctrl before g, and Orca then takes the lone g for its own command.)
 keys() {
