@@ -10,6 +10,9 @@ import {axeViolations, cutCells, expected, pageUrl, suiteBrowser} from './suppor
 
 const suite = suiteBrowser();
 
+// Waits, within the driver's bound, until the control with this id has the focus.
+const focusOn = (page, id) => page.waitForFunction((expected) => document.activeElement?.id === expected, id);
+
 describe('axe-core finds no violations', () => {
     // Each state the page can show, reached as a user reaches it.
     const states = [
@@ -140,6 +143,8 @@ describe('accessibility tree', () => {
         for (const {field, key, focus} of steps) {
             await page.locator(field).focus();
             await page.keyboard.press(key);
+            // Firefox's text field takes the focus a frame after its window (ModalWindow's focus).
+            await focusOn(page, focus);
             assert.equal(await page.evaluate(() => document.activeElement.id), focus, `${key} from ${field}`);
         }
         await page.context().close();
@@ -173,6 +178,7 @@ describe('accessibility tree', () => {
                 await page.locator(`#${control}`).focus();
                 assert.equal(await page.evaluate(() => document.activeElement.id), control);
                 await page.keyboard.press(`Control+${letter}`);
+                await focusOn(page, target.focus);
                 const {focus, open} = await state();
                 assert.equal(focus, target.focus, `Ctrl+${letter} from ${control}`);
                 assert.ok(open.includes(target.window), `Ctrl+${letter} from ${control}: ${open}`);
@@ -192,7 +198,7 @@ describe('accessibility tree', () => {
     });
 
     // Form5: a choice stepped with the arrow keys says its new item, then the theory, once (the
-    // item by Firefox itself, by the window's sentence elsewhere); the
+    // item by Firefox and Chromium themselves, by the window's sentence in WebKit); the
     // class's grid is read from its first row on entry, its dates and markers in words.
     test('Form5 says a choice\'s item and reads the class\'s grid in words', async () => {
         const page = await openPage(suite.browser, pageUrl);
@@ -206,9 +212,9 @@ describe('accessibility tree', () => {
         });
         await page.keyboard.press('ArrowDown');
         await page.waitForFunction(() => window.form5Changes > 0);
-        // Firefox says the new item itself, the others only what the window says.
+        // Firefox and Chromium say the new item themselves, WebKit only what the window says.
         assert.match(await page.locator('#Form5\\.Aankondiging').textContent(),
-                     browserName === 'firefox' ? /^Exacte kans: \d+,\d+ %\. /
+                     browserName !== 'webkit' ? /^Exacte kans: \d+,\d+ %\. /
                                                : /^366 dagen\. Exacte kans: \d+,\d+ %\. /);
         assert.equal(await page.evaluate(() => window.form5Changes), 1);
 
@@ -270,6 +276,29 @@ describe('accessibility tree', () => {
         await page.context().close();
     });
 
+    // Ctrl+K says Klasresultaat's name, then its field. Firefox, which takes the page out of its
+    // tree, would set Orca on the field without a word: the focus goes to the window's body, a
+    // group named by its title, and once a frame is drawn to the field. Chromium says the window's
+    // name as the focus goes straight to the field. (The dialog gives its first control the focus
+    // as it opens, in the same task as the key.)
+    test('Ctrl+K takes the focus through the window\'s name to its field', async () => {
+        const page = await openPage(suite.browser, pageUrl);
+        await page.evaluate(() => {
+            window.focusMoves = [];
+            document.addEventListener('focusin', ({target}) => {
+                const title = document.getElementById(target.getAttribute('aria-labelledby') ?? '');
+                window.focusMoves.push(target.getAttribute('role') === 'group'
+                    ? `group ${title?.textContent}` : target.id);
+            });
+        });
+        await page.keyboard.press('Control+k');
+        await page.waitForFunction(() => document.activeElement?.id === 'Codes');
+        assert.deepEqual(await page.evaluate(() => window.focusMoves),
+                         browserName === 'firefox' ? ['Form4Sluiten', 'group Klasresultaat', 'Codes']
+                                                   : ['Form4Sluiten', 'Codes']);
+        await page.context().close();
+    });
+
     // The first Ctrl+Return in Klasresultaat says what it counted, once, and nothing else: the
     // funnel's choice, which gets its sizes then, is out of Chromium's tree meanwhile, which would
     // have read it out.
@@ -282,17 +311,31 @@ describe('accessibility tree', () => {
             const region = document.getElementById('KlasAankondiging');
             new MutationObserver(() => window.sentences.push(region.textContent)).observe(
                 region, {childList: true, characterData: true, subtree: true});
+            // The field's text now and at every frame, until it is empty.
+            const field = document.getElementById('Codes');
+            window.fieldTexts = [field.value];
+            const sample = () => {
+                if (window.fieldTexts.at(-1) !== field.value)
+                    window.fieldTexts.push(field.value);
+                if (field.value !== '')
+                    requestAnimationFrame(sample);
+            };
+            requestAnimationFrame(sample);
         });
         await page.keyboard.press('Control+Enter');
         assert.equal(await page.locator('#TrechterAantal').evaluate((choice) => choice.getAttribute('aria-hidden')),
                      browserName === 'firefox' ? null : 'true');
         await page.waitForFunction(() => !document.getElementById('TrechterAantal').hasAttribute('aria-hidden'));
         assert.deepEqual(await page.evaluate(() => window.sentences), ['2 codes geteld']);
+        // Orca takes the pasted text gone from the field at once for a cut ("Selectie is naar het
+        // klembord geknipt"): an invisible mark takes its place for a frame.
+        await page.waitForFunction(() => window.fieldTexts.at(-1) === '');
+        assert.deepEqual((await page.evaluate(() => window.fieldTexts)).slice(1), ['\u2060', '']);
         await page.context().close();
     });
 
     // Klas stepped with the arrow keys says the class, then its codes, once: the class by Firefox
-    // itself, by the window's sentence elsewhere.
+    // and Chromium themselves, by the window's sentence in WebKit.
     test('Klas says the class chosen, then its codes, once', async () => {
         const page = await openPage(suite.browser, pageUrl);
         await page.keyboard.press('Control+k');
@@ -309,7 +352,7 @@ describe('accessibility tree', () => {
         await page.waitForFunction(() => window.sentences.length > 0);
         assert.equal(await page.locator('#Klas').evaluate((choice) => choice.selectedOptions[0].text), 'Klas 1');
         assert.deepEqual(await page.evaluate(() => window.sentences),
-                         [browserName === 'firefox' ? 'nog geen codes' : 'Klas 1: nog geen codes']);
+                         [browserName !== 'webkit' ? 'nog geen codes' : 'Klas 1: nog geen codes']);
         assert.equal(await page.locator('#Samenvatting').textContent(), 'Klas 1: nog geen codes');
         await page.context().close();
     });

@@ -23,6 +23,9 @@ function native(...args) {
 const focusReturnsTo = (page, id) =>
     page.waitForFunction((expected) => document.activeElement?.id === expected, id);
 
+// The field is emptied a frame after Ctrl+Return, where Orca would take it for a cut.
+const emptied = (page) => page.waitForFunction(() => document.getElementById('Codes').value === '');
+
 // Klastabel's columns, by what they hold.
 const [naam, code, gunstig, status] = [0, 1, 4, 6];
 
@@ -130,6 +133,7 @@ describe('codes across the editions', () => {
         // Two runs of 23 summed: 3000 groups.
         assert.deepEqual((await readTable(page, 'Totaaltabel'))[1].slice(0, 3), ['23', '2', '3.000']);
         assert.equal(await page.locator('#Samenvatting').textContent(), desktop.samenvatting);
+        await emptied(page);
         assert.equal(await page.locator('#Codes').inputValue(), '');
         // The funnel shows the size with the most groups, described by the engine.
         assert.equal(await page.locator('#TrechterAantal').inputValue(), '23');
@@ -624,6 +628,7 @@ describe('keyboard and screen reader', () => {
         const codes = native('runs', '7', '23', '100', '23', '200');
         const page = await open();
         await paste(page, codes[0]);
+        await emptied(page);
         assert.equal(await page.locator('#Codes').inputValue(), '');
         assert.equal(await focused(page), 'Codes');
         await page.keyboard.type('x');
@@ -639,11 +644,14 @@ describe('keyboard and screen reader', () => {
         await page.locator('#BuAantGr').focus();
         await page.keyboard.press('Control+k');
         assert.equal(await page.locator('#Form4').evaluate((d) => d.matches(':modal')), true);
+        // Firefox's field takes the focus a frame after the window (ModalWindow's focus).
+        await focusReturnsTo(page, 'Codes');
         assert.equal(await focused(page), 'Codes');
         await page.keyboard.press('Escape');
         await focusReturnsTo(page, 'BuAantGr');
 
         await page.locator('#Klasresultaat').click();
+        await focusReturnsTo(page, 'Codes');
         assert.equal(await focused(page), 'Codes');
         await page.keyboard.press('Escape');
         await focusReturnsTo(page, 'Klasresultaat');
@@ -670,6 +678,7 @@ describe('keyboard and screen reader', () => {
             const page = await open();
             await page.locator('#BuAantGr').focus();
             await way(page);
+            await focusReturnsTo(page, 'Codes');
             assert.equal(await focused(page), 'Codes');
             await page.keyboard.press('Escape');
             await focusReturnsTo(page, back);
@@ -687,6 +696,7 @@ describe('keyboard and screen reader', () => {
             await page.locator(`#${id}`).focus();
             await page.keyboard.press('Control+Enter');
             await checked(page);
+            await emptied(page);
             assert.equal(await page.locator('#Codes').inputValue(), '', id);
         }
         assert.deepEqual((await readTable(page, 'Klastabel')).slice(1).map((row) => [row[code], row[status]]),

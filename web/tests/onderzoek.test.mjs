@@ -42,12 +42,12 @@ async function openForm5() {
 
 // The steps as a user takes them on the page (the notation of native()); each waits until a batch
 // is drawn.
-// What the window's live region says after a step: Firefox says a choice's new item itself, and
-// the window leaves the item out of its sentence there.
+// What the window's live region says after a step: Firefox and Chromium say a choice's new item
+// themselves, and the window leaves the item out of its sentence there.
 function said(expected, step) {
     const item = step.match(/^choose \S+ (.+)$/)?.[1];
     const sentence = expected.aankondigingen.at(-1);
-    return browserName === 'firefox' && item && sentence.startsWith(item + '. ')
+    return browserName !== 'webkit' && item && sentence.startsWith(item + '. ')
         ? sentence.slice(item.length + 2) : sentence;
 }
 

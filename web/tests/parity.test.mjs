@@ -236,10 +236,10 @@ async function clipboard(page, expected) {
     return page.evaluate(() => navigator.clipboard.readText());
 }
 
-// What the page says after a step: Firefox says a choice's new item itself, and the window leaves
-// the item out of the sentence it says there ("366 dagen. ...", "Klas 1: 3 codes").
+// What the page says after a step: Firefox and Chromium say a choice's new item themselves, and
+// the window leaves the item out of the sentence it says there ("366 dagen. ...", "Klas 1: 3 codes").
 function heard(expect, step) {
-    const item = browserName === 'firefox' && step.match(/^choose \S+ (.+)$/)?.[1];
+    const item = browserName !== 'webkit' && step.match(/^choose \S+ (.+)$/)?.[1];
     if (!item || !expect.aankondigingen)
         return expect;
     const begint = (zin) => ['. ', ': '].some((na) => zin.startsWith(item + na));

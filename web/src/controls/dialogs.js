@@ -10,6 +10,10 @@ const messages = new Set();
 // The page's modal windows (ModalWindow), of which one at a time is open.
 const modalWindows = new Set();
 
+// A window's body that holds the focus for a frame, and the control the focus goes on to
+// (ModalWindow's focus): a message shown meanwhile gives the focus back to that control.
+const focusPassingOn = new WeakMap();
+
 // Whether a message or a question waits for its answer, so that no command of the page runs.
 function messageOpen() {
     for (const dialog of messages) {
@@ -57,9 +61,21 @@ export function canTakeFocus(element) {
 // move into the body from the title bar says the window's name, then the control. (A dialog of
 // its own there would make Orca take the focus's move for a new window and leave its focus mode,
 // so that the arrow keys no longer reach the control. Where the window's focus starts in a text
-// field, Orca moves there at once, and the name still goes unsaid.) Chromium says the window's
+// field, Orca moves there at once and the name would go unsaid: see ModalWindow's focus.) Chromium says the window's
 // name as the focus moves in, and gets neither.
 export const modalTakesPageOut = /\bGecko\/\d/.test(globalThis.navigator?.userAgent ?? '');
+
+// Runs fn once the next frame is drawn: a browser may deliver a key at the start of a frame, so
+// that a change made then and one in the next animation frame reach a screen reader as one.
+export function afterNextFrame(fn) {
+    requestAnimationFrame(() => requestAnimationFrame(fn));
+}
+
+// Whether a control is one Orca enters in its focus mode as it takes the focus: a text field.
+function isTextField(control) {
+    return control instanceof HTMLTextAreaElement ||
+           (control instanceof HTMLInputElement && !['button', 'checkbox', 'radio', 'submit'].includes(control.type));
+}
 
 // A window of the page shown modally from a command (the bar's item, its key, the context menu):
 // shown, it keeps where the focus came from and gives the focus back there when it closes, or to
@@ -103,6 +119,25 @@ export function ModalWindow(dialog, command, closeButton, body) {
             returnTo = before !== undefined ? before : from && from !== document.body ? from : null;
             showModalWindow(dialog);
             return true;
+        },
+        // Brings the focus to a control of the window. Where Firefox takes the page out of its
+        // tree and the control is a text field, Orca would move there at once without the window's
+        // name: the focus goes to the window's body first, which says the name, and to the field once
+        // a frame is drawn, unless it has moved on meanwhile.
+        focus(control) {
+            if (!modalTakesPageOut || !body || !isTextField(control)) {
+                control.focus();
+                return;
+            }
+            body.tabIndex = -1;
+            body.focus();
+            focusPassingOn.set(body, control);
+            afterNextFrame(() => {
+                focusPassingOn.delete(body);
+                if (document.activeElement === body)
+                    control.focus();
+                body.removeAttribute('tabindex');
+            });
         },
     };
     modalWindows.add(window);
@@ -170,7 +205,7 @@ export function QuestionBox(dialog, text, yes, no) {
         no.textContent = noText ?? '';
         no.hidden = noText === undefined;
         dialog.returnValue = '';
-        const back = document.activeElement;
+        const back = focusPassingOn.get(document.activeElement) ?? document.activeElement;
         messages.add(dialog);
         showModalWindow(dialog);
         // The safe answer first: Enter on a question keeps what it asks about.

@@ -13,11 +13,13 @@ export function say(region, sentence) {
 }
 
 // Whether the browser says a closed choice's new item itself as the arrow keys change it: Firefox
-// does, Chromium and WebKit do not (the controller's sentence, which begins with the item, is all
-// a screen reader says there). Both report the change of a native select alike, so no behaviour
+// and Chromium do, WebKit does not (the controller's sentence, which begins with the item, is all
+// a screen reader says there). They report the change of a native select alike, so no behaviour
 // of the page tells them apart: Gecko names itself in its user agent ("Gecko/20100101"), the
-// others only as "like Gecko".
-export const choiceReadByBrowser = /\bGecko\/\d/.test(globalThis.navigator?.userAgent ?? '');
+// others only as "like Gecko"; Chromium names itself Chrome (HeadlessChrome without a screen), WebKitGTK and Safari do not.
+const userAgent = globalThis.navigator?.userAgent ?? '';
+const gecko = /\bGecko\/\d/.test(userAgent);
+export const choiceReadByBrowser = gecko || /Chrome\/\d/.test(userAgent);
 
 // A sentence answering a choice's change, without the new item it begins with ("366 dagen. ...",
 // "3B: 30 codes") where the browser has said that item already: the item, then the result, once.
@@ -38,7 +40,7 @@ export function zonderGelezenItem(sentence, choice, readByBrowser = choiceReadBy
 // Orca out of its focus mode.
 export const quietMilliseconds = 1000;
 
-export function quietChoices(choices, change = () => {}, within = null, reportsItems = !choiceReadByBrowser) {
+export function quietChoices(choices, change = () => {}, within = null, reportsItems = !gecko) {
     const quiet = !reportsItems ? [] : choices.filter((choice) => choice !== document.activeElement &&
                                                                !choice.hasAttribute('aria-hidden'));
     for (const choice of quiet)

@@ -6,7 +6,7 @@
 // slices that this window gives it, between which the page keeps responding.
 import {copyText} from '../controls/clipboard.js';
 import {commandKey} from '../controls/command-key.js';
-import {ModalWindow, QuestionBox, windowCommand} from '../controls/dialogs.js';
+import {ModalWindow, QuestionBox, afterNextFrame, windowCommand} from '../controls/dialogs.js';
 import {quietChoices, say, zonderGelezenItem} from '../controls/live-region.js';
 import {SelectableTable} from '../controls/selectable-table.js';
 import {nextTurn, sliceMilliseconds} from '../controls/time-slices.js';
@@ -171,22 +171,32 @@ export function TForm4(engine, decimaalteken, scheidingsteken, zegElders,
     // the summary. Chromium reports no emptying of a read-only field, so the field is emptied
     // read-only (Firefox reports it all the same), and is editable again at the user's next key
     // or press in it, or after a moment.
+    // Firefox reports it, and the whole pasted text gone at once is a cut to Orca there: the text
+    // makes way for an invisible mark first, which goes once a frame is drawn, or at the next key.
     let bewerkbaarNa = null;
+    const merkteken = '\u2060';
+    const codesTekst = () => (codes.value === merkteken ? '' : codes.value);
     function maakBewerkbaar() {
         clearTimeout(bewerkbaarNa);
         codes.readOnly = false;
+        if (codes.value === merkteken)
+            codes.value = '';
     }
     codes.addEventListener('keydown', maakBewerkbaar);
     codes.addEventListener('pointerdown', maakBewerkbaar);
     function leegCodes() {
         codes.readOnly = true;
-        codes.value = '';
+        codes.value = codes.value === '' ? '' : merkteken;
+        afterNextFrame(() => {
+            if (codes.value === merkteken)
+                codes.value = '';
+        });
         clearTimeout(bewerkbaarNa);
         bewerkbaarNa = setTimeout(maakBewerkbaar, 1000);
     }
 
     function ToevoegenClick() {
-        const reactie = klas.ToevoegenClick(codes.value);
+        const reactie = klas.ToevoegenClick(codesTekst());
         leegCodes();
         toon();
         voer(reactie);
@@ -334,7 +344,7 @@ export function TForm4(engine, decimaalteken, scheidingsteken, zegElders,
         // window closes.
         KlasresultaatClick(vanaf = document.activeElement) {
             const nieuw = modaal.show(vanaf);
-            codes.focus();
+            modaal.focus(codes);
             const reactie = klas.Geopend();
             if (nieuw) {
                 getoondeVersie = -1;
