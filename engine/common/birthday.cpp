@@ -38,35 +38,17 @@ void Toevalsbron::Overslaan(std::uint64_t stappen)
 
 namespace {
 
-struct Maand {
-    std::int32_t laatsteDag;
-    std::string_view achtervoegsel;
-};
-
-constexpr std::array<Maand, 12> kMaanden{{{31, " jan"},
-                                          {59, " feb"},
-                                          {90, " maa"},
-                                          {120, " apr"},
-                                          {151, " mei"},
-                                          {181, " jun"},
-                                          {212, " jul"},
-                                          {243, " aug"},
-                                          {273, " sep"},
-                                          {304, " okt"},
-                                          {334, " nov"},
-                                          {365, " dec"}}};
-
-} // namespace
-
-namespace {
+// The last day of each month, counted from 1 January.
+constexpr std::array<std::int32_t, 12> kLaatsteDagen{31,  59,  90,  120, 151, 181,
+                                                     212, 243, 273, 304, 334, 365};
 
 // The month a day falls in (0 to 11), and its day in that month.
 std::pair<std::size_t, std::int64_t> MaandEnDag(std::int32_t dag)
 {
     std::size_t maand = 0;
-    while (maand < kMaanden.size() - 1 && kMaanden[maand].laatsteDag < dag)
+    while (maand < kLaatsteDagen.size() - 1 && kLaatsteDagen[maand] < dag)
         ++maand;
-    const std::int64_t vorigeLaatste = maand == 0 ? 0 : kMaanden[maand - 1].laatsteDag;
+    const std::int64_t vorigeLaatste = maand == 0 ? 0 : kLaatsteDagen[maand - 1];
     return {maand, dag - vorigeLaatste};
 }
 
@@ -75,7 +57,7 @@ std::pair<std::size_t, std::int64_t> MaandEnDag(std::int32_t dag)
 std::string DagTekst(std::int32_t dag)
 {
     const auto [maand, dagInMaand] = MaandEnDag(dag);
-    return std::to_string(dagInMaand).append(kMaanden[maand].achtervoegsel);
+    return std::to_string(dagInMaand).append(kMaandAfkortingen[maand]);
 }
 
 std::string DagVoluit(std::int32_t dag)

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/common/datumteksten.h"
+
 // Milliseconds since midnight UTC: of a moment, and of now as the system clock reads it.
 std::uint32_t MillisecondenVanDeDag(std::chrono::system_clock::time_point moment);
 std::uint32_t MillisecondenSindsMiddernacht();
@@ -58,10 +60,6 @@ private:
 // "5 jan", "28 feb", "31 dec", as the grids show a day. Days past 334 count in December and days
 // before 1 in January, as the month table has no bounds of its own.
 std::string DagTekst(std::int32_t dag);
-// The months' names in full, as a sentence says them.
-inline constexpr std::array<std::string_view, 12> kMaandNamen{
-    "januari", "februari", "maart",     "april",   "mei",      "juni",
-    "juli",    "augustus", "september", "oktober", "november", "december"};
 // "5 januari", "28 februari", "31 december": the day as a sentence that is read out says it,
 // counted as DagTekst counts.
 std::string DagVoluit(std::int32_t dag);
