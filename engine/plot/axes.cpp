@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/plot/axes.h"
 
+#include "engine/common/getal_schrijven.h"
+
 #include <algorithm>
 #include <array>
 
@@ -28,14 +30,8 @@ std::string PercentText(int percent)
 
 std::string GroupedNumber(std::int64_t value, std::string_view separator)
 {
-    const std::string digits = std::to_string(value < 0 ? -value : value);
-    std::string text = value < 0 ? "-" : "";
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            text += separator;
-        text += digits[i];
-    }
-    return text;
+    // The axes write their numbers as every text does.
+    return GetalTekst(value, separator);
 }
 
 std::int64_t GroupStep(std::int64_t end, double minimum)
