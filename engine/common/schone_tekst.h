@@ -8,6 +8,17 @@
 #include <string>
 #include <string_view>
 
+// The ASCII digits and letters, which the readers of pasted text walk byte by byte.
+constexpr bool IsCijfer(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+constexpr bool IsLetter(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
 // Stands for every character that is none of a letter, digit, dash, space or line break.
 inline constexpr char kAnders = '\x01';
 

@@ -3,20 +3,15 @@
 // reader of codes and the reader of senders' names walk byte by byte.
 #pragma once
 
+#include "engine/common/schone_tekst.h"
+
 #include <array>
 #include <cstddef>
 
 namespace deelcode {
 
-constexpr bool IsCijfer(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-constexpr bool IsLetter(char c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
+using ::IsCijfer;
+using ::IsLetter;
 
 // Whether each byte of the cleaned text is a letter or digit: looked up, as every byte is.
 inline constexpr std::array<bool, 256> kWoordteken = [] {

@@ -3,6 +3,7 @@
 // quotes the text.
 #pragma once
 
+#include "engine/common/schone_tekst.h"
 #include "engine/onderzoek/invoer.h"
 #include "engine/onderzoek/onderzoekteksten.h"
 
@@ -14,14 +15,8 @@
 
 namespace invoer {
 
-inline bool IsCijfer(char c)
-{
-    return c >= '0' && c <= '9';
-}
-inline bool IsLetter(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
+using ::IsCijfer;
+using ::IsLetter;
 inline char Klein(char c)
 {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
