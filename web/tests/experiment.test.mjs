@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import {after, before, describe, test} from 'node:test';
 
 import {browserName, fixedTime} from './browser.mjs';
-import {countTones, expected, focused, pageUrl, personNumbers, range, readGrid, readState, shown, suiteBrowser, typeSize,
+import {countTones, expected, focused, focusReturnsTo, pageUrl, personNumbers, range, readGrid, readState, shown, suiteBrowser, typeSize,
         windowOpen} from './support.mjs';
 
 const suite = suiteBrowser();
@@ -432,6 +432,7 @@ describe('window shortcuts by platform', () => {
             assert.equal(await focused(page), 'Grafiek');
             await page.locator('#Deelcode').focus();
             await page.keyboard.press(`${key}+k`);
+            await focusReturnsTo(page, 'Codes');
             assert.equal(await focused(page), 'Codes');
             await page.locator('#Codes').fill('onleesbaar');
             await page.keyboard.press(`${key}+Enter`);

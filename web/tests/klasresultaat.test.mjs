@@ -8,7 +8,7 @@ import {execFileSync} from 'node:child_process';
 import {after, before, describe, test} from 'node:test';
 
 import {fixedSeed} from './browser.mjs';
-import {axeViolations, axisInk, colourAt, focused, pageUrl, readPlot, shiftF10, suiteBrowser, webkitLacks} from './support.mjs';
+import {axeViolations, axisInk, colourAt, focused, focusReturnsTo, pageUrl, readPlot, shiftF10, suiteBrowser, webkitLacks} from './support.mjs';
 
 const suite = suiteBrowser();
 
@@ -19,9 +19,6 @@ function native(...args) {
     return JSON.parse(output);
 }
 
-// A dialog's close event, which gives the focus back, comes after the key that closed it.
-const focusReturnsTo = (page, id) =>
-    page.waitForFunction((expected) => document.activeElement?.id === expected, id);
 
 // The field is emptied a frame after Ctrl+Return, where Orca would take it for a cut.
 const emptied = (page) => page.waitForFunction(() => document.getElementById('Codes').value === '');

@@ -267,6 +267,11 @@ export const windowOpen = (page, id) => page.locator(`#${id}`).evaluate((d) => d
 // The id of the element that has the focus.
 export const focused = (page) => page.evaluate(() => document.activeElement?.id);
 
+// Waits until the element with that id has the focus: a dialog's close event gives it back after
+// the key that closed it, and Firefox's field takes it a frame after its window (ModalWindow).
+export const focusReturnsTo = (page, id) =>
+    page.waitForFunction((expected) => document.activeElement?.id === expected, id);
+
 // Firefox and WebKitGTK turn Shift+F10 into a context menu in their window layer, which WebDriver's
 // keys pass by; with real keys (xdotool under Xvfb) Firefox opens the page's menu there as Chromium.
 export const shiftF10 = {skip: browserName !== 'chromium' && `WebDriver's Shift+F10 makes no context menu in ${browserName}`};
