@@ -224,6 +224,12 @@ describe('group size', () => {
 });
 
 describe('refusal of a size text', () => {
+    // The message's close event, which comes after the click on OK, selects the field's text again.
+    const wholeFieldSelected = (page) => page.waitForFunction(() => {
+        const field = document.getElementById('EdAantal');
+        return field.selectionStart === 0 && field.selectionEnd === field.value.length;
+    });
+
     // The last is a paste far longer than the engine's stack. A text that is no number stays to be
     // corrected; a number the grid has no room for gives way to the size in use, selected, so
     // that the next key replaces it.
@@ -248,9 +254,10 @@ describe('refusal of a size text', () => {
 
             await page.getByRole('button', {name: 'OK'}).click();
             assert.equal(await dialog.isVisible(), false);
-            assert.equal(await focused(page), 'EdAantal');
+            await focusReturnsTo(page, 'EdAantal');
             assert.equal(await page.locator('#EdAantal').inputValue(), field);
             if (field !== text) {
+                await wholeFieldSelected(page);
                 assert.deepEqual(await page.locator('#EdAantal').evaluate((e) => [e.selectionStart, e.selectionEnd]),
                                  [0, field.length]);
             }
@@ -268,7 +275,8 @@ describe('refusal of a size text', () => {
         await page.getByRole('alertdialog').waitFor();
         assert.equal(await page.locator('#FoutTekst').textContent(), engine.meldingen['61']);
         await page.getByRole('button', {name: 'OK'}).click();
-        assert.equal(await focused(page), 'EdAantal');
+        await focusReturnsTo(page, 'EdAantal');
+        await wholeFieldSelected(page);
         assert.equal(await page.locator('#EdAantal').inputValue(), '6');
         assert.deepEqual(await personNumbers(page), range(1, 6));
         await page.keyboard.type('4');
